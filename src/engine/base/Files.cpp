@@ -1,0 +1,49 @@
+#include "engine/base/Files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace torvane::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+std::error_code WriteInPlace(const fs::path& path, std::string_view bytes, Durability durability) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+                         std::fflush(file.get()) == 0 &&
+                         (durability == Durability::SurviveCrash || fsync(fileno(file.get())) == 0);
+    return written ? std::error_code{} : std::error_code(errno, std::generic_category());
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    const File file(error ? nullptr : std::fopen(path.c_str(), "rb"));
+    if (!file) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
+    return bytes;
+}
+
+std::error_code Write(const fs::path& path, std::string_view bytes, Durability durability) {
+    std::error_code error;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    if (error) return error;
+
+    const fs::path temporary = path.string() + ".tmp";
+    error = WriteInPlace(temporary, bytes, durability);
+    if (!error) fs::rename(temporary, path, error);
+    if (error) unlink(temporary.c_str());
+    return error;
+}
+
+}  // namespace torvane::Files

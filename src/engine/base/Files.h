@@ -1,0 +1,24 @@
+// Whole files, read and written safely.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace torvane::Files {
+
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+enum class Durability {
+    SurvivePowerLoss,
+    /// Skips the wait for the disk, for files that can be made again.
+    SurviveCrash,
+};
+
+/// Replaces the file in one step, making its folder if need be: whatever happens, the old contents or the new remain.
+[[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes,
+                                    Durability durability = Durability::SurvivePowerLoss);
+
+}  // namespace torvane::Files

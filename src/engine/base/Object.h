@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+
+namespace torvane {
+
+/// Names one object for as long as it lives, and nothing after that.
+struct ObjectId {
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+
+    bool IsAlive() const;
+    bool operator==(const ObjectId&) const = default;
+};
+
+/// Anything that a Ref can point at, and so anything that can own a handler, a delayed call or a tween.
+/// Objects belong to the main thread. A copy is a new object.
+class Object {
+public:
+    Object();
+    Object(const Object&) : Object() {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() { Expire(); }
+
+    ObjectId GetObjectId() const { return m_ObjectId; }
+    /// Says which object this is, in a log line.
+    virtual std::string DebugName() const;
+
+protected:
+    /// Empties every reference to this object ahead of its deletion.
+    void Expire();
+
+private:
+    ObjectId m_ObjectId;
+};
+
+/// A class's name as it is written, without its namespace.
+std::string ClassName(const std::type_info& type);
+
+}  // namespace torvane
