@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "bake/Bake.h"
+#include "engine/base/BinaryValue.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "support/TempFolder.h"
+
+namespace torvane {
+namespace {
+
+using testing::HasSubstr;
+
+class BakeTest : public testing::Test {
+protected:
+    void Author(const std::string& path, std::string_view text) {
+        ASSERT_FALSE(Files::Write(m_Project.Path() / "content" / path, text));
+    }
+    BakeReport BakeAll() { return Bake({m_Project.Path(), {"content"}, m_Project.Path() / "data"}); }
+    std::string Baked(const std::string& path) {
+        return ToJson(ParseBinary(Files::Read(m_Project.Path() / "data" / path).value_or("")).value_or(Value()));
+    }
+
+    TempFolder m_Project;
+};
+
+TEST_F(BakeTest, ATemplateIsUsedWithParametersAndOverrides) {
+    Author("templates/Sign.yaml", R"(
+        params: {words: Hello, size: 1}
+        Post: {height: $size, wood: oak}
+        children:
+          Board: {children: {Text: {Label: {text: "${words}!"}}}}
+          Nail: {})");
+    Author("scenes/Zone/Camp.yaml", R"(
+        children:
+          Sign:
+            use: Sign
+            with: {words: Stop}
+            Post: {wood: pine}
+            children: {Board/Text: {active: false}, Nail: ~})");
+
+    EXPECT_THAT(BakeAll().errors, testing::IsEmpty());
+    EXPECT_EQ(Baked("scenes/Camp.bin"),
+              R"({"children":{"Sign":{"Post":{"height":1,"wood":"pine"},"children":{"Board":{"children":)"
+              R"({"Text":{"Label":{"text":"Stop!"},"active":false}}}}}}})");
+}
+
+TEST_F(BakeTest, OnlyWhatAChangeTouchesIsBakedAgain) {
+    Author("templates/A.yaml", "tag: old");
+    Author("templates/B.yaml", "use: A");
+    Author("templates/C.yaml", "tag: other");
+    EXPECT_EQ(BakeAll().baked, 3);
+    EXPECT_EQ(BakeAll().baked, 0);
+
+    Author("templates/A.yaml", "tag: new");
+    std::filesystem::remove(m_Project.Path() / "content/templates/C.yaml");
+    EXPECT_EQ(BakeAll().baked, 2);
+    EXPECT_EQ(Baked("templates/B.bin"), R"({"tag":"new"})");
+    EXPECT_EQ(Baked("templates/C.bin"), "null");
+}
+
+TEST_F(BakeTest, MistakesNameTheirFileAndLineUntilTheyAreMended) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tag: a\nuse: Missing", "A.yaml:2: there is no templates/Missing.yaml"},
+        {"tag: a\nuse: A", "A.yaml:2: A uses itself"},
+        {"tag: a\ntag: b", "A.yaml:2: tag is written twice"},
+        {"children:\n  No/Such: {}", "A.yaml:2: there is no child No"},
+        {"tag: $name", "A.yaml:1: there is no parameter $name"},
+        {"tag: [", "A.yaml:1"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        Author("templates/A.yaml", yaml);
+        BakeAll();
+        EXPECT_THAT(BakeAll().errors, testing::ElementsAre(HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace torvane

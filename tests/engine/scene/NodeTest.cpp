@@ -1,0 +1,96 @@
+#include "engine/scene/Binding.h"
+#include "support/SceneTest.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Cross = 7 };
+ENUM_NAMES(Mood, Calm, Cross)
+
+struct Perch {
+    static void Describe(Type<Perch>& type) { type.Field("node", &Perch::node); }
+    Ref<Node> node;
+};
+
+class Animal : public Component {
+public:
+    static void Describe(Type<Animal>& type) {
+        type.Field("mood", &Animal::mood);
+        type.State("meals", &Animal::meals);
+        type.Operation("Feed", &Animal::Feed);
+    }
+    void Feed(int count) { meals += count; }
+
+    Mood mood = Mood::Calm;
+    int meals = 0;
+};
+
+class Bird final : public Animal {
+public:
+    static void Describe(Type<Bird>& type) {
+        type.Extends<Animal>();
+        type.Required("perches", &Bird::perches);
+        type.Field("onWake", &Bird::onWake);
+    }
+
+    std::vector<Perch> perches;
+    Binding onWake;
+};
+REGISTER_COMPONENT(Bird);
+
+using NodeTest = SceneTest;
+
+TEST_F(NodeTest, ACopyKeepsInnerReferencesInsideAndOuterOnesOutside) {
+    const Ref<Node> tree = Spawn(R"(
+        children:
+          Branch: {}
+          Nest:
+            Bird: {mood: Cross, perches: [{node: Twig}, {node: Branch}], onWake: {call: Feed, with: 2}}
+            children: {Twig: {}})");
+    const Ref<Bird> original = tree->GetComponentInChildren<Bird>();
+    original->Feed(5);
+
+    const Ref<Bird> copy = Instantiate(original, tree);
+    copy->onWake.Invoke();
+    EXPECT_EQ(copy->mood, Mood::Cross);
+    EXPECT_EQ(copy->meals, 2);
+    EXPECT_EQ(original->meals, 5);
+    EXPECT_EQ(copy->perches[0].node, copy->GetNode().FindChild("Twig"));
+    EXPECT_EQ(copy->perches[1].node, tree->FindChild("Branch"));
+}
+
+TEST_F(NodeTest, MistakesInContentAreReportedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Fish: {}", ":1: there is no component Fish"},
+        {"Bird: {}", ":1: Bird needs perches"},
+        {"Bird:\n perches: []\n meals: 3", ":3: Bird has no field meals"},
+        {"Bird:\n perches: [{node: Moon}]", ":2: there is no node \"Moon\""},
+        {"Bird:\n perches: []\n mood: Sad", ":3: Sad is not a Mood"},
+        {"Bird:\n perches: []\n onWake: Sing", ":3: nothing on this node or above it has the operation Sing"},
+        {"position: up", ":1: expected [x, y, z]"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        Spawn(yaml);
+        EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(NodeTest, WorldPoseSurvivesAMirroredParent) {
+    const Ref<Node> mirror = Spawn("{position: [10, 0], rotation: 30, scale: [-2, 2, 2]}");
+    const Ref<Node> node = Spawn("{position: [1, 2, 3], rotation: 70}");
+    const Vec3 tip = node->PointToWorld({1, 1, 0});
+
+    node->SetParent(mirror);
+    EXPECT_LT(Distance(node->PointToWorld({1, 1, 0}), tip), 1e-4f);
+    EXPECT_NEAR(node->EulerAngles().z, 70, 1e-3f);
+    EXPECT_LT(Distance(node->PointToLocal(tip), Vec3(1, 1, 0)), 1e-4f);
+
+    mirror->Translate({0, 5, 0}, Space::World);
+    EXPECT_LT(Distance(node->Position(), Vec3(1, 7, 3)), 1e-4f);
+}
+
+}  // namespace
+}  // namespace torvane

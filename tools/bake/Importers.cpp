@@ -1,0 +1,43 @@
+#include "bake/Importers.h"
+
+#include "bake/Composer.h"
+#include "engine/base/Strings.h"
+
+namespace torvane {
+namespace {
+
+/// For resources that the game reads just as they are written.
+void BakeAsWritten(BakeJob& job) {
+    job.Write(Split(job.Source(), '/').front(), job.ResourcePath(), job.ReadYaml(job.Source()));
+}
+
+Value ComposeNodes(BakeJob& job) {
+    Composer composer([&](const Value& use) { return job.ReadYaml("templates/" + use.ToText() + ".yaml", use); });
+    return composer.Compose(job.ReadYaml(job.Source()));
+}
+
+void BakeTemplate(BakeJob& job) {
+    // A name that starts with '_' marks a piece that only makes sense inside whatever uses it.
+    if (!LastPathPiece(job.Source()).starts_with('_')) job.Write("templates", job.ResourcePath(), ComposeNodes(job));
+}
+
+void BakeScene(BakeJob& job) {
+    job.Write("scenes", LastPathPiece(job.ResourcePath()), ComposeNodes(job));
+}
+
+const std::vector<Importer> kImporters{
+    {"scenes", ".yaml", BakeScene},
+    {"settings", ".yaml", BakeAsWritten},
+    {"templates", ".yaml", BakeTemplate},
+};
+
+}  // namespace
+
+const Importer* FindImporter(const std::filesystem::path& source) {
+    const auto found = std::ranges::find_if(kImporters, [&](const Importer& importer) {
+        return *source.begin() == importer.folder && source.extension() == importer.extension;
+    });
+    return found == kImporters.end() ? nullptr : &*found;
+}
+
+}  // namespace torvane
