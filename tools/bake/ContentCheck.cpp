@@ -1,5 +1,7 @@
 #include "bake/ContentCheck.h"
 
+#include "bake/Terms.h"
+#include "engine/platform/Localization.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -7,9 +9,15 @@
 namespace torvane {
 namespace {
 
-/// Most kinds of name are the folder of the resource they name: "templates", "scenes".
+/// The kinds of name that are not simply a path in the resource folder called after the kind, as "templates" are.
+const std::map<std::string_view, bool (*)(std::string_view name)> kNameChecks{
+    {"scenes", [](std::string_view name) { return Resources::Exists("scenes", LastPathPiece(name)); }},
+    {"term", Localization::HasTerm},
+};
+
 bool IsKnownName(std::string_view kind, std::string_view name) {
-    return Resources::Exists(kind, kind == "scenes" ? LastPathPiece(name) : name);
+    const auto check = kNameChecks.find(kind);
+    return check == kNameChecks.end() ? Resources::Exists(kind, name) : check->second(name);
 }
 
 }  // namespace
@@ -20,6 +28,8 @@ std::set<std::string> CheckContent() {
         if (line.level >= LogLevel::Error) mistakes.insert(line.text);
     });
     ReadContext::SetNameCheck(IsKnownName);
+    Localization::Reset();
+    CheckTermsAreUnique();
 
     for (const std::string& path : Resources::List("templates")) LoadTemplate(path);
     for (const std::string& name : Resources::List("scenes"))

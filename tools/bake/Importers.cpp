@@ -1,6 +1,7 @@
 #include "bake/Importers.h"
 
 #include "bake/Composer.h"
+#include "bake/Terms.h"
 #include "engine/base/Strings.h"
 
 namespace torvane {
@@ -29,6 +30,7 @@ const std::vector<Importer> kImporters{
     {"scenes", ".yaml", BakeScene},
     {"settings", ".yaml", BakeAsWritten},
     {"templates", ".yaml", BakeTemplate},
+    {"terms", ".yaml", BakeTerms},
 };
 
 }  // namespace

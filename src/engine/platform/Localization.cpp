@@ -1,0 +1,90 @@
+#include "engine/platform/Localization.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/base/Strings.h"
+#include "engine/scene/Resources.h"
+
+namespace torvane::Localization {
+namespace {
+
+using Terms = std::map<std::string, Value, std::less<>>;
+
+const Language* current = &kLanguages.front();
+std::optional<Terms> loadedTerms;
+
+const Terms& AllTerms() {
+    if (loadedTerms) return *loadedTerms;
+
+    loadedTerms.emplace();
+    for (const std::string& path : Resources::List("terms")) {
+        const Value file = Resources::ReadValue("terms", path).value_or(Value());
+        loadedTerms->insert(file.AsMap().begin(), file.AsMap().end());
+    }
+    return *loadedTerms;
+}
+
+std::string Lookup(std::string_view term, std::string_view form, const TermParameters& parameters) {
+    const auto found = AllTerms().find(term);
+    if (found == AllTerms().end()) return {};
+
+    const Value& forms = found->second[current->code];
+    std::string text = (forms.IsMap() ? forms[forms.Has(form) ? form : "other"] : forms).ToText();
+    for (const auto& [name, value] : parameters) text = ReplaceAll(text, "{" + name + "}", value);
+    return text;
+}
+
+/// "zh_CN.UTF-8"
+std::string_view SystemLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = std::getenv(variable); locale && *locale) return locale;
+    }
+    return {};
+}
+
+}  // namespace
+
+const Language& CurrentLanguage() {
+    return *current;
+}
+
+const Language* FindLanguage(std::string_view codeOrName) {
+    const auto found = std::ranges::find_if(kLanguages, [&](const Language& language) {
+        return language.code == codeOrName || language.name == codeOrName;
+    });
+    return found == kLanguages.end() ? nullptr : &*found;
+}
+
+bool SetLanguage(std::string_view codeOrName) {
+    const Language* language = FindLanguage(codeOrName);
+    if (language && std::exchange(current, language) != language) OnLanguageChanged.Raise();
+    return language != nullptr;
+}
+
+const Language& SystemLanguage() {
+    const auto withoutRegion = [](std::string_view code) { return code.substr(0, code.find_first_of("-_.")); };
+    const auto found = std::ranges::find(kLanguages, withoutRegion(SystemLocale()),
+                                         [&](const Language& language) { return withoutRegion(language.code); });
+    return found == kLanguages.end() ? kLanguages.front() : *found;
+}
+
+bool HasTerm(std::string_view term) {
+    return AllTerms().contains(term);
+}
+
+std::string Translate(std::string_view term, const TermParameters& parameters) {
+    return Lookup(term, "other", parameters);
+}
+
+std::string TranslatePlural(std::string_view term, int64_t count, const TermParameters& parameters) {
+    if (count == 0) return Lookup(term, "zero", parameters);
+    return Lookup(term, count == 1 && current->hasSingular ? "one" : "other", parameters);
+}
+
+void Reset() {
+    current = &kLanguages.front();
+    loadedTerms.reset();
+}
+
+}  // namespace torvane::Localization
