@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <atomic>
+#include <utility>
 
 #include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
