@@ -1,0 +1,36 @@
+#include "game/missions/MissionData.h"
+
+#include "engine/base/Strings.h"
+
+namespace torvane {
+
+std::string MissionData::MissionItemListToString(const MissionList& missions) {
+    std::vector<std::string> entries;
+    for (const auto& mission : missions) entries.push_back(mission->ToString());
+    return Join(entries, "|");
+}
+
+MissionData::MissionList MissionData::MissionItemListFromString(std::string_view text) {
+    MissionList missions;
+    for (const std::string& entry : Split(text, '|', EmptyPieces::Skip)) {
+        if (auto mission = UserMissionItem::FromString(entry)) missions.push_back(std::move(mission));
+    }
+    return missions;
+}
+
+std::string MissionData::LastCompleteMissionActionTypesToString() const {
+    std::vector<std::string> entries;
+    for (const ActionType action : m_LastCompleteActionTypes)
+        entries.push_back(std::to_string(static_cast<int>(action)));
+    return Join(entries, ",");
+}
+
+std::vector<ActionType> MissionData::LastCompleteMissionActionTypesFromString(std::string_view text) {
+    std::vector<ActionType> actions;
+    for (const std::string& entry : Split(text, ',')) {
+        if (const std::optional<int> number = ParseInt(entry)) actions.push_back(static_cast<ActionType>(*number));
+    }
+    return actions;
+}
+
+}  // namespace torvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "game/missions/ActionType.h"
+#include "game/missions/UserMissionItem.h"
+
+namespace torvane {
+
+/// The missions' part of the saved game.
+class MissionData {
+public:
+    using MissionList = std::vector<std::unique_ptr<UserMissionItem>>;
+
+    static MissionData GetDefaultValue() { return {}; }
+
+    static std::string MissionItemListToString(const MissionList& missions);
+    static MissionList MissionItemListFromString(std::string_view text);
+    std::string LastCompleteMissionActionTypesToString() const;
+    static std::vector<ActionType> LastCompleteMissionActionTypesFromString(std::string_view text);
+
+    bool HasActiveChallengeMission() const { return !m_ChallengeMission.empty(); }
+
+    /// The held missions, in the order of their slots.
+    MissionList m_ChallengeMission;
+    /// The kinds of mission lately finished or replaced, which the next pick avoids.
+    std::vector<ActionType> m_LastCompleteActionTypes;
+    int m_TutorialMissionIndex = 0;
+};
+
+}  // namespace torvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Object.h"
+
+namespace torvane {
+
+/// One mission that the player holds.
+// TODO: only carries its saved text so far.
+class UserMissionItem final : public Object {
+public:
+    /// Null if the text names no mission.
+    static std::unique_ptr<UserMissionItem> FromString(std::string_view text) {
+        auto item = std::make_unique<UserMissionItem>();
+        item->m_Saved = text;
+        return item;
+    }
+    std::string ToString() const { return m_Saved; }
+
+private:
+    std::string m_Saved;
+};
+
+}  // namespace torvane

@@ -1,0 +1,7 @@
+#include "game/presentation/camera/CameraClipObject.h"
+
+namespace torvane {
+
+REGISTER_COMPONENT(CameraClipObject);
+
+}  // namespace torvane
