@@ -27,10 +27,8 @@ void BakeScene(BakeJob& job) {
 }
 
 const std::vector<Importer> kImporters{
-    {"scenes", ".yaml", BakeScene},
-    {"settings", ".yaml", BakeAsWritten},
-    {"templates", ".yaml", BakeTemplate},
-    {"terms", ".yaml", BakeTerms},
+    {"materials", ".yaml", BakeAsWritten}, {"profiles", ".yaml", BakeAsWritten}, {"scenes", ".yaml", BakeScene},
+    {"settings", ".yaml", BakeAsWritten},  {"templates", ".yaml", BakeTemplate}, {"terms", ".yaml", BakeTerms},
 };
 
 }  // namespace

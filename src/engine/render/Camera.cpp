@@ -1,0 +1,106 @@
+#include "engine/render/Camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kEditorOnlyLayer = 31;
+/// Keeps the projection of a point beside the eye finite.
+constexpr float kSmallestView = 1e-6f;
+
+}  // namespace
+
+REGISTER_COMPONENT(Camera);
+
+void Camera::Describe(Type<Camera>& type) {
+    type.Order(kEngineOrder);
+    type.Field("fieldOfView", &Camera::m_FieldOfView);
+    type.Field("orthographic", &Camera::m_Orthographic);
+    type.Field("orthographicSize", &Camera::m_OrthographicSize);
+    type.Field("nearClip", &Camera::m_NearClip);
+    type.Field("farClip", &Camera::m_FarClip);
+    type.Field("depth", &Camera::m_Depth);
+    type.Field("cullingMask", &Camera::m_CullingMask);
+    type.Field("clear", &Camera::m_ClearMode);
+    type.Field("background", &Camera::m_BackgroundColor);
+    type.Field("graded", &Camera::m_Graded);
+    type.Field("greyscale", &Camera::m_Greyscale);
+}
+
+Ref<Camera> Camera::Main() {
+    const auto found = std::ranges::find(AllLive(), kMainTag, [](Camera* camera) { return camera->GetNode().Tag(); });
+    return found == AllLive().end() ? nullptr : *found;
+}
+
+std::vector<Camera*> Camera::InDrawingOrder() {
+    std::vector<Camera*> cameras = AllLive();
+    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    return cameras;
+}
+
+void Camera::SetClipRange(float nearClip, float farClip) {
+    m_NearClip = nearClip;
+    m_FarClip = farClip;
+}
+
+Vec2i Camera::PixelSize() const {
+    return m_Target ? m_Target->PixelSize() : Screen::Size();
+}
+
+float Camera::Aspect() const {
+    const Vec2 size = PixelSize();
+    return size.x / size.y;
+}
+
+Vec2 Camera::ViewSizeAt(float distance) const {
+    const float halfHeight = m_Orthographic ? m_OrthographicSize : distance * std::tan(ToRadians(m_FieldOfView) / 2);
+    return Vec2(Aspect(), 1) * (2 * halfHeight);
+}
+
+Vec3 Camera::WorldToViewport(const Vec3& world) const {
+    const Vec3 local = Inverse(GetNode().Rotation()) * (world - GetNode().Position());
+    const Vec2 size = ViewSizeAt(local.z);
+    return WithZ(XY(local) / (size.y == 0 ? Vec2(kSmallestView) : size) + 0.5f, local.z);
+}
+
+Vec3 Camera::ViewportToWorld(const Vec3& viewport) const {
+    const Vec3 local = WithZ((XY(viewport) - 0.5f) * ViewSizeAt(viewport.z), viewport.z);
+    return GetNode().Position() + GetNode().Rotation() * local;
+}
+
+Vec3 Camera::WorldToScreen(const Vec3& world) const {
+    return WorldToViewport(world) * WithZ(PixelSize(), 1);
+}
+
+Vec3 Camera::ScreenToWorld(const Vec3& screen) const {
+    return ViewportToWorld(screen / WithZ(PixelSize(), 1));
+}
+
+Ray Camera::ViewportToRay(const Vec2& viewport) const {
+    const Vec2 slope = m_Orthographic ? Vec2(0) : (viewport - 0.5f) * ViewSizeAt(1);
+    return {ViewportToWorld(WithZ(viewport, m_NearClip)), GetNode().Rotation() * Normalized(WithZ(slope, 1))};
+}
+
+Ray Camera::ScreenToRay(const Vec2& screen) const {
+    return ViewportToRay(screen / Vec2(PixelSize()));
+}
+
+CameraView Camera::GetView() const {
+    const Vec2 half = ViewSizeAt(m_NearClip) * 0.5f;
+    const auto project = m_Orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
+    const Vec3 position = GetNode().Position();
+    const Quat rotation = GetNode().Rotation();
+    const Mat4 worldToEye = ComposeMatrix(Inverse(rotation) * -position, Inverse(rotation), Vec3(1));
+    return {position, rotation, m_Orthographic,
+            project(-half.x, half.x, -half.y, half.y, m_NearClip, m_FarClip) * worldToEye};
+}
+
+bool Camera::Shows(int layer) const {
+    return layer != kEditorOnlyLayer && m_CullingMask.Contains(layer);
+}
+
+}  // namespace torvane

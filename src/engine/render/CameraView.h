@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/Geometry.h"
+
+namespace torvane {
+
+/// The box or the cut-off pyramid that a projection sees.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& worldToClip);
+
+    /// May answer true for a box that only comes near a corner.
+    bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vec4, 6> m_Planes;
+};
+
+/// Where a picture is taken from.
+struct CameraView {
+    /// The view of an overlay, in which world units are pixels from the bottom left of the screen.
+    static CameraView OfScreen(Vec2i size);
+
+    Vec3 Right() const { return rotation * kRight; }
+    Vec3 Up() const { return rotation * kUp; }
+    Vec3 Forward() const { return rotation * kForward; }
+    /// The direction in which the eye sees a point.
+    Vec3 DirectionTo(const Vec3& point) const { return orthographic ? Forward() : Normalized(point - position); }
+    float DepthOf(const Vec3& point) const { return Dot(point - position, Forward()); }
+
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    bool orthographic = false;
+    Mat4 worldToClip{1};
+};
+
+}  // namespace torvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace torvane {
+
+/// Draws a mesh where its node is.
+class MeshRenderer final : public Renderer {
+public:
+    static void Describe(Type<MeshRenderer>& type);
+
+    /// Perhaps null, and perhaps shared with other renderers.
+    const std::shared_ptr<const Mesh>& GetMesh() const { return m_Mesh; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
+    /// The first edit gives the renderer a copy of its own.
+    Mesh& EditMesh();
+
+    /// Multiplies the vertex colours. Unlike a material's colour it costs no draw call.
+    const Color& GetTint() const { return m_Tint; }
+    void SetTint(const Color& tint) { m_Tint = tint; }
+    /// Draws the mesh a second time, over the first.
+    const std::shared_ptr<const Material>& GetExtraMaterial() const { return m_ExtraMaterial; }
+    void SetExtraMaterial(std::shared_ptr<const Material> material) { m_ExtraMaterial = std::move(material); }
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) const override;
+
+private:
+    struct KnownBounds {
+        Bounds bounds;
+        uint64_t meshVersion = 0;
+        uint32_t poseVersion = 0;
+    };
+
+    std::shared_ptr<const Mesh> m_Mesh;
+    Mesh* m_OwnMesh = nullptr;  // m_Mesh, once it has been edited
+    std::shared_ptr<const Material> m_ExtraMaterial;
+    Color m_Tint;
+    mutable KnownBounds m_Known;
+};
+
+}  // namespace torvane

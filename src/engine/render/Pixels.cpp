@@ -1,0 +1,87 @@
+#include "engine/render/Pixels.h"
+
+#include <SDL_image.h>
+
+#include <mutex>
+
+namespace torvane {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kBitsPerPixel = 32;
+/// Room for the headers of a file, beside its pixels.
+constexpr size_t kHeaderBytes = 4096;
+
+void LoadCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+std::string Encode(const Pixels& pixels, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
+    if (pixels.colors.empty()) return {};
+    LoadCodecs();
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.colors.data()), pixels.size.x, pixels.size.y,
+                                           kBitsPerPixel, pixels.size.x * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    // Twice the raw size holds even noise, which neither format can shrink.
+    std::string bytes(2 * pixels.colors.size() * sizeof(Color32) + kHeaderBytes, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    bytes.resize(save(surface.get(), stream) == 0 ? SDL_RWtell(stream) : 0);
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
+    LoadCodecs();
+    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                       SDL_FreeSurface);
+    const Surface surface(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                          SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+
+    Pixels pixels({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const char* row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
+        std::memcpy(&pixels.At(0, y), row, surface->w * sizeof(Color32));
+    }
+    return pixels;
+}
+
+void Pixels::FlipRows() {
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + size.x, &At(0, size.y - 1 - y));
+}
+
+void Pixels::Paste(const Pixels& other, Vec2i corner) {
+    for (int y = 0; y < other.size.y; ++y) std::copy_n(&other.At(0, y), other.size.x, &At(corner.x, corner.y + y));
+}
+
+Pixels Pixels::Shrunk(int factor) const {
+    Pixels small(size / factor);
+    for (int y = 0; y < small.size.y; ++y) {
+        for (int x = 0; x < small.size.x; ++x) {
+            // Weighted by alpha, so that clear pixels do not darken an edge.
+            Color sum = kClear;
+            for (int i = 0; i < factor * factor; ++i) {
+                const Color color = At(x * factor + i % factor, y * factor + i / factor).ToColor();
+                sum = sum + color.WithAlpha(1) * color.a;
+            }
+            if (sum.a > 0) small.At(x, y) = Color32::From((sum * (1 / sum.a)).WithAlpha(sum.a / (factor * factor)));
+        }
+    }
+    return small;
+}
+
+std::string Pixels::ToPng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string Pixels::ToJpeg(int quality) const {
+    return Encode(*this,
+                  [&](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+}
+
+}  // namespace torvane

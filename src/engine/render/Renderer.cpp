@@ -1,0 +1,51 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/CanvasLayer.h"
+
+namespace torvane {
+
+void Renderer::Describe(Type<Renderer>& type) {
+    type.Order(kEngineOrder);
+    type.Property("material", &Renderer::GetMaterial, &Renderer::SetMaterial);
+    type.Property("color", &Renderer::GetColor, &Renderer::SetColor);
+    type.Field("castShadows", &Renderer::m_CastShadows);
+    type.Field("receiveShadows", &Renderer::m_ReceiveShadows);
+    type.Field("sortingOrder", &Renderer::m_SortingOrder);
+    type.State("visible", &Renderer::m_Visible);
+}
+
+Renderer::Renderer(std::shared_ptr<const Material> defaultMaterial)
+    : m_DefaultMaterial(std::move(defaultMaterial)),
+      m_Material(m_DefaultMaterial),
+      m_CastShadows(m_Material->blend == Blend::Opaque) {}
+
+void Renderer::SetMaterial(std::shared_ptr<const Material> material) {
+    if (material == m_Material) return;
+    m_Material = material ? std::move(material) : m_DefaultMaterial;
+    m_OwnMaterial = nullptr;
+}
+
+Material& Renderer::EditMaterial() {
+    // A material that has since been handed on, to a copy of the node for one, is no longer this renderer's alone.
+    if (!m_OwnMaterial || m_Material.use_count() > 1) {
+        auto copy = std::make_shared<Material>(*m_Material);
+        m_OwnMaterial = copy.get();
+        m_Material = std::move(copy);
+    }
+    return *m_OwnMaterial;
+}
+
+void Renderer::SetColor(const Color& color) {
+    if (color != m_Material->color) EditMaterial().color = color;
+}
+
+void Renderer::OnEnable() {
+    ListedComponent::OnEnable();
+    Renderer::OnReparented();
+}
+
+void Renderer::OnReparented() {
+    m_OnCanvas = bool(GetNode().GetComponentInParents<CanvasLayer>());
+}
+
+}  // namespace torvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/ListedComponent.h"
+#include "engine/render/Material.h"
+
+namespace torvane {
+
+class DrawList;
+
+/// Something that cameras draw. Below a canvas it is drawn by that canvas instead, in its turn among the controls.
+class Renderer : public ListedComponent<Renderer> {
+public:
+    static void Describe(Type<Renderer>& type);
+
+    /// An upright box around all that it draws, in world space. Nothing is drawn while this is empty or out of view.
+    virtual Bounds WorldBounds() const = 0;
+    /// Adds its triangles. This may happen several times in a frame or not at all, so it must change nothing.
+    virtual void Submit(DrawList& list) const = 0;
+
+    /// Never null, and perhaps shared with other renderers.
+    const std::shared_ptr<const Material>& GetMaterial() const { return m_Material; }
+    /// Null stands for the default of this kind of renderer.
+    void SetMaterial(std::shared_ptr<const Material> material);
+    /// The first edit gives the renderer a copy of its own.
+    Material& EditMaterial();
+    /// The material's colour; setting it is an edit.
+    Color GetColor() const { return m_Material->color; }
+    void SetColor(const Color& color);
+
+    bool CastsShadows() const { return m_CastShadows; }
+    void SetCastShadows(bool cast) { m_CastShadows = cast; }
+    bool ReceivesShadows() const { return m_ReceiveShadows; }
+    void SetReceiveShadows(bool receive) { m_ReceiveShadows = receive; }
+    /// Blended things are drawn by rising order, and within one order from far to near.
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+
+    /// Whether a camera had it in view at the end of the last frame, drawn or not.
+    bool IsVisible() const { return m_Visible && IsLive(); }
+    bool IsOnCanvas() const { return m_OnCanvas; }
+
+    void OnEnable() override;
+    void OnReparented() override;
+
+protected:
+    explicit Renderer(std::shared_ptr<const Material> defaultMaterial = Material::Default());
+
+private:
+    friend class RenderSystem;
+
+    std::shared_ptr<const Material> m_DefaultMaterial;
+    std::shared_ptr<const Material> m_Material;
+    Material* m_OwnMaterial = nullptr;  // m_Material, once it has been edited
+    int m_SortingOrder = 0;
+    bool m_CastShadows;
+    bool m_ReceiveShadows = true;
+    bool m_Visible = false;
+    bool m_OnCanvas = false;
+};
+
+}  // namespace torvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Value.h"
+#include "engine/render/Pixels.h"
+
+namespace torvane {
+
+class ReadContext;
+
+/// A picture to draw with, always held by a shared_ptr. UV (0, 0) is its bottom left corner.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    static constexpr std::string_view kResourceKind = "pictures";
+
+    struct Options {
+        /// The edges that keep their size when the picture is sliced: left, bottom, right, top, in units.
+        Vec4 border{0};
+        /// Pixels to a unit of the canvas.
+        float density = 1;
+        bool repeat = false;
+        /// For a picture that is drawn much smaller than it is.
+        bool mipmaps = false;
+    };
+
+    explicit Texture(Pixels pixels) : Texture(std::move(pixels), Options()) {}
+    Texture(Pixels pixels, const Options& options) : m_Pixels(std::move(pixels)), m_Options(options) {}
+
+    /// One for a camera to draw into. Its pixels stay on the GPU, where RenderSystem can read them.
+    static std::shared_ptr<Texture> CreateTarget(Vec2i size);
+
+    static std::shared_ptr<Texture> FromValue(const Value& value, ReadContext& context);
+    Value ToValue() const;
+
+    Vec2i PixelSize() const { return m_Pixels.size; }
+    /// The size it was drawn for, in units of the canvas.
+    Vec2 Size() const { return Vec2(m_Pixels.size) / m_Options.density; }
+    const Vec4& Border() const { return m_Options.border; }
+    const Options& GetOptions() const { return m_Options; }
+    bool IsTarget() const { return m_Pixels.colors.empty(); }
+
+    const Pixels& GetPixels() const { return m_Pixels; }
+    /// The changes, which may include the size, show at the next drawing.
+    Pixels& EditPixels();
+    uint32_t Version() const { return m_Version; }
+
+private:
+    Pixels m_Pixels;
+    Options m_Options;
+    uint32_t m_Version = 1;
+};
+
+}  // namespace torvane
