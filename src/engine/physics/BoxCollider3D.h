@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/Collider3D.h"
+
+namespace torvane {
+
+/// A box for rays and the pointer to hit. As a trigger it also reports the other boxes that overlap it.
+class BoxCollider3D final : public Collider3D {
+public:
+    static void Describe(Type<BoxCollider3D>& type);
+
+    Vec3 Center() const { return m_Center; }
+    void SetCenter(const Vec3& center) { m_Center = center; }
+    Vec3 Size() const { return m_Size; }
+    void SetSize(const Vec3& size) { m_Size = size; }
+    bool IsTrigger() const { return m_Trigger; }
+    void SetTrigger(bool trigger) { m_Trigger = trigger; }
+
+    bool Overlaps(const BoxCollider3D& other) const;
+
+private:
+    Bounds LocalBounds() const override { return Bounds::Around(m_Center, m_Size); }
+    std::optional<LocalHit> Intersect(const Vec3& origin, const Vec3& direction) const override;
+
+    Vec3 m_Center{0};
+    Vec3 m_Size{1};
+    bool m_Trigger = false;
+};
+
+}  // namespace torvane

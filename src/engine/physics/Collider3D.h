@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/physics/Physics3D.h"
+#include "engine/scene/Component.h"
+
+namespace torvane {
+
+/// A shape that 3D rays can hit. It follows its node, mirroring included, and stops nothing.
+class Collider3D : public Component {
+public:
+    static void Describe(Type<Collider3D>& type) { type.Order(kEngineOrder); }
+
+    /// The live colliders, in the order in which they were switched on.
+    static const std::vector<Collider3D*>& All();
+
+    Bounds WorldBounds() const { return LocalBounds().Transformed(GetNode().LocalToWorld()); }
+    std::optional<RayHit3D> Raycast(const Ray& ray, float length);
+
+    /// Names one unbroken stay in the world; 0 while out of it.
+    uint64_t Stay() const { return m_Stay; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    struct LocalHit {
+        float along = 0;  // in lengths of the direction
+        Vec3 normal{0};
+    };
+
+    virtual Bounds LocalBounds() const = 0;
+    virtual std::optional<LocalHit> Intersect(const Vec3& origin, const Vec3& direction) const = 0;
+
+    /// Where a line enters a box, which is behind its origin if it starts inside. Nothing if it misses.
+    static std::optional<LocalHit> EnterBox(const Bounds& box, const Vec3& origin, const Vec3& direction);
+
+private:
+    uint64_t m_Stay = 0;
+};
+
+}  // namespace torvane
