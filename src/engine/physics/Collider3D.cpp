@@ -1,0 +1,55 @@
+#include "engine/physics/Collider3D.h"
+
+namespace torvane {
+namespace {
+
+[[clang::no_destroy]] constinit std::vector<Collider3D*> liveColliders;
+uint64_t lastStay = 0;
+
+}  // namespace
+
+const std::vector<Collider3D*>& Collider3D::All() {
+    return liveColliders;
+}
+
+void Collider3D::OnEnable() {
+    m_Stay = ++lastStay;
+    liveColliders.push_back(this);
+}
+
+void Collider3D::OnDisable() {
+    m_Stay = 0;
+    std::erase(liveColliders, this);
+}
+
+std::optional<RayHit3D> Collider3D::Raycast(const Ray& ray, float length) {
+    const glm::mat3 toWorld(GetNode().LocalToWorld());
+    if (glm::determinant(toWorld) == 0) return std::nullopt;
+
+    // In the node's own space a mirrored shape faces the way it was made.
+    const glm::mat3 toLocal = glm::inverse(toWorld);
+    const auto hit = Intersect(toLocal * (ray.origin - GetNode().Position()), toLocal * ray.direction);
+    if (!hit || hit->along > length) return std::nullopt;
+    return RayHit3D{this, GetNode(), ray.PointAt(hit->along), glm::normalize(hit->normal * toLocal), hit->along};
+}
+
+std::optional<Collider3D::LocalHit> Collider3D::EnterBox(const Bounds& box, const Vec3& origin, const Vec3& direction) {
+    LocalHit entry{.along = -kInfinity};
+    float exit = kInfinity;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        const float toMin = (box.min[axis] - origin[axis]) / direction[axis];
+        const float toMax = (box.max[axis] - origin[axis]) / direction[axis];
+        exit = std::min(exit, std::max(toMin, toMax));
+        if (std::min(toMin, toMax) > entry.along) {
+            entry = {.along = std::min(toMin, toMax)};
+            entry.normal[axis] = -Sign(direction[axis]);
+        }
+    }
+    return entry.along <= exit && exit >= 0 ? std::optional(entry) : std::nullopt;
+}
+
+}  // namespace torvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace torvane {
+
+/// A closed outline, anticlockwise and without needless corners, and the convex pieces that fill it.
+class Outline {
+public:
+    static constexpr size_t kMaxPieceCorners = 8;
+    /// Indices of corners, anticlockwise.
+    using Piece = std::vector<int>;
+
+    /// Splitting is slow, so the same points give the same outline again.
+    static std::shared_ptr<const Outline> Of(const std::vector<Vec2>& points);
+    explicit Outline(const std::vector<Vec2>& points);
+
+    /// Both are empty if the points enclose nothing.
+    const std::vector<Vec2>& Corners() const { return m_Corners; }
+    const std::vector<Piece>& Pieces() const { return m_Pieces; }
+
+    int Next(int corner) const { return (corner + 1) % static_cast<int>(m_Corners.size()); }
+    int Previous(int corner) const { return (corner == 0 ? static_cast<int>(m_Corners.size()) : corner) - 1; }
+    bool Contains(const Vec2& point) const;
+
+private:
+    std::vector<Vec2> m_Corners;
+    std::vector<Piece> m_Pieces;
+};
+
+}  // namespace torvane

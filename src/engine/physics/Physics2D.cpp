@@ -1,0 +1,44 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/physics/World2D.h"
+
+namespace torvane::Physics2D {
+
+Vec2 Gravity() {
+    return FromSolver(World2D::Get().Solver().GetGravity());
+}
+
+void SetGravity(const Vec2& gravity) {
+    World2D::Get().Solver().SetGravity(ToSolver(gravity));
+}
+
+bool LayersCollide(int a, int b) {
+    return World2D::Get().LayersCollide(a, b);
+}
+
+std::optional<RayHit2D> Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers, Triggers triggers) {
+    const std::vector<RayHit2D> hits = RaycastAll(origin, direction, length, layers, triggers);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::optional<RayHit2D> Linecast(const Vec2& from, const Vec2& to, LayerMask layers, Triggers triggers) {
+    return Raycast(from, to - from, Distance(from, to), layers, triggers);
+}
+
+std::vector<RayHit2D> RaycastAll(const Vec2& origin, const Vec2& direction, float length, LayerMask layers, Triggers triggers) {
+    return World2D::Get().Raycast(origin, direction, length, layers, triggers);
+}
+
+std::vector<RayHit2D> LinecastAll(const Vec2& from, const Vec2& to, LayerMask layers, Triggers triggers) {
+    return RaycastAll(from, to - from, Distance(from, to), layers, triggers);
+}
+
+std::vector<Ref<Collider2D>> OverlapPoint(const Vec2& point, LayerMask layers, Triggers triggers) {
+    return OverlapCircle(point, 0, layers, triggers);
+}
+
+std::vector<Ref<Collider2D>> OverlapCircle(const Vec2& center, float radius, LayerMask layers, Triggers triggers) {
+    return World2D::Get().OverlapCircle(center, radius, layers, triggers);
+}
+
+}  // namespace torvane::Physics2D

@@ -1,0 +1,257 @@
+#include "engine/physics/World2D.h"
+
+#include "engine/physics/RigidBody2D.h"
+#include "engine/physics/WeldJoint2D.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kLongestRay = 1e4f;
+/// A contact deeper than this is no mere brush against a seam, and may push whichever way it likes.
+constexpr float kDeepestSnag = 0.1f;
+
+struct PhysicsSettings {
+    struct Exemption {
+        static void Describe(Type<Exemption>& type) {
+            type.Required("layers", &Exemption::layers);
+            type.Required("ignore", &Exemption::ignore);
+        }
+
+        LayerMask layers;
+        LayerMask ignore;
+    };
+
+    static constexpr std::string_view kResourceKind = "settings";
+    static void Describe(Type<PhysicsSettings>& type) {
+        type.Field("gravity", &PhysicsSettings::gravity);
+        type.Field("exemptions", &PhysicsSettings::exemptions);
+    }
+
+    Vec2 gravity{0};
+    std::vector<Exemption> exemptions;
+};
+
+Collider2D& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+}
+
+bool Suits(const Collider2D& collider, LayerMask layers, Triggers triggers) {
+    return layers.Contains(collider.GetNode().Layer()) && (triggers == Triggers::Include || !collider.IsTrigger());
+}
+
+/// Hands each fixture that a search of the solver finds to a function.
+template <class Visitor>
+struct FixtureSearch final : b2QueryCallback, b2RayCastCallback {
+    explicit FixtureSearch(Visitor visitor) : visit(visitor) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        visit(*fixture);
+        return true;
+    }
+    float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
+        visit(*fixture);
+        return 1;
+    }
+
+    Visitor visit;
+};
+
+bool Overlaps(const b2Shape& shape, const b2Transform& pose, const b2Fixture& fixture) {
+    return b2TestOverlap(&shape, 0, fixture.GetShape(), 0, pose, fixture.GetBody()->GetTransform());
+}
+
+void SortAndDropRepeats(std::vector<Collider2D*>& colliders) {
+    std::ranges::sort(colliders, {}, [](const Collider2D* collider) { return World2D::StayOf(*collider); });
+    colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+}
+
+bool IsResting(b2Contact& contact) {
+    const auto rests = [](const b2Body& body) { return body.GetType() == b2_staticBody || !body.IsAwake(); };
+    return rests(*contact.GetFixtureA()->GetBody()) && rests(*contact.GetFixtureB()->GetBody());
+}
+
+}  // namespace
+
+float PlaneAngle(const Quat& rotation) {
+    const Vec2 half = Normalized(Vec2(rotation.w, rotation.z)) * Sign(rotation.w);
+    return half == Vec2(0) ? 0 : 2 * std::atan2(half.y, half.x);
+}
+
+void Teleport(b2Body& body, const Vec2& position, float radians) {
+    body.SetTransform(ToSolver(position), radians);
+    body.SetAwake(true);
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
+World2D& World2D::Get() {
+    [[clang::no_destroy]] static World2D world;
+    return world;
+}
+
+void World2D::Restart() {
+    if (!m_Solver || m_Solver->GetBodyCount() == 0) {
+        m_Solver = std::make_unique<b2World>(b2Vec2_zero);
+        m_Solver->SetContactFilter(this);
+        m_Solver->SetContactListener(this);
+    }
+
+    const auto settings = Resources::Load<PhysicsSettings>("Physics");
+    if (!settings) return;
+    m_Solver->SetGravity(ToSolver(settings->gravity));
+    m_IgnoredLayers = {};
+    for (const auto& [layers, ignore] : settings->exemptions) {
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            if (layers.Contains(layer)) m_IgnoredLayers[layer].bits |= ignore.bits;
+            if (ignore.Contains(layer)) m_IgnoredLayers[layer].bits |= layers.bits;
+        }
+    }
+}
+
+void World2D::Add(RigidBody2D& body) {
+    std::erase_if(m_Bodies, [&](const ListedBody& listed) { return listed.body == &body; });
+    int depth = 0;
+    for (const Node* node = &body.GetNode(); node; node = node->Holder()) ++depth;
+    m_Bodies.insert(std::ranges::upper_bound(m_Bodies, depth, {}, &ListedBody::depth), {depth, &body});
+}
+
+void World2D::Remove(RigidBody2D& body) {
+    std::erase_if(m_Bodies, [&](const ListedBody& listed) { return listed.body == &body; });
+    for (WeldJoint2D* joint : m_Joints) {
+        if (&joint->GetNode() == &body.GetNode() || joint->ConnectedBody() == &body) joint->Release();
+    }
+}
+
+void World2D::ListAsTrigger(Collider2D& collider, bool listed) {
+    std::erase(m_Triggers, &collider);
+    if (listed) m_Triggers.push_back(&collider);
+}
+
+void World2D::Sync() {
+    for (const Ref<RigidBody2D>& body : m_MovedBodies) {
+        if (body) body->FollowNode();
+    }
+    m_MovedBodies.clear();
+    for (const Ref<Collider2D>& collider : m_StaleColliders) {
+        if (collider) collider->Refresh();
+    }
+    m_StaleColliders.clear();
+}
+
+void World2D::Step(float seconds) {
+    Sync();
+    for (WeldJoint2D* joint : m_Joints) joint->Weld();
+    for (const ListedBody& listed : m_Bodies) listed.body->BeginStep(seconds);
+    m_Solver->Step(seconds, kVelocityIterations, kPositionIterations);
+    RecordRestingContacts();
+    for (const ListedBody& listed : m_Bodies) listed.body->EndStep();
+
+    Sync();
+    for (Collider2D* trigger : m_Triggers) RecordOverlaps(*trigger);
+    m_Contacts.Deliver();
+}
+
+bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    // The solver's own sensors miss kinematic and sleeping bodies, so overlaps are found separately.
+    return !a->IsSensor() && !b->IsSensor() &&
+           LayersCollide(ColliderOf(*a).GetNode().Layer(), ColliderOf(*b).GetNode().Layer());
+}
+
+void World2D::PreSolve(b2Contact* contact, const b2Manifold*) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const Vec2 point = FromSolver(manifold.points[0]);
+    const Vec2 normal = FromSolver(manifold.normal);
+    b2Fixture& a = *contact->GetFixtureA();
+    b2Fixture& b = *contact->GetFixtureB();
+
+    const float depth = -*std::min_element(manifold.separations, manifold.separations + contact->GetManifold()->pointCount);
+    if (depth > kDeepestSnag || (ColliderOf(a).CanPush(a, point, normal) && ColliderOf(b).CanPush(b, point, -normal))) {
+        Record(*contact);
+    } else {
+        contact->SetEnabled(false);
+    }
+}
+
+void World2D::Record(b2Contact& contact) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    b2Fixture& a = *contact.GetFixtureA();
+    b2Fixture& b = *contact.GetFixtureB();
+    m_Contacts.Record({
+        .first = ColliderOf(a),
+        .second = ColliderOf(b),
+        .resting = IsResting(contact),
+        .point = FromSolver(manifold.points[0]),
+        .normal = -FromSolver(manifold.normal),
+        .relativeVelocity = FromSolver(b.GetBody()->GetLinearVelocity() - a.GetBody()->GetLinearVelocity()),
+    });
+}
+
+void World2D::RecordRestingContacts() {
+    // The solver says nothing of bodies that sleep, or that only woke part of the way through the step.
+    for (b2Contact* contact = m_Solver->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        if (!m_Contacts.IsRecorded(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()))) Record(*contact);
+    }
+}
+
+void World2D::RecordOverlaps(Collider2D& trigger) {
+    if (!trigger.m_Carrier->IsEnabled()) return;
+    for (b2Fixture* own : trigger.m_Fixtures) {
+        FixtureSearch search([&](b2Fixture& fixture) {
+            Collider2D& other = ColliderOf(fixture);
+            if (other.m_JoinedBody == trigger.m_JoinedBody) return;  // one body, or none on either side
+            if (!LayersCollide(trigger.GetNode().Layer(), other.GetNode().Layer())) return;
+            if (m_Contacts.IsRecorded(trigger, other)) return;
+            if (Overlaps(*own->GetShape(), trigger.m_Carrier->GetTransform(), fixture)) {
+                m_Contacts.Record({.first = trigger, .second = other, .overlap = true});
+            }
+        });
+        m_Solver->QueryAABB(&search, own->GetAABB(0));
+    }
+}
+
+std::vector<RayHit2D> World2D::Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
+                                       Triggers triggers) {
+    length = std::min(length, kLongestRay);
+    const Vec2 heading = Normalized(direction);
+    const Vec2 end = origin + heading * length;
+    if (!(length > 0 && LengthSquared(end - origin) > 0)) return {};
+
+    Sync();
+    std::vector<Collider2D*> crossed;
+    FixtureSearch search([&](b2Fixture& fixture) {
+        if (Suits(ColliderOf(fixture), layers, triggers)) crossed.push_back(&ColliderOf(fixture));
+    });
+    m_Solver->RayCast(&search, ToSolver(origin), ToSolver(end));
+    SortAndDropRepeats(crossed);
+
+    std::vector<RayHit2D> hits;
+    for (Collider2D* collider : crossed) {
+        if (const std::optional<RayHit2D> hit = collider->Raycast(origin, heading, length)) hits.push_back(*hit);
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit2D::distance);
+    return hits;
+}
+
+std::vector<Ref<Collider2D>> World2D::OverlapCircle(const Vec2& center, float radius, LayerMask layers, Triggers triggers) {
+    Sync();
+    b2CircleShape circle;
+    circle.m_radius = std::abs(radius);
+    const b2Transform pose(ToSolver(center), b2Rot(0));
+    b2AABB reach;
+    circle.ComputeAABB(&reach, pose, 0);
+
+    std::vector<Collider2D*> found;
+    FixtureSearch search([&](b2Fixture& fixture) {
+        Collider2D& collider = ColliderOf(fixture);
+        if (Suits(collider, layers, triggers) && Overlaps(circle, pose, fixture)) found.push_back(&collider);
+    });
+    m_Solver->QueryAABB(&search, reach);
+    SortAndDropRepeats(found);
+    return {found.begin(), found.end()};
+}
+
+}  // namespace torvane

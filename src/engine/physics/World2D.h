@@ -1,0 +1,78 @@
+// The solver behind the 2D components. Only this folder includes this header.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactLedger.h"
+#include "engine/physics/Physics2D.h"
+
+namespace torvane {
+
+class WeldJoint2D;
+
+inline b2Vec2 ToSolver(const Vec2& v) { return {v.x, v.y}; }
+inline Vec2 FromSolver(const b2Vec2& v) { return {v.x, v.y}; }
+
+/// Radians about z, such that what remains of the rotation is a pure tilt out of the plane.
+float PlaneAngle(const Quat& rotation);
+/// Moves a body at once, and wakes it and whatever it touched.
+void Teleport(b2Body& body, const Vec2& position, float radians);
+
+/// The one 2D world. Changes to nodes and colliders are noted as they happen, and reach the solver in Sync.
+class World2D final : b2ContactFilter, b2ContactListener {
+public:
+    static World2D& Get();
+
+    /// Reads settings/Physics, and if nothing is in the world starts it afresh so that runs repeat exactly.
+    void Restart();
+    void Sync();
+    void Step(float seconds);
+
+    b2World& Solver() { return *m_Solver; }
+    const ContactLedger& Contacts() const { return m_Contacts; }
+    bool LayersCollide(int a, int b) const { return !m_IgnoredLayers[a].Contains(b); }
+
+    /// Nearest first.
+    std::vector<RayHit2D> Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
+                                  Triggers triggers);
+    std::vector<Ref<Collider2D>> OverlapCircle(const Vec2& center, float radius, LayerMask layers, Triggers triggers);
+
+    /// These keep the world's lists. Adding a body again puts it in its new place in the order.
+    void Add(RigidBody2D& body);
+    void Remove(RigidBody2D& body);
+    void Add(WeldJoint2D& joint) { m_Joints.push_back(&joint); }
+    void Remove(WeldJoint2D& joint) { std::erase(m_Joints, &joint); }
+    void ListAsTrigger(Collider2D& collider, bool listed);
+    void NoteMoved(RigidBody2D& body) { m_MovedBodies.emplace_back(body); }
+    void NoteStale(Collider2D& collider) { m_StaleColliders.emplace_back(collider); }
+    uint64_t NewStay() { return ++m_LastStay; }
+    static uint64_t StayOf(const Collider2D& collider) { return collider.m_Stay; }
+
+private:
+    struct ListedBody {
+        int depth = 0;
+        RigidBody2D* body = nullptr;
+    };
+
+    World2D() { Restart(); }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* before) override;
+    void Record(b2Contact& contact);
+    void RecordRestingContacts();
+    void RecordOverlaps(Collider2D& trigger);
+
+    std::unique_ptr<b2World> m_Solver;
+    std::array<LayerMask, kLayerCount> m_IgnoredLayers{};
+    ContactLedger m_Contacts;
+    /// Parents first, because moving a parent's node moves its children's.
+    std::vector<ListedBody> m_Bodies;
+    std::vector<WeldJoint2D*> m_Joints;
+    std::vector<Collider2D*> m_Triggers;
+    std::vector<Ref<RigidBody2D>> m_MovedBodies;
+    std::vector<Ref<Collider2D>> m_StaleColliders;
+    uint64_t m_LastStay = 0;
+};
+
+}  // namespace torvane
