@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Picker.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/Window.h"
 
@@ -22,6 +24,8 @@ struct Engine::Systems {
     // Screen controls, which see the pointer before the world does
 
     // Physics
+    PhysicsSystem physics;
+    Picker picker;
 
     // Animation
 

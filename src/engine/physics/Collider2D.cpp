@@ -43,10 +43,12 @@ Vec2 OutwardNormal(const Outline& outline, const Placement& placement, int corne
 }
 
 /// Filled in by hand: the solver's own way welds close corners together, and asserts if too few are left.
-std::optional<b2PolygonShape> MakePolygon(const Outline& outline, const Outline::Piece& piece, const Placement& placement) {
+std::optional<b2PolygonShape> MakePolygon(const Outline& outline, const Outline::Piece& piece,
+                                          const Placement& placement) {
     b2PolygonShape shape;
     shape.m_count = static_cast<int>(piece.size());
-    for (int i = 0; i < shape.m_count; ++i) shape.m_vertices[i] = ToSolver(Place(placement, outline.Corners()[piece[i]]));
+    for (int i = 0; i < shape.m_count; ++i)
+        shape.m_vertices[i] = ToSolver(Place(placement, outline.Corners()[piece[i]]));
     if (Determinant(placement) < 0) std::reverse(shape.m_vertices, shape.m_vertices + shape.m_count);
 
     float area = 0;
@@ -290,7 +292,8 @@ bool Collider2D::CanPush(const b2Fixture& fixture, const Vec2& worldPoint, const
     const Placement& placement = *m_Placement;
     const Vec2 point = FromSolver(m_Carrier->GetLocalPoint(ToSolver(worldPoint)));
     const Vec2 normal = FromSolver(m_Carrier->GetLocalVector(ToSolver(worldNormal)));
-    const Outline::Piece& piece = outline->Pieces()[m_PieceOfFixture[std::ranges::find(m_Fixtures, &fixture) - m_Fixtures.begin()]];
+    const Outline::Piece& piece =
+        outline->Pieces()[m_PieceOfFixture[std::ranges::find(m_Fixtures, &fixture) - m_Fixtures.begin()]];
 
     for (size_t i = 0; i < piece.size(); ++i) {
         const bool isOuterEdge = piece[(i + 1) % piece.size()] == outline->Next(piece[i]);
@@ -298,11 +301,13 @@ bool Collider2D::CanPush(const b2Fixture& fixture, const Vec2& worldPoint, const
     }
 
     // Otherwise only a corner that sticks out can push, and only between the normals of its two edges.
-    const int corner = std::ranges::min(piece, {}, [&](int i) { return Distance(point, Place(placement, outline->Corners()[i])); });
+    const int corner =
+        std::ranges::min(piece, {}, [&](int i) { return Distance(point, Place(placement, outline->Corners()[i])); });
     const Vec2 before = OutwardNormal(*outline, placement, outline->Previous(corner));
     const Vec2 after = OutwardNormal(*outline, placement, corner);
     const float winding = Sign(Determinant(placement));
-    return Cross(before, after) * winding > 0 && Cross(before, normal) * winding >= 0 && Cross(normal, after) * winding >= 0;
+    return Cross(before, after) * winding > 0 && Cross(before, normal) * winding >= 0 &&
+           Cross(normal, after) * winding >= 0;
 }
 
 }  // namespace torvane

@@ -21,7 +21,8 @@ constexpr Calls kExit{&ICollisionListener2D::OnCollisionExit2D, &ITriggerListene
 void TellFirst(const Contact& contact, const Calls& calls) {
     if (!contact.first || !contact.second) return;
     Collider2D& other = *contact.second;
-    const Collision2D collision{other.Owner(), other, other.Body(), contact.first, contact.point, contact.normal, contact.relativeVelocity};
+    const Collision2D collision{
+        other.Owner(), other, other.Body(), contact.first, contact.point, contact.normal, contact.relativeVelocity};
     const auto tell = [&](Node& node) {
         contact.overlap ? TellListeners(node, calls.trigger, other) : TellListeners(node, calls.collision, collision);
     };

@@ -8,7 +8,8 @@ namespace torvane {
 template <class Listener, class... Params, class... Args>
 void TellListeners(const Node& node, void (Listener::*call)(Params...), Args&... args) {
     for (const Ref<Listener>& listener : node.GetComponents<Listener>()) {
-        if (listener) RunGuarded(listener.template As<Object>(), "a contact handler", [&] { (*listener.*call)(args...); });
+        if (listener)
+            RunGuarded(listener.template As<Object>(), "a contact handler", [&] { (*listener.*call)(args...); });
     }
 }
 

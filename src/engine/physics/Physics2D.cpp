@@ -16,7 +16,8 @@ bool LayersCollide(int a, int b) {
     return World2D::Get().LayersCollide(a, b);
 }
 
-std::optional<RayHit2D> Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers, Triggers triggers) {
+std::optional<RayHit2D> Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
+                                Triggers triggers) {
     const std::vector<RayHit2D> hits = RaycastAll(origin, direction, length, layers, triggers);
     return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
@@ -25,7 +26,8 @@ std::optional<RayHit2D> Linecast(const Vec2& from, const Vec2& to, LayerMask lay
     return Raycast(from, to - from, Distance(from, to), layers, triggers);
 }
 
-std::vector<RayHit2D> RaycastAll(const Vec2& origin, const Vec2& direction, float length, LayerMask layers, Triggers triggers) {
+std::vector<RayHit2D> RaycastAll(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
+                                 Triggers triggers) {
     return World2D::Get().Raycast(origin, direction, length, layers, triggers);
 }
 

@@ -158,7 +158,8 @@ void RigidBody2D::Sleep() {
 }
 
 bool RigidBody2D::IsTouchingLayers(LayerMask layers) const {
-    return std::ranges::any_of(m_Colliders, [&](const Collider2D* collider) { return collider->IsTouchingLayers(layers); });
+    return std::ranges::any_of(m_Colliders,
+                               [&](const Collider2D* collider) { return collider->IsTouchingLayers(layers); });
 }
 
 void RigidBody2D::OnEnable() {

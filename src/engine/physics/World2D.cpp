@@ -166,7 +166,8 @@ void World2D::PreSolve(b2Contact* contact, const b2Manifold*) {
     b2Fixture& a = *contact->GetFixtureA();
     b2Fixture& b = *contact->GetFixtureB();
 
-    const float depth = -*std::min_element(manifold.separations, manifold.separations + contact->GetManifold()->pointCount);
+    const float depth =
+        -*std::min_element(manifold.separations, manifold.separations + contact->GetManifold()->pointCount);
     if (depth > kDeepestSnag || (ColliderOf(a).CanPush(a, point, normal) && ColliderOf(b).CanPush(b, point, -normal))) {
         Record(*contact);
     } else {
@@ -193,7 +194,8 @@ void World2D::RecordRestingContacts() {
     // The solver says nothing of bodies that sleep, or that only woke part of the way through the step.
     for (b2Contact* contact = m_Solver->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-        if (!m_Contacts.IsRecorded(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()))) Record(*contact);
+        if (!m_Contacts.IsRecorded(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB())))
+            Record(*contact);
     }
 }
 
@@ -236,7 +238,8 @@ std::vector<RayHit2D> World2D::Raycast(const Vec2& origin, const Vec2& direction
     return hits;
 }
 
-std::vector<Ref<Collider2D>> World2D::OverlapCircle(const Vec2& center, float radius, LayerMask layers, Triggers triggers) {
+std::vector<Ref<Collider2D>> World2D::OverlapCircle(const Vec2& center, float radius, LayerMask layers,
+                                                    Triggers triggers) {
     Sync();
     b2CircleShape circle;
     circle.m_radius = std::abs(radius);

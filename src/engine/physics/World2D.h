@@ -11,8 +11,12 @@ namespace torvane {
 
 class WeldJoint2D;
 
-inline b2Vec2 ToSolver(const Vec2& v) { return {v.x, v.y}; }
-inline Vec2 FromSolver(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToSolver(const Vec2& v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromSolver(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 /// Radians about z, such that what remains of the rotation is a pure tilt out of the plane.
 float PlaneAngle(const Quat& rotation);
