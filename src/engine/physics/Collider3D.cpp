@@ -3,23 +3,18 @@
 namespace torvane {
 namespace {
 
-[[clang::no_destroy]] constinit std::vector<Collider3D*> liveColliders;
 uint64_t lastStay = 0;
 
 }  // namespace
 
-const std::vector<Collider3D*>& Collider3D::All() {
-    return liveColliders;
-}
-
 void Collider3D::OnEnable() {
     m_Stay = ++lastStay;
-    liveColliders.push_back(this);
+    ListedComponent::OnEnable();
 }
 
 void Collider3D::OnDisable() {
     m_Stay = 0;
-    std::erase(liveColliders, this);
+    ListedComponent::OnDisable();
 }
 
 std::optional<RayHit3D> Collider3D::Raycast(const Ray& ray, float length) {

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/physics/Physics3D.h"
-#include "engine/scene/Component.h"
+#include "engine/render/ListedComponent.h"
 
 namespace torvane {
 
 /// A shape that 3D rays can hit. It follows its node, mirroring included, and stops nothing.
-class Collider3D : public Component {
+class Collider3D : public ListedComponent<Collider3D> {
 public:
     static void Describe(Type<Collider3D>& type) { type.Order(kEngineOrder); }
-
-    /// The live colliders, in the order in which they were switched on.
-    static const std::vector<Collider3D*>& All();
 
     Bounds WorldBounds() const { return LocalBounds().Transformed(GetNode().LocalToWorld()); }
     std::optional<RayHit3D> Raycast(const Ray& ray, float length);

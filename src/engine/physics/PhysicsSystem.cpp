@@ -13,13 +13,13 @@ PhysicsSystem::PhysicsSystem() {
 
 void PhysicsSystem::Step() {
     World2D::Get().Step(Clock::DeltaTime());
-    RigidBody3D::StepAll(Clock::DeltaTime());
+    for (RigidBody3D* body : RigidBody3D::AllLive()) body->Step(Clock::DeltaTime());
     DeliverBoxOverlaps();
 }
 
 PhysicsSystem::BoxOverlaps PhysicsSystem::FindBoxOverlaps() {
     std::vector<BoxCollider3D*> boxes;
-    for (Collider3D* collider : Collider3D::All()) {
+    for (Collider3D* collider : Collider3D::AllLive()) {
         if (auto* box = dynamic_cast<BoxCollider3D*>(collider)) boxes.push_back(box);
     }
 

@@ -1,11 +1,6 @@
 #include "engine/physics/RigidBody3D.h"
 
 namespace torvane {
-namespace {
-
-[[clang::no_destroy]] constinit std::vector<RigidBody3D*> liveBodies;
-
-}  // namespace
 
 REGISTER_COMPONENT(RigidBody3D);
 
@@ -16,18 +11,6 @@ void RigidBody3D::Describe(Type<RigidBody3D>& type) {
     type.Field("drag", &RigidBody3D::m_Drag);
     type.Field("velocity", &RigidBody3D::m_Velocity);
     type.Field("angularVelocity", &RigidBody3D::m_AngularVelocity);
-}
-
-void RigidBody3D::OnEnable() {
-    liveBodies.push_back(this);
-}
-
-void RigidBody3D::OnDisable() {
-    std::erase(liveBodies, this);
-}
-
-void RigidBody3D::StepAll(float seconds) {
-    for (RigidBody3D* body : liveBodies) body->Step(seconds);
 }
 
 void RigidBody3D::Step(float seconds) {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/ListedComponent.h"
 
 namespace torvane {
 
 /// Carries its node along at a velocity, a physics step at a time. It has no mass or weight, and nothing stops it.
-class RigidBody3D final : public Component {
+class RigidBody3D final : public ListedComponent<RigidBody3D> {
 public:
     static void Describe(Type<RigidBody3D>& type);
-    /// Moves every live body through one step.
-    static void StepAll(float seconds);
 
     Vec3 Position() const { return GetNode().Position(); }
     void SetPosition(const Vec3& position) { GetNode().SetPosition(position); }
@@ -31,12 +29,10 @@ public:
     bool IsRotationFrozen() const { return m_RotationFrozen; }
     void SetRotationFrozen(bool frozen) { m_RotationFrozen = frozen; }
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
+    /// For the engine alone.
     void Step(float seconds);
 
+private:
     bool m_Kinematic = false;
     bool m_RotationFrozen = false;
     float m_Drag = 0;

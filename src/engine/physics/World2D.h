@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactLedger.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/RigidBody2D.h"
 
 namespace torvane {
 
