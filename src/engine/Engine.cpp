@@ -2,6 +2,9 @@
 
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Picker.h"
+#include <thread>
+
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/Window.h"
 
@@ -19,7 +22,7 @@ struct Engine::Systems {
     const EngineOptions options;
     std::unique_ptr<Window> window = OpenWindow(options);
     PlatformSystem platform{options.dataFolder, options.platform,
-                            window ? window->Size() : options.screenSize.value_or(Screen::kDefaultSize)};
+                            window ? window->Size() : options.screenSize.value_or(Screen::kDefaultSize), options.windowed};
 
     // Screen controls, which see the pointer before the world does
 
@@ -40,6 +43,24 @@ Engine::Engine(const EngineOptions& options) : m_Systems(std::make_unique<System
 
 Engine::~Engine() {
     Frame::Reset();
+}
+
+void Engine::RunUntilQuit() {
+    Window& window = *m_Systems->window;
+    FramePacer pacer;
+    while (!Application::IsQuitting()) {
+        const FramePacer::Slot slot = pacer.Next(std::chrono::steady_clock::now(), Screen::TargetFrameRate());
+        std::this_thread::sleep_until(slot.start);
+
+        const bool exposed = window.PollEvents();
+        if (!Application::IsPaused()) {
+            Frame::Run(slot.seconds);
+            window.Present();
+        } else if (exposed) {
+            FrameSystem::RunAll(FramePhase::Draw);
+            window.Present();
+        }
+    }
 }
 
 void Engine::RequireGraphics() {

@@ -26,6 +26,9 @@ public:
     /// Takes the world down first, so components can count on the systems to their end.
     ~Engine();
 
+    /// Runs frames at the target rate. For a windowed engine only.
+    void RunUntilQuit();
+
     /// Makes sure of a current GL context. A headless engine has none until this is called.
     void RequireGraphics();
 

@@ -10,7 +10,7 @@ namespace torvane {
 class PlatformSystem {
 public:
     /// Throws StartupError.
-    PlatformSystem(const std::filesystem::path& dataFolder, PlatformKind platform, Vec2i screenSize);
+    PlatformSystem(const std::filesystem::path& dataFolder, PlatformKind platform, Vec2i screenSize, bool windowed);
     ~PlatformSystem();
 
 private:

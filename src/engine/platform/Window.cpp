@@ -130,9 +130,14 @@ Vec2i Window::Size() const {
     return size;
 }
 
-void Window::PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(m_Native->window.get(), event);
+bool Window::PollEvents() {
+    bool exposed = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        exposed |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+        Handle(m_Native->window.get(), event);
+    }
     Screen::FitToWindow(Size());
+    return exposed;
 }
 
 void Window::Present() {

@@ -23,8 +23,8 @@ public:
 
     /// In pixels.
     Vec2i Size() const;
-    /// Passes what the player did on to Input, Screen and Application.
-    void PollEvents();
+    /// Passes what the player did on to Input, Screen and Application. True if the window needs repainting.
+    bool PollEvents();
     /// Shows what has been drawn.
     void Present();
 

@@ -1,0 +1,51 @@
+#include "engine/platform/Desktop.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace torvane::Desktop {
+namespace {
+
+/// Links can come from online parameters, and a file or another program's scheme could run something.
+constexpr std::array<std::string_view, 3> kLinkSchemes{"https://", "http://", "mailto:"};
+
+bool isPresent = false;
+std::string headlessClipboard;
+
+}  // namespace
+
+bool OpenLink(const std::string& url) {
+    if (std::ranges::none_of(kLinkSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
+        Log::Error("Will not open \"{}\": it is not a web or mail address", url);
+        return false;
+    }
+    // SDL passes the address as one argument, with no shell in between.
+    if (isPresent && SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("Cannot open {}: {}", url, SDL_GetError());
+        return false;
+    }
+    OnLinkOpened.Raise(url);
+    return true;
+}
+
+std::string Clipboard() {
+    if (!isPresent) return headlessClipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SetClipboard(const std::string& text) {
+    if (!isPresent) {
+        headlessClipboard = text;
+    } else if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Error("Cannot copy to the clipboard: {}", SDL_GetError());
+    }
+}
+
+void Reset(bool windowed) {
+    isPresent = windowed;
+    headlessClipboard.clear();
+}
+
+}  // namespace torvane::Desktop

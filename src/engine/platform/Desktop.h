@@ -1,0 +1,22 @@
+// What the game shares with the player's other programs. A headless run touches none of them.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Event.h"
+
+namespace torvane::Desktop {
+
+/// Each link that is accepted, in a headless run too.
+inline Event<const std::string&> OnLinkOpened;
+
+/// Hands a web or mail address to the player's own program for it. Anything else is refused and logged.
+bool OpenLink(const std::string& url);
+
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+
+/// For the engine alone.
+void Reset(bool windowed);
+
+}  // namespace torvane::Desktop

@@ -1,0 +1,101 @@
+// The driver itself, and the programs as a script or a player starts them.
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/platform/Preferences.h"
+#include "play/PlayTest.h"
+#include "playtest/Command.h"
+#include "support/Process.h"
+#include "support/SceneTest.h"
+
+namespace torvane {
+namespace {
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class Probe final : public Component {
+public:
+    static void Describe(Type<Probe>& type) {
+        type.State("m_Count", &Probe::m_Count);
+        type.Operation("Greet", &Probe::Greet);
+    }
+
+    void Greet(std::string name) { NativeBridge::CallStatic("Greeter", "greet", {name, m_Count}); }
+    void OnUpdate() override { m_Count += Input::WasPressed(PointerButton::Right) + Input::WasKeyPressed("F9"); }
+    void OnAppPause(bool) override { Preferences::SetString("hooks", "pause"); }
+    void OnAppQuit() override { Preferences::SetString("hooks", Preferences::GetString("hooks") + " quit"); }
+
+private:
+    int m_Count = 0;
+};
+
+class DriverTest : public PlayTest {
+protected:
+    void AddProbe() {
+        Game();
+        const Ref<Node> node = Node::Create("Test Probe");
+        node->KeepAcrossScenes();
+        node->AddComponent<Probe>();
+    }
+};
+
+TEST_F(DriverTest, ArrangesAndInspectsByClassOrPath) {
+    AddProbe();
+    Do("set Probe m_Count 40");
+    Do("tap 5 5 right");
+    Do("key F9");
+    EXPECT_EQ(Do(R"(get "Test Probe")")["values"].At(0)["m_Count"].AsInt(), 42);
+
+    Do("sdk");
+    Do(R"(call Probe Greet "dear \"friend\"")");
+    EXPECT_EQ(ToJson(Do("sdk")["sdk"]), R"([{"class":"Greeter","method":"greet","args":["dear \"friend\"",42]}])");
+    EXPECT_TRUE(Do("sdk")["sdk"].AsList().empty());
+}
+
+TEST_F(DriverTest, RefusesWhatItCannotDo) {
+    AddProbe();
+    for (const char* line : {"fly", "wait", "wait soon", "frames -1", "tap 5000 5", "tap 5 5 middle", "release now", "get Nothing",
+                             "set Probe m_Missing 1", "set Probe m_Count many", "call Probe Missing", "key \"Left Shift"}) {
+        const Value answer = Execute(Game(), line);
+        EXPECT_FALSE(answer["ok"].AsBool(true)) << line;
+        EXPECT_NE(answer["error"].AsText(), "") << line;
+    }
+}
+
+TEST_F(DriverTest, QuittingRunsTheHooksAndTheNextLaunchFindsWhatTheyStored) {
+    InEarlierLaunch([&] { AddProbe(); });
+    Game();
+    EXPECT_EQ(Preferences::GetString("hooks"), "pause quit");
+}
+
+TEST_F(DriverTest, TheProgramAnswersEachLineAndExitsWithOneAfterAFailure) {
+    const std::vector<std::string> command{BuildFolder() / "torvane-playtest", "--data-dir", m_DataFolder.Path()};
+    Process good(command, "frames 2\n\nwait 0.1\n");
+    EXPECT_EQ(good.Wait(), 0);
+    EXPECT_EQ(good.Output(), "{\"ok\":true}\n{\"ok\":true}\n");
+
+    Process bad(command, "frames\nframes 1\n");
+    EXPECT_EQ(bad.Wait(), 1);
+    EXPECT_EQ(bad.Output(), "{\"ok\":false,\"error\":\"usage: frames N\"}\n{\"ok\":true}\n");
+}
+
+TEST_F(DriverTest, TheGameSaysInOneLineWhyItCannotStart) {
+    const std::string game = BuildFolder() / "torvane";
+    const std::string folder = m_DataFolder.Path();
+    fs::copy(game, folder + "/stray");
+    const std::pair<std::vector<std::string>, std::string> cases[]{
+        {{folder + "/stray", "--data-dir", folder}, "run ./play"},
+        {{"env", "SDL_VIDEODRIVER=offscreen", game, "--data-dir", folder + "/stray/below"}, "--data-dir"},
+        {{"env", "SDL_VIDEODRIVER=dummy", game, "--data-dir", folder}, "install a graphics driver"},
+        {{"env", "-i", "XDG_RUNTIME_DIR=" + folder, game, "--data-dir", folder}, "no display"},
+        {{game, "--size", "big"}, "540x960"},
+    };
+    for (const auto& [command, advice] : cases) {
+        Process process(command);
+        EXPECT_GT(process.Wait(), 0) << advice;
+        EXPECT_THAT(Split(process.Errors(), '\n', EmptyPieces::Skip), testing::ElementsAre(HasSubstr(advice)));
+    }
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,48 @@
+#include "play/PlayTest.h"
+
+#include <unistd.h>
+
+#include "playtest/Command.h"
+#include "support/Process.h"
+
+namespace torvane {
+
+Playtest& PlayTest::Game() {
+    if (m_Game) return *m_Game;
+    if (std::exchange(m_HasLaunched, true)) throw PlaytestError("there is one launch to a process: use InEarlierLaunch");
+    return m_Game.emplace(m_Options);
+}
+
+Value PlayTest::Do(std::string_view line) {
+    Value answer = Execute(Game(), line);
+    if (!answer["ok"].AsBool()) throw PlaytestError("{}: {}", line, answer["error"].AsText());
+    return answer;
+}
+
+void PlayTest::RunUntil(const std::function<bool()>& condition, float timeout, std::source_location caller) {
+    if (!Game().RunUntil(condition, timeout)) throw PlaytestError("{}:{}: still waiting after {} s", caller.file_name(), caller.line(), timeout);
+}
+
+void PlayTest::InEarlierLaunch(const std::function<void()>& play) {
+    if (m_HasLaunched) throw PlaytestError("this process has launched the game already");
+
+    std::fflush(nullptr);
+    if (const pid_t child = fork(); child != 0) {
+        if (child < 0 || WaitForExit(child) != 0) throw PlaytestError("the earlier launch failed");
+        return;
+    }
+    try {
+        play();
+        Quit();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::fflush(nullptr);
+    _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void PlayTest::FailOnFault(const LogLine& line) {
+    if (line.level == LogLevel::Fault) ADD_FAILURE() << line.text;
+}
+
+}  // namespace torvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <source_location>
+
+#include "playtest/Playtest.h"
+#include "support/TempFolder.h"
+
+namespace torvane {
+
+/// The whole game, with an empty data folder, a fixed seed and a fixed date. Any fault in the log fails the test.
+///
+/// The game starts on the first use of Game() or Do(); until then a test may change m_Options or put files in the
+/// folder. A suite whose name starts with "Slow" gets the CTest label `slow`.
+class PlayTest : public testing::Test {
+public:
+    Playtest& Game();
+    /// Runs a line of the driver's protocol and gives its answer. A command that fails ends the test.
+    Value Do(std::string_view line);
+    /// Runs frames until the condition holds. Running out of time ends the test.
+    void RunUntil(const std::function<bool()>& condition, float timeout = Playtest::kDefaultTimeout,
+                  std::source_location caller = std::source_location::current());
+
+    /// Plays a whole launch in another process, on the same data folder, and quits it. It must come before this
+    /// process's own launch. What it asserts counts, but what it changes in memory is lost.
+    void InEarlierLaunch(const std::function<void()>& play);
+    /// Quits as closing the window does.
+    void Quit() { m_Game.reset(); }
+
+protected:
+    void TearDown() override { Quit(); }
+
+    TempFolder m_DataFolder;
+    PlaytestOptions m_Options{.engine = {.dataFolder = m_DataFolder.Path()}, .now = DateTime::From(2027, 1, 15, 10)};
+
+private:
+    static void FailOnFault(const LogLine& line);
+
+    LogListener m_FaultListener{FailOnFault};
+    std::optional<Playtest> m_Game;
+    bool m_HasLaunched = false;
+};
+
+}  // namespace torvane

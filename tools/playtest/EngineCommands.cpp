@@ -1,0 +1,60 @@
+// The commands that know nothing of the game.
+#include "playtest/Command.h"
+#include "playtest/Inspector.h"
+
+namespace torvane {
+namespace {
+
+using Args = const Arguments&;
+
+void Tap(Playtest& game, Args args, Value&) {
+    if (args.Has(2) && args.Text(2) != "right") throw PlaytestError("the other button is called right");
+    game.Tap(args.Point(0), args.Has(2) ? PointerButton::Right : PointerButton::Left);
+}
+
+void ListLog(Playtest& game, Args, Value& answer) {
+    Value& lines = answer.Set("log", Value::List{});
+    for (const LogLine& line : game.TakeLog()) lines.Push(Value::Map{{"level", Log::LevelName(line.level)}, {"text", line.text}});
+}
+
+void ListNativeCalls(Playtest& game, Args, Value& answer) {
+    Value& calls = answer.Set("sdk", Value::List{});
+    for (const NativeCall& call : game.TakeNativeCalls())
+        calls.Push(Value::Map{{"class", call.className}, {"method", call.method}, {"args", call.arguments}});
+}
+
+/// Sends the game to the background and brings it back.
+void Suspend(Playtest&, Args args, Value&) {
+    const int seconds = args.Count(0);
+    const auto secondsEastOfUtc = static_cast<int>(Calendar::LocalNow().SecondsSince(Calendar::UtcNow()));
+    Application::SetPaused(true);
+    Calendar::SetLocalNow(Calendar::LocalNow().AddSeconds(seconds), secondsEastOfUtc);
+    Application::SetPaused(false);
+}
+
+constexpr Command kCommands[]{
+    {"wait SECONDS", [](Playtest& game, Args args, Value&) { game.RunSeconds(args.Number(0)); }},
+    {"frames N", [](Playtest& game, Args args, Value&) { game.RunFrames(args.Count(0)); }},
+    {"suspend SECONDS", Suspend},
+
+    {"tap X Y [right]", Tap},
+    {"press X Y", [](Playtest& game, Args args, Value&) { game.Press(args.Point(0)); }},
+    {"move X Y", [](Playtest& game, Args args, Value&) { game.Move(args.Point(0)); }},
+    {"release", [](Playtest& game, Args, Value&) { game.Release(); }},
+    {"drag X Y TO_X TO_Y SECONDS", [](Playtest& game, Args args, Value&) { game.Drag(args.Point(0), args.Point(2), args.Number(4)); }},
+    {"wheel NOTCHES", [](Playtest& game, Args args, Value&) { game.TurnWheel(args.Number(0)); }},
+    {"key NAME", [](Playtest& game, Args args, Value&) { game.PressKey(args.Text(0)); }},
+    {"type TEXT", [](Playtest& game, Args args, Value&) { game.TypeText(args.Text(0)); }},
+
+    {"get CLASS_OR_PATH", [](Playtest&, Args args, Value& answer) { answer.Set("values", Inspector::Get(args.Text(0))); }},
+    {"set CLASS_OR_PATH FIELD VALUE", [](Playtest&, Args args, Value&) { Inspector::Set(args.Text(0), args.Text(1), args.Data(2)); }},
+    {"call CLASS_OR_PATH OPERATION [ARG]", [](Playtest&, Args args, Value&) { Inspector::Call(args.Text(0), args.Text(1), args.Data(2)); }},
+    {"log", ListLog},
+    {"sdk", ListNativeCalls},
+};
+
+}  // namespace
+
+std::span<const Command> EngineCommands() { return kCommands; }
+
+}  // namespace torvane

@@ -1,0 +1,96 @@
+#include "playtest/Playtest.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Frame.h"
+
+namespace torvane {
+namespace {
+
+void StartCalendar(std::optional<DateTime> now) {
+    if (now) return Calendar::SetLocalNow(*now);
+
+    const int64_t unixTime = Calendar::UnixTime();
+    const DateTime local = Calendar::ToLocal(unixTime);
+    Calendar::SetLocalNow(local, static_cast<int>(local.SecondsSince1970() - unixTime));
+}
+
+Vec2 OnScreen(Vec2 position) {
+    if (!Rect{Vec2(0), Screen::Size()}.Contains(position)) throw PlaytestError("{}, {} is off the screen", position.x, position.y);
+    return position;
+}
+
+}  // namespace
+
+Playtest::Playtest(const PlaytestOptions& options) {
+    NativeBridge::OnCall.Subscribe(this, [this](const NativeCall& call) { m_NativeCalls.push_back(call); });
+    StartCalendar(options.now);
+    m_App.emplace(options.engine, options.seed);
+}
+
+Playtest::~Playtest() {
+    m_App.reset();
+    Calendar::UseSystemTime();
+}
+
+void Playtest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (Application::IsQuitting()) throw PlaytestError("the game has quit");
+        Frame::Run(kFrameTime);
+    }
+}
+
+bool Playtest::RunUntil(const std::function<bool()>& condition, float timeout) {
+    for (int framesLeft = RoundToInt(timeout / kFrameTime); !condition(); --framesLeft) {
+        if (framesLeft <= 0) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+void Playtest::RunQueuedInput() {
+    while (Input::HasQueuedEvents() && !Application::IsQuitting()) RunFrames();
+}
+
+void Playtest::Tap(Vec2 position, PointerButton button) {
+    Input::QueueTap(OnScreen(position), button);
+    RunQueuedInput();
+}
+
+void Playtest::Press(Vec2 position) {
+    Input::QueuePress(OnScreen(position));
+    RunQueuedInput();
+}
+
+void Playtest::Move(Vec2 position) {
+    Input::QueueMove(position);
+    RunQueuedInput();
+}
+
+void Playtest::Release() {
+    Input::QueueRelease();
+    RunQueuedInput();
+}
+
+void Playtest::Drag(Vec2 from, Vec2 to, float seconds) {
+    Press(from);
+    const int frames = std::max(1, RoundToInt(seconds / kFrameTime));
+    for (int i = 1; i <= frames; ++i) Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    Release();
+}
+
+void Playtest::TurnWheel(float notches) {
+    Input::QueueWheel(notches);
+    RunQueuedInput();
+}
+
+void Playtest::PressKey(std::string_view key) {
+    Input::QueueKeyTap(key);
+    RunQueuedInput();
+}
+
+void Playtest::TypeText(std::string text) {
+    Input::QueueText(std::move(text));
+    RunQueuedInput();
+}
+
+}  // namespace torvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <utility>
+
+#include "app/App.h"
+#include "engine/base/DateTime.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/RecentLog.h"
+#include "playtest/PlaytestError.h"
+
+namespace torvane {
+
+struct PlaytestOptions {
+    EngineOptions engine;
+    uint64_t seed = 1;
+    /// The local time at launch; left out, the system's. From there the calendar runs with the frames.
+    std::optional<DateTime> now;
+};
+
+/// Plays the real game without a person or a window, on a virtual clock. What it cannot do throws PlaytestError.
+class Playtest final : public Object {
+public:
+    static constexpr float kFrameTime = 1.0f / 60;
+    static constexpr float kDefaultTimeout = 30;  // seconds
+
+    explicit Playtest(const PlaytestOptions& options);
+    /// Quits as closing the window does.
+    ~Playtest() override;
+
+    Engine& GetEngine() { return m_App->GetEngine(); }
+
+    // Time, in real seconds
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameTime)); }
+    /// False if the time ran out first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeout = kDefaultTimeout);
+
+    // Input. Each runs the frames that it takes for the game to see it.
+
+    void Tap(Vec2 position, PointerButton button = PointerButton::Left);
+    void Press(Vec2 position);
+    void Move(Vec2 position);
+    void Release();
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    void TurnWheel(float notches);
+    void PressKey(std::string_view key);
+    void TypeText(std::string text);
+
+    // What came since it was last taken
+
+    std::vector<LogLine> TakeLog() { return m_Log.Take(); }
+    std::vector<NativeCall> TakeNativeCalls() { return std::exchange(m_NativeCalls, {}); }
+
+private:
+    static constexpr size_t kLogCapacity = 100'000;
+
+    void RunQueuedInput();
+
+    RecentLog m_Log{kLogCapacity};
+    std::vector<NativeCall> m_NativeCalls;
+    std::optional<App> m_App;
+};
+
+}  // namespace torvane
