@@ -17,13 +17,18 @@ fs::path FindBakedContent() {
     for (const fs::path& folder : {programFolder / "data", programFolder.parent_path() / "share/torvane"}) {
         if (std::error_code ignored; fs::exists(folder / "manifest.json", ignored)) return folder;
     }
-    throw StartupError(fmt::format("The game's data is missing from {}: run ./play to build it.", (programFolder / "data").string()));
+    throw StartupError(
+        fmt::format("The game's data is missing from {}: run ./play to build it.", (programFolder / "data").string()));
 }
 
 }  // namespace
 
-App::Content::Content() { Resources::AddFolder(FindBakedContent()); }
-App::Content::~Content() { Resources::RemoveAllFolders(); }
+App::Content::Content() {
+    Resources::AddFolder(FindBakedContent());
+}
+App::Content::~Content() {
+    Resources::RemoveAllFolders();
+}
 
 App::App(const EngineOptions& options, uint64_t seed) : m_Engine(options) {
     Random() = RandomStream(seed);

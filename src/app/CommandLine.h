@@ -25,10 +25,20 @@ inline PlatformKind ParsePlatform(const std::string& text) {
 }
 
 inline void AddEngineOptions(CLI::App& command, EngineOptions& options) {
-    command.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{} (try --help)\n", error.what()); });
-    command.add_option("--data-dir", options.dataFolder, "The folder for the saved game and the settings")->type_name("DIR");
-    command.add_option_function<std::string>("--size", [&](const std::string& text) { options.screenSize = ParseScreenSize(text); }, "The screen's size in pixels, such as 540x960")->type_name("WxH");
-    command.add_option_function<std::string>("--platform", [&](const std::string& text) { options.platform = ParsePlatform(text); }, "Whose rules to play by: android (the default), ios or editor")->type_name("NAME");
+    command.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("{} (try --help)\n", error.what()); });
+    command.add_option("--data-dir", options.dataFolder, "The folder for the saved game and the settings")
+        ->type_name("DIR");
+    command
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.screenSize = ParseScreenSize(text); },
+            "The screen's size in pixels, such as 540x960")
+        ->type_name("WxH");
+    command
+        .add_option_function<std::string>(
+            "--platform", [&](const std::string& text) { options.platform = ParsePlatform(text); },
+            "Whose rules to play by: android (the default), ios or editor")
+        ->type_name("NAME");
 }
 
 }  // namespace torvane

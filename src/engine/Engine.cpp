@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
 
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/Picker.h"
 #include <thread>
 
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Picker.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/Window.h"
@@ -22,7 +22,8 @@ struct Engine::Systems {
     const EngineOptions options;
     std::unique_ptr<Window> window = OpenWindow(options);
     PlatformSystem platform{options.dataFolder, options.platform,
-                            window ? window->Size() : options.screenSize.value_or(Screen::kDefaultSize), options.windowed};
+                            window ? window->Size() : options.screenSize.value_or(Screen::kDefaultSize),
+                            options.windowed};
 
     // Screen controls, which see the pointer before the world does
 

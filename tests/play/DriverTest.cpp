@@ -54,8 +54,9 @@ TEST_F(DriverTest, ArrangesAndInspectsByClassOrPath) {
 
 TEST_F(DriverTest, RefusesWhatItCannotDo) {
     AddProbe();
-    for (const char* line : {"fly", "wait", "wait soon", "frames -1", "tap 5000 5", "tap 5 5 middle", "release now", "get Nothing",
-                             "set Probe m_Missing 1", "set Probe m_Count many", "call Probe Missing", "key \"Left Shift"}) {
+    for (const char* line :
+         {"fly", "wait", "wait soon", "frames -1", "tap 5000 5", "tap 5 5 middle", "release now", "get Nothing",
+          "set Probe m_Missing 1", "set Probe m_Count many", "call Probe Missing", "key \"Left Shift"}) {
         const Value answer = Execute(Game(), line);
         EXPECT_FALSE(answer["ok"].AsBool(true)) << line;
         EXPECT_NE(answer["error"].AsText(), "") << line;

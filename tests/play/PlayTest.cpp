@@ -9,7 +9,8 @@ namespace torvane {
 
 Playtest& PlayTest::Game() {
     if (m_Game) return *m_Game;
-    if (std::exchange(m_HasLaunched, true)) throw PlaytestError("there is one launch to a process: use InEarlierLaunch");
+    if (std::exchange(m_HasLaunched, true))
+        throw PlaytestError("there is one launch to a process: use InEarlierLaunch");
     return m_Game.emplace(m_Options);
 }
 
@@ -20,7 +21,8 @@ Value PlayTest::Do(std::string_view line) {
 }
 
 void PlayTest::RunUntil(const std::function<bool()>& condition, float timeout, std::source_location caller) {
-    if (!Game().RunUntil(condition, timeout)) throw PlaytestError("{}:{}: still waiting after {} s", caller.file_name(), caller.line(), timeout);
+    if (!Game().RunUntil(condition, timeout))
+        throw PlaytestError("{}:{}: still waiting after {} s", caller.file_name(), caller.line(), timeout);
 }
 
 void PlayTest::InEarlierLaunch(const std::function<void()>& play) {

@@ -14,7 +14,8 @@ namespace torvane {
 
 Process::Process(std::vector<std::string> arguments, const std::string& input) {
     const std::filesystem::path& folder = m_Streams.Path();
-    if (const auto error = Files::Write(folder / "in", input, Files::Durability::SurviveCrash)) throw std::system_error(error);
+    if (const auto error = Files::Write(folder / "in", input, Files::Durability::SurviveCrash))
+        throw std::system_error(error);
 
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
@@ -30,17 +31,25 @@ Process::Process(std::vector<std::string> arguments, const std::string& input) {
     if (error != 0) throw std::system_error(error, std::generic_category(), arguments.front());
 }
 
-Process::~Process() { Terminate(); }
+Process::~Process() {
+    Terminate();
+}
 
-int Process::Wait() { return m_Id > 0 ? WaitForExit(std::exchange(m_Id, 0)) : -1; }
+int Process::Wait() {
+    return m_Id > 0 ? WaitForExit(std::exchange(m_Id, 0)) : -1;
+}
 
 int Process::Terminate() {
     if (m_Id > 0) kill(m_Id, SIGTERM);
     return Wait();
 }
 
-std::string Process::Output() const { return Files::Read(m_Streams.Path() / "out").value_or(""); }
-std::string Process::Errors() const { return Files::Read(m_Streams.Path() / "err").value_or(""); }
+std::string Process::Output() const {
+    return Files::Read(m_Streams.Path() / "out").value_or("");
+}
+std::string Process::Errors() const {
+    return Files::Read(m_Streams.Path() / "err").value_or("");
+}
 
 int WaitForExit(pid_t id) {
     int status = 0;

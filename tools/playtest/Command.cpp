@@ -48,7 +48,9 @@ int Arguments::Count(size_t index) const {
     throw PlaytestError("\"{}\" is not a count", Text(index));
 }
 
-Value Arguments::Data(size_t index) const { return Has(index) ? ParseJson(Text(index)).value_or(Text(index)) : Value(); }
+Value Arguments::Data(size_t index) const {
+    return Has(index) ? ParseJson(Text(index)).value_or(Text(index)) : Value();
+}
 
 Value Execute(Playtest& game, std::string_view line) {
     try {

@@ -14,7 +14,8 @@ void Tap(Playtest& game, Args args, Value&) {
 
 void ListLog(Playtest& game, Args, Value& answer) {
     Value& lines = answer.Set("log", Value::List{});
-    for (const LogLine& line : game.TakeLog()) lines.Push(Value::Map{{"level", Log::LevelName(line.level)}, {"text", line.text}});
+    for (const LogLine& line : game.TakeLog())
+        lines.Push(Value::Map{{"level", Log::LevelName(line.level)}, {"text", line.text}});
 }
 
 void ListNativeCalls(Playtest& game, Args, Value& answer) {
@@ -41,20 +42,26 @@ constexpr Command kCommands[]{
     {"press X Y", [](Playtest& game, Args args, Value&) { game.Press(args.Point(0)); }},
     {"move X Y", [](Playtest& game, Args args, Value&) { game.Move(args.Point(0)); }},
     {"release", [](Playtest& game, Args, Value&) { game.Release(); }},
-    {"drag X Y TO_X TO_Y SECONDS", [](Playtest& game, Args args, Value&) { game.Drag(args.Point(0), args.Point(2), args.Number(4)); }},
+    {"drag X Y TO_X TO_Y SECONDS",
+     [](Playtest& game, Args args, Value&) { game.Drag(args.Point(0), args.Point(2), args.Number(4)); }},
     {"wheel NOTCHES", [](Playtest& game, Args args, Value&) { game.TurnWheel(args.Number(0)); }},
     {"key NAME", [](Playtest& game, Args args, Value&) { game.PressKey(args.Text(0)); }},
     {"type TEXT", [](Playtest& game, Args args, Value&) { game.TypeText(args.Text(0)); }},
 
-    {"get CLASS_OR_PATH", [](Playtest&, Args args, Value& answer) { answer.Set("values", Inspector::Get(args.Text(0))); }},
-    {"set CLASS_OR_PATH FIELD VALUE", [](Playtest&, Args args, Value&) { Inspector::Set(args.Text(0), args.Text(1), args.Data(2)); }},
-    {"call CLASS_OR_PATH OPERATION [ARG]", [](Playtest&, Args args, Value&) { Inspector::Call(args.Text(0), args.Text(1), args.Data(2)); }},
+    {"get CLASS_OR_PATH",
+     [](Playtest&, Args args, Value& answer) { answer.Set("values", Inspector::Get(args.Text(0))); }},
+    {"set CLASS_OR_PATH FIELD VALUE",
+     [](Playtest&, Args args, Value&) { Inspector::Set(args.Text(0), args.Text(1), args.Data(2)); }},
+    {"call CLASS_OR_PATH OPERATION [ARG]",
+     [](Playtest&, Args args, Value&) { Inspector::Call(args.Text(0), args.Text(1), args.Data(2)); }},
     {"log", ListLog},
     {"sdk", ListNativeCalls},
 };
 
 }  // namespace
 
-std::span<const Command> EngineCommands() { return kCommands; }
+std::span<const Command> EngineCommands() {
+    return kCommands;
+}
 
 }  // namespace torvane

@@ -15,7 +15,8 @@ void StartCalendar(std::optional<DateTime> now) {
 }
 
 Vec2 OnScreen(Vec2 position) {
-    if (!Rect{Vec2(0), Screen::Size()}.Contains(position)) throw PlaytestError("{}, {} is off the screen", position.x, position.y);
+    if (!Rect{Vec2(0), Screen::Size()}.Contains(position))
+        throw PlaytestError("{}, {} is off the screen", position.x, position.y);
     return position;
 }
 

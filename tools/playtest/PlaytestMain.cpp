@@ -32,11 +32,13 @@ DateTime ParseNow(const std::string& text) {
 int main(int argc, char** argv) {
     using namespace torvane;
     PlaytestOptions options;
-    CLI::App command("Plays Torvane without a window: one command a line in, one line of JSON out.", "torvane-playtest");
+    CLI::App command("Plays Torvane without a window: one command a line in, one line of JSON out.",
+                     "torvane-playtest");
     AddEngineOptions(command, options.engine);
     command.get_option("--data-dir")->required();
     command.add_option("--seed", options.seed, "The seed of the game's random numbers");
-    command.add_option_function<std::string>("--now", [&](const std::string& text) { options.now = ParseNow(text); }, "The local date and time at launch");
+    command.add_option_function<std::string>(
+        "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "The local date and time at launch");
     CLI11_PARSE(command, argc, argv);
 
     try {

@@ -45,7 +45,8 @@ void ExamineGraphics(DeviceFacts& facts) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
     glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &facts.maxCubemapSize);
     glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.renderTargetCount);
-    if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) facts.refreshRate = mode.refresh_rate;
+    if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+        facts.refreshRate = mode.refresh_rate;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ public:
 
     std::optional<HttpResponse> Advance() {
         int count = 0;
-        if (const CURLMcode code = curl_multi_perform(m_Multi, &count)) return HttpResponse{.error = curl_multi_strerror(code)};
+        if (const CURLMcode code = curl_multi_perform(m_Multi, &count))
+            return HttpResponse{.error = curl_multi_strerror(code)};
         const CURLMsg* done = curl_multi_info_read(m_Multi, &count);
         if (!done) return std::nullopt;
         if (done->data.result != CURLE_OK) return HttpResponse{.error = curl_easy_strerror(done->data.result)};
@@ -91,7 +92,11 @@ void HttpGet::await_suspend(Sequence::Handle caller) {
     Until([this] { return IsDone(); }).await_suspend(caller);
 }
 
-HttpResponder::HttpResponder(Answer answer) : m_Answer(std::move(answer)) { responders.push_back(&m_Answer); }
-HttpResponder::~HttpResponder() { std::erase(responders, &m_Answer); }
+HttpResponder::HttpResponder(Answer answer) : m_Answer(std::move(answer)) {
+    responders.push_back(&m_Answer);
+}
+HttpResponder::~HttpResponder() {
+    std::erase(responders, &m_Answer);
+}
 
 }  // namespace torvane

@@ -34,8 +34,12 @@ void Deliver(const Message& message) {
 
 }  // namespace
 
-NativeHost::NativeHost() { hosts.push_back(this); }
-NativeHost::~NativeHost() { std::erase(hosts, this); }
+NativeHost::NativeHost() {
+    hosts.push_back(this);
+}
+NativeHost::~NativeHost() {
+    std::erase(hosts, this);
+}
 
 Value NativeBridge::CallStatic(std::string className, std::string method, Value::List arguments) {
     const NativeCall call{std::move(className), std::move(method), std::move(arguments)};
@@ -52,6 +56,8 @@ void NativeBridge::DeliverMessages() {
     for (const Message& message : TakeMessages()) Deliver(message);
 }
 
-void NativeBridge::DropMessages() { TakeMessages(); }
+void NativeBridge::DropMessages() {
+    TakeMessages();
+}
 
 }  // namespace torvane

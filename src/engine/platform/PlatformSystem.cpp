@@ -1,10 +1,10 @@
 #include "engine/platform/PlatformSystem.h"
 
-#include "engine/platform/Input.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/NativeBridge.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Preferences.h"
 
 namespace torvane {
@@ -17,7 +17,8 @@ void TakeIn() {
 
 }  // namespace
 
-PlatformSystem::PlatformSystem(const std::filesystem::path& dataFolder, PlatformKind platform, Vec2i screenSize, bool windowed)
+PlatformSystem::PlatformSystem(const std::filesystem::path& dataFolder, PlatformKind platform, Vec2i screenSize,
+                               bool windowed)
     : m_Intake(FramePhase::Input, TakeIn) {
     Application::Start(dataFolder, platform);
     Screen::Reset(screenSize);

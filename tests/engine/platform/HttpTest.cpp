@@ -1,10 +1,9 @@
-#include "engine/platform/Http.h"
-
 #include <arpa/inet.h>
 #include <unistd.h>
 
 #include <thread>
 
+#include "engine/platform/Http.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -17,7 +16,8 @@ public:
         setenv("no_proxy", "*", 1);
         socklen_t size = sizeof m_Address;
         auto* address = reinterpret_cast<sockaddr*>(&m_Address);
-        EXPECT_TRUE(bind(m_Socket, address, size) == 0 && listen(m_Socket, 1) == 0 && getsockname(m_Socket, address, &size) == 0);
+        EXPECT_TRUE(bind(m_Socket, address, size) == 0 && listen(m_Socket, 1) == 0 &&
+                    getsockname(m_Socket, address, &size) == 0);
         if (!reply.empty()) m_Thread = std::jthread([this, reply] { Serve(reply); });
     }
 

@@ -108,7 +108,8 @@ TEST_F(PlatformTest, FilesStayInsideTheDataFolder) {
     EXPECT_THAT(DataFiles::List("shots"), ElementsAre("shots/a.png", "shots/b.png"));
     EXPECT_TRUE(DataFiles::Delete("shots/a.png"));
     EXPECT_FALSE(DataFiles::Exists("shots/a.png"));
-    for (const char* name : {"../out", "shots/../../out", "/tmp/out", ""}) EXPECT_FALSE(DataFiles::Write(name, "")) << name;
+    for (const char* name : {"../out", "shots/../../out", "/tmp/out", ""})
+        EXPECT_FALSE(DataFiles::Write(name, "")) << name;
 }
 
 TEST_F(PlatformTest, TermsFollowTheLanguageTheCountAndTheirParameters) {
