@@ -7,6 +7,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 namespace torvane {
 namespace {
@@ -38,6 +39,12 @@ struct Engine::Systems {
     // Sound
 
     // Drawing
+    RenderSystem render{[this] {
+        if (!window) window = std::make_unique<Window>(Window::Mode::Offscreen, Screen::Size());
+    }};
+    FrameSystem windowDrawing{FramePhase::Draw, [this] {
+                                  if (options.windowed) render.DrawToWindow();
+                              }};
 };
 
 Engine::Engine(const EngineOptions& options) : m_Systems(std::make_unique<Systems>(options)) {}

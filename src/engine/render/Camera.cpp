@@ -3,7 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/platform/Screen.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Renderer.h"
 
 namespace torvane {
 namespace {
@@ -101,6 +101,16 @@ CameraView Camera::GetView() const {
 
 bool Camera::Shows(int layer) const {
     return layer != kEditorOnlyLayer && m_CullingMask.Contains(layer);
+}
+
+std::vector<Renderer*> Camera::RenderersInView() const {
+    const Frustum frustum(GetView().worldToClip);
+    std::vector<Renderer*> inView;
+    for (Renderer* renderer : Renderer::AllLive()) {
+        if (!renderer->IsOnCanvas() && Shows(renderer->GetNode().Layer()) && frustum.Touches(renderer->WorldBounds()))
+            inView.push_back(renderer);
+    }
+    return inView;
 }
 
 }  // namespace torvane

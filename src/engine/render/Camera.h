@@ -5,6 +5,7 @@
 
 namespace torvane {
 
+class Renderer;
 class Texture;
 
 /// What a camera paints before it draws.
@@ -77,6 +78,8 @@ public:
     CameraView GetView() const;
     /// Whether it draws what is on that layer.
     bool Shows(int layer) const;
+    /// Those that it draws itself, which leaves out whatever is on a canvas.
+    std::vector<Renderer*> RenderersInView() const;
 
 private:
     float m_FieldOfView = 60;

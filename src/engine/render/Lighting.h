@@ -19,6 +19,8 @@ ENUM_NAMES(AmbientMode, Trilight, Flat)
 struct Lighting {
     /// What is drawn with. It stays as it was set until it is set again, whatever scenes come and go.
     static Lighting& Current();
+    /// Bright and nearly neutral, for models on a canvas and in portraits.
+    static const Lighting& Studio();
 
     /// The ambient light on a surface that faces that way.
     Color AmbientFor(const Vec3& normal) const;

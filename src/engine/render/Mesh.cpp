@@ -96,4 +96,10 @@ void Mesh::MarkChanged() {
     m_Version = ++lastVersion;
 }
 
+glm::mat3 NormalMatrix(const Mat4& matrix) {
+    const glm::mat3 axes(matrix);
+    const glm::mat3 cofactors(Cross(axes[1], axes[2]), Cross(axes[2], axes[0]), Cross(axes[0], axes[1]));
+    return Mirrors(matrix) ? -cofactors : cofactors;
+}
+
 }  // namespace torvane

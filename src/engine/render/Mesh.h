@@ -68,4 +68,12 @@ inline Vec3 FaceNormal(const Vec3& a, const Vec3& b, const Vec3& c) {
     return Cross(b - a, c - a);
 }
 
+/// Whether the matrix turns clockwise triangles anticlockwise.
+inline bool Mirrors(const Mat4& matrix) {
+    return glm::determinant(glm::mat3(matrix)) < 0;
+}
+
+/// Carries normals the way the matrix carries points, though not at their length. Flattening is fine.
+glm::mat3 NormalMatrix(const Mat4& matrix);
+
 }  // namespace torvane

@@ -6,6 +6,8 @@ namespace torvane {
 
 /// A change to the colours of the whole scene. The defaults change nothing.
 struct ColorGrading {
+    static constexpr float kGrey = -100;
+
     static void Describe(Type<ColorGrading>& type);
 
     /// The affine map from a colour to its graded self.

@@ -1,11 +1,12 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Painter.h"
 
 namespace torvane {
-
-// TODO: the drawing itself.
-class Painter {};
 
 RenderSystem::RenderSystem(std::function<void()> openContext) : m_OpenContext(std::move(openContext)) {
     s_Current = this;
@@ -13,18 +14,42 @@ RenderSystem::RenderSystem(std::function<void()> openContext) : m_OpenContext(st
 
 RenderSystem::~RenderSystem() {
     s_Current = nullptr;
+    Lighting::Current() = {};
+    RenderQuality::Current() = {};
 }
 
-void RenderSystem::DrawToWindow() {}
+void RenderSystem::DrawToWindow() {
+    GetPainter().PaintScreen(Screen::RenderSize(), Painter::Finish::Live).CopyToWindow(Screen::Offset(), Screen::Size());
+    m_Stats = m_Painter->TakeStats();
+}
 
 Pixels RenderSystem::CaptureScreen(int enlargement) {
-    return Pixels(Screen::Size() * enlargement);
+    const int mostThatFits = GetPainter().LargestSize() / std::max(Screen::Width(), Screen::Height());
+    const Vec2i size = Screen::Size() * Clamp(enlargement, 1, mostThatFits);
+    Pixels pixels = m_Painter->PaintScreen(size, Painter::Finish::Still).Read();
+    m_Stats = m_Painter->TakeStats();
+    return pixels;
 }
 
-Pixels RenderSystem::CaptureCamera(const Camera&) {
-    return {};
+Pixels RenderSystem::CaptureCamera(const Camera& camera) {
+    Pixels pixels = GetPainter().PaintOneCamera(camera).Read();
+    m_Stats = m_Painter->TakeStats();
+    return pixels;
 }
 
-void RenderSystem::UpdateVisibility() {}
+void RenderSystem::UpdateVisibility() {
+    for (Renderer* renderer : Renderer::AllLive()) renderer->m_Visible = renderer->IsOnCanvas();
+    for (const Camera* camera : Camera::AllLive()) {
+        for (Renderer* renderer : camera->RenderersInView()) renderer->m_Visible = true;
+    }
+}
+
+Painter& RenderSystem::GetPainter() {
+    if (!m_Painter) {
+        if (m_OpenContext) m_OpenContext();
+        m_Painter = std::make_unique<Painter>();
+    }
+    return *m_Painter;
+}
 
 }  // namespace torvane

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "engine/render/Pixels.h"
+#include "engine/render/RenderStats.h"
 #include "engine/scene/Frame.h"
 
 namespace torvane {
 
 class Camera;
 class Painter;
-
-/// What one picture took.
-struct RenderStats {
-    /// Those of the shadow map included.
-    int drawCalls = 0;
-    int triangles = 0;
-    /// Drawn into the shadow map, and not counted above.
-    int shadowTriangles = 0;
-};
 
 /// Works out in every frame which renderers are in view, and draws only when asked to.
 /// It touches no GL until it first draws, and must be destroyed before the context is.

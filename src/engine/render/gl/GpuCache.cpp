@@ -1,0 +1,69 @@
+#include "engine/render/gl/GpuCache.h"
+
+#include "engine/render/Batcher.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kIdleDrawingsToKeepMesh = 120;
+
+/// To the bound texture: bottom row first, and with colours multiplied by alpha so that filtering leaves no fringe.
+void Upload(const Texture& texture) {
+    Pixels pixels = texture.GetPixels();
+    pixels.FlipRows();
+    for (Color32& color : pixels.colors) {
+        for (uint8_t* channel : {&color.r, &color.g, &color.b}) *channel = *channel * color.a / UINT8_MAX;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.colors.data());
+
+    const Texture::Options& options = texture.GetOptions();
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SetGlSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+                  options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+const GpuGeometry& GpuCache::GeometryOf(const Mesh& mesh) {
+    const auto [entry, isNew] = m_Meshes.try_emplace(mesh.Version());
+    MeshCopy& copy = entry->second;
+    if (isNew) {
+        std::vector<DrawVertex> vertices;
+        Batcher::AppendVertices(mesh, vertices);
+        copy.geometry.Upload(vertices, mesh.Indices(), GL_STATIC_DRAW);
+    }
+    copy.idleDrawings = 0;
+    return copy.geometry;
+}
+
+void GpuCache::Bind(const Texture& texture) {
+    TextureCopy& copy = CopyOf(texture);
+    glBindTexture(GL_TEXTURE_2D, copy.surface ? copy.surface->PictureTexture() : copy.name);
+    if (!texture.IsTarget() && std::exchange(copy.version, texture.Version()) != texture.Version()) Upload(texture);
+}
+
+const Surface& GpuCache::SurfaceOf(const Texture& target, bool antiAliased) {
+    std::optional<Surface>& surface = CopyOf(target).surface;
+    if (!surface) surface.emplace(target.PixelSize(), antiAliased);
+    return *surface;
+}
+
+void GpuCache::Sweep() {
+    for (auto& [version, copy] : m_Meshes) ++copy.idleDrawings;
+    std::erase_if(m_Meshes, [](const auto& entry) { return entry.second.idleDrawings > kIdleDrawingsToKeepMesh; });
+    std::erase_if(m_Textures, [](const auto& entry) { return entry.second.original.expired(); });
+}
+
+GpuCache::TextureCopy& GpuCache::CopyOf(const Texture& texture) {
+    TextureCopy& copy = m_Textures[&texture];
+    // Either it is new, or it belonged to an earlier texture at the same address.
+    if (copy.original.expired()) {
+        copy.original = texture.weak_from_this();
+        copy.version = 0;
+        copy.surface.reset();
+    }
+    return copy;
+}
+
+}  // namespace torvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/gl/GpuCache.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace torvane {
+
+/// One run of draws that share a view and a light.
+struct Pass {
+    PassUniforms uniforms;
+    /// Those of Shadowed, Fogged, Graded and Vignette that its draws may use.
+    ShaderFeatures features;
+    /// The surface's pixels to one pixel of a clip rectangle.
+    Vec2 clipScale{1};
+};
+
+/// Makes the draw calls of one pass at a time, into whatever is bound.
+class PassPainter {
+public:
+    PassPainter();
+
+    void Begin(const Pass& pass);
+    void Clear(const std::optional<Color>& color);
+    void Draw(const Batcher& batcher);
+    void DrawShadows(const Batcher& batcher);
+    /// Fills whatever nothing has been drawn over.
+    void DrawSky(const SkyLook& sky, const Vec3& eyePosition);
+
+    GpuCache& Cache() { return m_Cache; }
+    /// Since they were last taken.
+    RenderStats TakeStats() { return std::exchange(m_Stats, {}); }
+
+private:
+    Program& Use(const char* source, ShaderFeatures features);
+    ShaderFeatures FeaturesOf(const DrawList::Item& item) const;
+    void SetClip(const std::optional<Rect>& clip) const;
+    void SetDepth(const DrawList::Item& item);
+    void Issue(const Batcher::Batch& batch, Program& program);
+
+    GpuCache m_Cache;
+    std::map<std::pair<const char*, uint32_t>, Program> m_Programs;
+    GpuGeometry m_Stream;
+    GlVertexArray m_NoVertices;
+    GlBuffer m_Uniforms;
+    std::shared_ptr<Texture> m_SkyNoise;
+    Pass m_Pass;
+    RenderStats m_Stats;
+    bool m_DepthWritten = false;
+    bool m_DepthCovered = false;  // by a canvas's graphics, which later models must stand in front of
+};
+
+}  // namespace torvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/Color.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Math.h"
+#include "engine/render/gl/GlName.h"
+
+namespace torvane {
+
+/// The switches of the shaders, which know each by its name in capitals.
+enum class ShaderFeature { Lit, Shadowed, Textured, Fogged, Blended, Grey, Hole, Graded, Vignette, Clouds, Aurora, Stars };
+ENUM_NAMES(ShaderFeature, Lit, Shadowed, Textured, Fogged, Blended, Grey, Hole, Graded, Vignette, Clouds, Aurora, Stars)
+
+struct ShaderFeatures {
+    uint32_t bits = 0;
+
+    ShaderFeatures With(ShaderFeature feature, bool on = true) const {
+        return {bits | static_cast<uint32_t>(on) << static_cast<int>(feature)};
+    }
+    bool Has(ShaderFeature feature) const { return With(feature).bits == bits; }
+};
+
+inline Vec4 ToVec4(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+/// One shader compiled with one set of features.
+class Program {
+public:
+    /// A failure is logged, and the program then draws nothing.
+    Program(const char* source, ShaderFeatures features);
+    ~Program() { glDeleteProgram(m_Name); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(m_Name); }
+
+    // For the program in use. Names are literals, since they are remembered by address.
+    void Set(const char* name, const Vec4& value) { glUniform4fv(Locate(name), 1, &value.x); }
+    void Set(const char* name, const Color& value) { Set(name, ToVec4(value)); }
+    void Set(const char* name, const glm::mat3& value) { glUniformMatrix3fv(Locate(name), 1, GL_FALSE, &value[0].x); }
+    void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Locate(name), 1, GL_FALSE, &value[0].x); }
+
+private:
+    void AddStage(GLenum stage, const std::string& source);
+    GLint Locate(const char* name);
+
+    GLuint m_Name = glCreateProgram();
+    std::map<const char*, GLint> m_Locations;
+};
+
+}  // namespace torvane

@@ -1,0 +1,208 @@
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderSystem.h"
+#include "support/EngineTest.h"
+
+namespace torvane {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0};
+constexpr Color32 kGreen{0, 255, 0};
+constexpr Color32 kBlue{0, 0, 255};
+constexpr Color32 kBackground{0, 0, 0};
+
+/// An overlay that draws whatever a test tells it to.
+struct Overlay final : CanvasLayer {
+    Ref<Camera> DrawingCamera() const override { return {}; }
+    int SortingOrder() const override { return 0; }
+    void Submit(DrawList& list) override { draw(list); }
+
+    std::function<void(DrawList&)> draw;
+};
+
+void AddRect(DrawList& list, const Rect& rect, Color32 color, const Material& material = *Material::Flat(),
+             const Texture* texture = nullptr) {
+    std::vector<DrawVertex> corners;
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        corners.push_back({WithZ(rect.min + uv * rect.Size()), uv, color});
+    list.AddQuads(corners, material, texture);
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    static Ref<MeshRenderer> Box(const std::string& pose, const std::string& fields = "", Ref<Node> parent = {}) {
+        const Ref<Node> node = Spawn(fmt::format("{{MeshRenderer: {{{}}}, {}}}", fields, pose), parent);
+        node->GetComponent<MeshRenderer>()->SetMesh(Mesh::Cube());
+        return node->GetComponent<MeshRenderer>();
+    }
+    static Ref<MeshRenderer> PlainBox(const std::string& pose, Color32 color, Ref<Node> parent = {}) {
+        return Box(pose, fmt::format("material: {{shader: Unlit}}, tint: '{}'", color.ToColor().ToHex()), parent);
+    }
+
+    void Draw() { m_Picture = m_Render.CaptureScreen(); }
+    Color32 PixelAt(Vec2 screen) const { return m_Picture.At(screen.x, m_Picture.size.y - 1 - screen.y); }
+    Color32 SeenAt(const Vec3& world) const { return PixelAt(m_Camera->WorldToScreen(world)); }
+
+    RenderSystem& m_Render = *RenderSystem::Current();
+    Ref<Camera> m_Camera = Spawn("{position: [0, 0, -20], Camera: {background: '#000000'}}")->GetComponent<Camera>();
+    Pixels m_Picture;
+};
+
+TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysAndFilesAreTopRowFirst) {
+    PlainBox("position: [3, 6]", kRed);
+    Spawn("LineRenderer: {points: [[-4, -5], [0, -5], [0, -9]], startColor: '#0000FF', endColor: '#0000FF'}");
+    Draw();
+    const Vec3 screen = m_Camera->WorldToScreen({3, 6, 0});
+    EXPECT_GT(screen.x, 270);
+    EXPECT_GT(screen.y, 480);
+    EXPECT_EQ(PixelAt(screen), kRed);
+    EXPECT_EQ(SeenAt({3, -6, 0}), kBackground);
+    EXPECT_EQ(SeenAt({0.4f, -4.6f, 0}), kBlue) << "a line keeps its width round a corner";
+    const Ray ray = m_Camera->ScreenToRay(screen);
+    EXPECT_LT(Distance(ray.PointAt(Distance(ray.origin, Vec3(3, 6, 0))), Vec3(3, 6, 0)), 1e-3f);
+
+    EXPECT_EQ(Pixels::Decode(m_Picture.ToPng())->colors, m_Picture.colors);
+    const Pixels enlarged = Pixels::Decode(m_Render.CaptureScreen(2).ToJpeg()).value();
+    ASSERT_EQ(enlarged.size, Vec2i(1080, 1920));
+    EXPECT_GT(enlarged.At(2 * screen.x, 1920 - 2 * screen.y).r, 240);
+}
+
+TEST_F(DrawingTest, AMirroredMeshShowsItsLitFrontWhetherJoinedOrDrawnAlone) {
+    MeshData padded = Mesh::Cube()->Data();
+    padded.positions.resize(5000);
+    const auto large = std::make_shared<Mesh>(padded);
+    Box("position: [0, 6], scale: 2");
+    Box("position: [0, 0], scale: [-2, 2, 2]");
+    Box("position: [0, -6], scale: [-2, 2, 2]")->SetMesh(large);
+    RenderQuality::Current().shadows = false;
+    Draw();
+    EXPECT_EQ(m_Render.Stats().drawCalls, 2);
+    EXPECT_EQ(SeenAt({0, 0, -1}), SeenAt({0, 6, -1}));
+    EXPECT_EQ(SeenAt({0, -6, -1}), SeenAt({0, 6, -1}));
+
+    large->SetColors(std::vector(5000, kRed));
+    Draw();
+    EXPECT_EQ(SeenAt({0, -6, -1}).g, 0) << "the GPU's copy follows a change";
+}
+
+TEST_F(DrawingTest, ACasterOutOfViewShadesTheWallUntilShadowsAreSwitchedOff) {
+    Spawn("{rotation: [0, 60, 0], Light: {}}");
+    Box("position: [0, 0, 0.5], scale: [40, 40, 1]");
+    const Ref<MeshRenderer> caster = Box("position: [-10.4, 0, -6], scale: 2");
+    const auto darkening = [&] {
+        Draw();
+        return SeenAt({0, 5, 0}).r - SeenAt({0, 0, 0}).r;
+    };
+    EXPECT_GT(darkening(), 50);
+    EXPECT_EQ(SeenAt({0, 5, 0}), SeenAt({3, -7, 0})) << "the wall does not shade itself";
+    caster->SetCastShadows(false);
+    EXPECT_EQ(darkening(), 0);
+    caster->SetCastShadows(true);
+    RenderQuality::Current().shadows = false;
+    EXPECT_EQ(darkening(), 0);
+}
+
+TEST_F(DrawingTest, GradingFollowsItsWeightAndSparesTheInterface) {
+    PlainBox("scale: 2", kRed);
+    Spawn("{}")->AddComponent<Overlay>()->draw = [](DrawList& list) { AddRect(list, {{0, 0}, {50, 50}}, kRed); };
+    const auto volume =
+        Spawn("PostProcessVolume: {profile: {colorGrading: {saturation: -100}}}")->GetComponent<PostProcessVolume>();
+    Draw();
+    EXPECT_EQ(SeenAt(Vec3(0)), (Color32{76, 76, 76}));
+    EXPECT_EQ(PixelAt({25, 25}), kRed);
+    volume->SetWeight(0.5f);
+    Draw();
+    EXPECT_NEAR(SeenAt(Vec3(0)).g, 38, 1);
+    volume->GetProfile()->colorGrading.enabled = false;
+    Draw();
+    EXPECT_EQ(SeenAt(Vec3(0)), kRed);
+}
+
+TEST_F(DrawingTest, FogThickensWithDepthAndTheSkyFillsTheRest) {
+    Lighting::Current() = {.fog = true,
+                           .fogColor = kBlue.ToColor(),
+                           .fogMode = FogMode::Linear,
+                           .fogStart = 20,
+                           .fogEnd = 60,
+                           .skybox = std::make_shared<Material>(
+                               Material{.sky = {.top = kGreen.ToColor(), .horizon = kWhite, .stars = kWhite}})};
+    PlainBox("position: [0, 0, 20.5]", kRed);
+    Draw();
+    EXPECT_NEAR(SeenAt({0, 0, 20}).r, 128, 1);
+    EXPECT_NEAR(SeenAt({0, 0, 20}).b, 128, 1);
+    EXPECT_EQ(PixelAt({0, 0}), Color32());
+    EXPECT_EQ(PixelAt({0, 959}), kGreen);
+}
+
+TEST_F(DrawingTest, LookAlikesShareOneCallAndWhatIsOutOfViewIsNotDrawn) {
+    RenderQuality::Current().shadows = false;
+    std::vector<Ref<MeshRenderer>> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes.push_back(Box(fmt::format("position: [0, 0, {}]", i), fmt::format("material: {{gloss: {}}}", i % 2)));
+    const Ref<MeshRenderer> aside = Box("position: [30, 0]");
+    const Ref<MeshRenderer> masked = Box("layer: UI");
+    m_Camera->SetCullingMask(LayerMask::Of(0));
+
+    RunFrames();
+    EXPECT_TRUE(boxes[0]->IsVisible());
+    EXPECT_FALSE(aside->IsVisible());
+    EXPECT_FALSE(masked->IsVisible());
+    Draw();
+    EXPECT_EQ(m_Render.Stats().drawCalls, 2);
+    EXPECT_EQ(m_Render.Stats().triangles, 40 * 12);
+}
+
+TEST_F(DrawingTest, AnEditTouchesNeitherTheOriginalNorACopy) {
+    const Ref<MeshRenderer> original = Box("name: Box");
+    original->SetColor(kRed.ToColor());
+    const Ref<MeshRenderer> copy = Instantiate(original);
+    original->SetColor(kBlue.ToColor());
+    copy->EditMesh().SetColors(std::vector(24, kRed));
+    EXPECT_EQ(copy->GetColor(), kRed.ToColor());
+    EXPECT_EQ(Material::Default()->color, kWhite);
+    EXPECT_TRUE(original->GetMesh()->Colors().empty());
+}
+
+TEST_F(DrawingTest, ACanvasPaintsGraphicsAndModelsInItsOwnOrder) {
+    const Ref<Node> canvas = Spawn("{}");
+    const Ref<MeshRenderer> nearModel = PlainBox("position: [100, 100, -200], scale: 100", kRed, canvas);
+    const Ref<MeshRenderer> farModel = PlainBox("position: [140, 100, 200], scale: 20", kBlue, canvas);
+    canvas->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        list.AddRenderer(*nearModel);
+        AddRect(list, {{100, 0}, {200, 200}}, kGreen);
+        list.SetClip(Rect{{0, 100}, {kInfinity, 200}});
+        list.AddRenderer(*farModel);
+    };
+    Draw();
+    EXPECT_EQ(PixelAt({80, 100}), kRed);
+    EXPECT_EQ(PixelAt({110, 100}), kGreen);
+    EXPECT_EQ(PixelAt({140, 105}), kBlue);
+    EXPECT_EQ(PixelAt({140, 95}), kGreen);
+    nearModel->GetNode().SetPosition(Vec3(0, 0, 100));
+    EXPECT_TRUE(m_Camera->RenderersInView().empty());
+}
+
+TEST_F(DrawingTest, TexturesAndCameraTargetsAreTheRightWayUp) {
+    PlainBox("position: [0, 6], scale: [30, 10, 1]", kRed);
+    m_Camera->SetTargetTexture(Texture::CreateTarget({64, 64}));
+    const auto picture = std::make_shared<Texture>(Pixels({1, 2}, kGreen));
+    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {100, 100}}, {}, *Material::Flat(), m_Camera->TargetTexture().get());
+        AddRect(list, {{100, 0}, {200, 100}}, {}, *Material::Flat(), picture.get());
+    };
+    Draw();
+    picture->EditPixels().At(0, 0) = kBlue;
+    Draw();
+    EXPECT_EQ(PixelAt({50, 75}), kRed);
+    EXPECT_EQ(PixelAt({50, 25}), kBackground);
+    EXPECT_EQ(PixelAt({150, 95}), kBlue);
+    EXPECT_EQ(PixelAt({150, 5}), kGreen);
+    EXPECT_EQ(m_Render.CaptureCamera(*m_Camera).At(32, 16), kRed);
+}
+
+}  // namespace
+}  // namespace torvane
