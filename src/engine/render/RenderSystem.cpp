@@ -19,7 +19,9 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::DrawToWindow() {
-    GetPainter().PaintScreen(Screen::RenderSize(), Painter::Finish::Live).CopyToWindow(Screen::Offset(), Screen::Size());
+    GetPainter()
+        .PaintScreen(Screen::RenderSize(), Painter::Finish::Live)
+        .CopyToWindow(Screen::Offset(), Screen::Size());
     m_Stats = m_Painter->TakeStats();
 }
 

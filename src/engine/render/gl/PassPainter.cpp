@@ -79,9 +79,9 @@ void PassPainter::DrawSky(const SkyLook& sky, const Vec3& eyePosition) {
     if (!m_SkyNoise) m_SkyNoise = MakeSkyNoise();
     m_Cache.Bind(*m_SkyNoise);
 
-    Program& program = Use(
-        kSkyShader,
-        m_Pass.features.With(Clouds, sky.clouds.a > 0).With(Aurora, sky.aurora.a > 0).With(Stars, sky.stars.a > 0));
+    Program& program =
+        Use(kSkyShader,
+            m_Pass.features.With(Clouds, sky.clouds.a > 0).With(Aurora, sky.aurora.a > 0).With(Stars, sky.stars.a > 0));
     program.Set("uTop", sky.top);
     program.Set("uHorizon", sky.horizon);
     program.Set("uClouds", sky.clouds);

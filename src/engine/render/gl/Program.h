@@ -10,7 +10,20 @@
 namespace torvane {
 
 /// The switches of the shaders, which know each by its name in capitals.
-enum class ShaderFeature { Lit, Shadowed, Textured, Fogged, Blended, Grey, Hole, Graded, Vignette, Clouds, Aurora, Stars };
+enum class ShaderFeature {
+    Lit,
+    Shadowed,
+    Textured,
+    Fogged,
+    Blended,
+    Grey,
+    Hole,
+    Graded,
+    Vignette,
+    Clouds,
+    Aurora,
+    Stars
+};
 ENUM_NAMES(ShaderFeature, Lit, Shadowed, Textured, Fogged, Blended, Grey, Hole, Graded, Vignette, Clouds, Aurora, Stars)
 
 struct ShaderFeatures {
