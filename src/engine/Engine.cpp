@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Picker.h"
 #include "engine/platform/FramePacer.h"
@@ -33,6 +34,7 @@ struct Engine::Systems {
     Picker picker;
 
     // Animation
+    AnimationSystem animation;
 
     // Particles
 

@@ -1,6 +1,7 @@
 #include "bake/ContentCheck.h"
 
 #include "bake/Terms.h"
+#include "engine/anim/AnimationController.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Frame.h"
@@ -31,6 +32,7 @@ std::set<std::string> CheckContent() {
     Localization::Reset();
     CheckTermsAreUnique();
 
+    for (const std::string& path : Resources::List("animations")) Resources::Load<AnimationController>(path);
     for (const std::string& path : Resources::List("templates")) LoadTemplate(path);
     for (const std::string& name : Resources::List("scenes"))
         Scene(name).Build(Resources::ReadValue("scenes", name).value_or(Value()));

@@ -27,8 +27,9 @@ void BakeScene(BakeJob& job) {
 }
 
 const std::vector<Importer> kImporters{
-    {"materials", ".yaml", BakeAsWritten}, {"profiles", ".yaml", BakeAsWritten}, {"scenes", ".yaml", BakeScene},
-    {"settings", ".yaml", BakeAsWritten},  {"templates", ".yaml", BakeTemplate}, {"terms", ".yaml", BakeTerms},
+    {"animations", ".yaml", BakeAsWritten}, {"materials", ".yaml", BakeAsWritten}, {"profiles", ".yaml", BakeAsWritten},
+    {"scenes", ".yaml", BakeScene},         {"settings", ".yaml", BakeAsWritten},  {"templates", ".yaml", BakeTemplate},
+    {"terms", ".yaml", BakeTerms},
 };
 
 }  // namespace

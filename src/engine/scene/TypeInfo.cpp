@@ -52,11 +52,16 @@ void TypeInfo::Read(void* object, const Value& values, ReadContext& context) con
     ReadAuthoredFields(*this, object, values, context);
 }
 
+std::pair<const FieldInfo*, void*> TypeInfo::FindField(void* object, std::string_view field) const {
+    if (const FieldInfo* found = FindByName(fields, field)) return {found, object};
+    if (base) return base->FindField(toBase(object), field);
+    return {};
+}
+
 bool TypeInfo::ReadField(void* object, std::string_view field, const Value& value, ReadContext& context) const {
-    const FieldInfo* found = FindByName(fields, field);
-    if (!found) return base && base->ReadField(toBase(object), field, value, context);
-    found->Read(object, value, context);
-    return true;
+    const auto [found, owner] = FindField(object, field);
+    if (found) found->Read(owner, value, context);
+    return found != nullptr;
 }
 
 Value TypeInfo::Write(const void* object) const {

@@ -62,6 +62,8 @@ struct HookSet {
 struct TypeInfo {
     /// Sets the fields that the map names, and reports unknown keys and missing required fields.
     void Read(void* object, const Value& values, ReadContext& context) const;
+    /// A field of any role, and the object as the class that declared it. Nulls if there is none of that name.
+    std::pair<const FieldInfo*, void*> FindField(void* object, std::string_view field) const;
     /// Sets one field of any role. False if there is none of that name.
     bool ReadField(void* object, std::string_view field, const Value& value, ReadContext& context) const;
     /// Every field, run-time state included.
