@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Picker.h"
 #include "engine/platform/FramePacer.h"
@@ -37,6 +38,7 @@ struct Engine::Systems {
     AnimationSystem animation;
 
     // Particles
+    FrameSystem particles{FramePhase::Settle, ParticleSystem::AdvanceAll};
 
     // Sound
 
@@ -71,10 +73,6 @@ void Engine::RunUntilQuit() {
             window.Present();
         }
     }
-}
-
-void Engine::RequireGraphics() {
-    if (!m_Systems->window) m_Systems->window = std::make_unique<Window>(Window::Mode::Offscreen, Screen::Size());
 }
 
 }  // namespace torvane

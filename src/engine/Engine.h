@@ -29,9 +29,6 @@ public:
     /// Runs frames at the target rate. For a windowed engine only.
     void RunUntilQuit();
 
-    /// Makes sure of a current GL context. A headless engine has none until this is called.
-    void RequireGraphics();
-
 private:
     struct Systems;
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "bake/Bake.h"
+#include "bake/ContentCheck.h"
 #include "engine/base/BinaryValue.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/scene/Resources.h"
 #include "support/TempFolder.h"
 
 namespace torvane {
@@ -57,6 +59,25 @@ TEST_F(BakeTest, OnlyWhatAChangeTouchesIsBakedAgain) {
     EXPECT_EQ(BakeAll().baked, 2);
     EXPECT_EQ(Baked("templates/B.bin"), R"({"tag":"new"})");
     EXPECT_EQ(Baked("templates/C.bin"), "null");
+}
+
+TEST_F(BakeTest, ATermNeedsEveryLanguageAndOneDefinition) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Play: {en: Play}", "A.yaml:1: \"Play\" is missing in zh-CN"},
+        {"Play: {en: Play, fr: Jouer}", "there is no language \"fr\""},
+        {"Coins: {en: {one: coin}, zh-CN: 金币}", "include \"other\""},
+    };
+    for (const auto& [yaml, message] : cases) {
+        Author("terms/A.yaml", yaml);
+        EXPECT_THAT(BakeAll().errors, testing::ElementsAre(HasSubstr(message)));
+    }
+
+    for (const char* file : {"terms/A.yaml", "terms/B.yaml"}) Author(file, "Play: {en: Play, zh-CN: 开始}");
+    BakeAll();
+    Resources::AddFolder(m_Project.Path() / "data");
+    EXPECT_THAT(CheckContent(),
+                testing::ElementsAre(HasSubstr("B.yaml:1: \"Play\" is already defined at content/terms/A.yaml:1")));
+    Resources::RemoveAllFolders();
 }
 
 TEST_F(BakeTest, MistakesNameTheirFileAndLineUntilTheyAreMended) {

@@ -1,4 +1,6 @@
 // The commands that know nothing of the game.
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "playtest/Command.h"
 #include "playtest/Inspector.h"
 
@@ -33,12 +35,30 @@ void Suspend(Playtest&, Args args, Value&) {
     Application::SetPaused(false);
 }
 
+void Shot(Playtest& game, Args args, Value& answer) {
+    const RenderStats stats = game.Shot(args.Text(0));
+    answer.Set("drawCalls", stats.drawCalls);
+    answer.Set("triangles", stats.triangles);
+}
+
+void LoadScene(Playtest&, Args args, Value&) {
+    if (!Scenes::LoadNow(args.Text(0))) throw PlaytestError("there is no scene \"{}\"", args.Text(0));
+}
+
+void Spawn(Playtest&, Args args, Value& answer) {
+    const Ref<Node> original = LoadTemplate(args.Text(0));
+    if (!original) throw PlaytestError("there is no template \"{}\"", args.Text(0));
+    const Vec3 position = WithZ(args.Point(1), args.Has(3) ? args.Number(3) : 0);
+    answer.Set("path", Instantiate(original, position, original->LocalRotation())->Path());
+}
+
 constexpr Command kCommands[]{
     {"wait SECONDS", [](Playtest& game, Args args, Value&) { game.RunSeconds(args.Number(0)); }},
     {"frames N", [](Playtest& game, Args args, Value&) { game.RunFrames(args.Count(0)); }},
     {"suspend SECONDS", Suspend},
 
     {"tap X Y [right]", Tap},
+    {"tap-world X Y", [](Playtest& game, Args args, Value&) { game.TapWorld(args.Point(0)); }},
     {"press X Y", [](Playtest& game, Args args, Value&) { game.Press(args.Point(0)); }},
     {"move X Y", [](Playtest& game, Args args, Value&) { game.Move(args.Point(0)); }},
     {"release", [](Playtest& game, Args, Value&) { game.Release(); }},
@@ -56,6 +76,12 @@ constexpr Command kCommands[]{
      [](Playtest&, Args args, Value&) { Inspector::Call(args.Text(0), args.Text(1), args.Data(2)); }},
     {"log", ListLog},
     {"sdk", ListNativeCalls},
+
+    {"shot FILE.png", Shot},
+    {"strip FILE.png COUNT EVERY_N_FRAMES",
+     [](Playtest& game, Args args, Value&) { game.Strip(args.Text(0), args.Count(1), args.Count(2)); }},
+    {"scene NAME", LoadScene},
+    {"spawn TEMPLATE X Y [Z]", Spawn},
 };
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include "playtest/Playtest.h"
 
+#include "engine/base/Files.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
 
 namespace torvane {
 namespace {
+
+constexpr int kStripColumns = 6;
+constexpr int kLongestStrip = 60;
+constexpr int kStripShrink = 2;
+constexpr int kStripGap = 4;  // pixels
 
 void StartCalendar(std::optional<DateTime> now) {
     if (now) return Calendar::SetLocalNow(*now);
@@ -57,6 +64,14 @@ void Playtest::Tap(Vec2 position, PointerButton button) {
     RunQueuedInput();
 }
 
+void Playtest::TapWorld(Vec2 point) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw PlaytestError("there is no main camera");
+    const Vec3 onScreen = camera->WorldToScreen(WithZ(point));
+    if (onScreen.z <= 0) throw PlaytestError("{}, {} is behind the camera", point.x, point.y);
+    Tap(XY(onScreen));
+}
+
 void Playtest::Press(Vec2 position) {
     Input::QueuePress(OnScreen(position));
     RunQueuedInput();
@@ -92,6 +107,30 @@ void Playtest::PressKey(std::string_view key) {
 void Playtest::TypeText(std::string text) {
     Input::QueueText(std::move(text));
     RunQueuedInput();
+}
+
+RenderStats Playtest::Shot(const std::filesystem::path& file) {
+    SavePicture(RenderSystem::Current()->CaptureScreen(), file);
+    return RenderSystem::Current()->Stats();
+}
+
+void Playtest::Strip(const std::filesystem::path& file, int count, int framesApart) {
+    if (count < 1 || count > kLongestStrip) throw PlaytestError("a strip has 1 to {} pictures", kLongestStrip);
+
+    const Vec2i cell = Screen::Size() / kStripShrink + kStripGap;
+    const Vec2i grid{std::min(count, kStripColumns), (count - 1) / kStripColumns + 1};
+    Pixels sheet(grid * cell - kStripGap, Color32::From(kBlack));
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) RunFrames(framesApart);
+        sheet.Paste(RenderSystem::Current()->CaptureScreen().Shrunk(kStripShrink),
+                    Vec2i(i % grid.x, i / grid.x) * cell);
+    }
+    SavePicture(sheet, file);
+}
+
+void Playtest::SavePicture(const Pixels& picture, const std::filesystem::path& file) {
+    if (const auto error = Files::Write(file, picture.ToPng(), Files::Durability::SurviveCrash))
+        throw PlaytestError("cannot write {}: {}", file.string(), error.message());
 }
 
 }  // namespace torvane

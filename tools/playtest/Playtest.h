@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/RecentLog.h"
+#include "engine/render/RenderSystem.h"
 #include "playtest/PlaytestError.h"
 
 namespace torvane {
@@ -28,8 +29,6 @@ public:
     /// Quits as closing the window does.
     ~Playtest() override;
 
-    Engine& GetEngine() { return m_App->GetEngine(); }
-
     // Time, in real seconds
 
     void RunFrames(int count = 1);
@@ -40,6 +39,8 @@ public:
     // Input. Each runs the frames that it takes for the game to see it.
 
     void Tap(Vec2 position, PointerButton button = PointerButton::Left);
+    /// Where the main camera shows this point of the climbing plane, which must be on screen.
+    void TapWorld(Vec2 point);
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release();
@@ -47,6 +48,13 @@ public:
     void TurnWheel(float notches);
     void PressKey(std::string_view key);
     void TypeText(std::string text);
+
+    // Pictures, as PNG files
+
+    RenderStats Shot(const std::filesystem::path& file);
+    /// Plays on, and lays so many small pictures side by side, for judging motion.
+    void Strip(const std::filesystem::path& file, int count, int framesApart);
+    static void SavePicture(const Pixels& picture, const std::filesystem::path& file);
 
     // What came since it was last taken
 

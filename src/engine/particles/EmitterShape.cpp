@@ -38,13 +38,16 @@ Ray EmitterShape::Draw(RandomStream& random) {
 }
 
 Ray EmitterShape::DrawUnscaled(RandomStream& random) {
-    const auto outwards = [&](const Vec3& point) { return Ray{(hollow ? Normalized(point) : point) * radius, Normalized(point)}; };
+    const auto outwards = [&](const Vec3& point) {
+        return Ray{(hollow ? Normalized(point) : point) * radius, Normalized(point)};
+    };
     const auto centred = [&] { return random.Range(-0.5f, 0.5f); };
     const Vec3 ahead = Normalized(direction);
     switch (kind) {
         case ShapeKind::Sphere: return outwards(random.InsideUnitSphere());
         case ShapeKind::Circle: return outwards(WithZ(random.InsideUnitCircle()));
-        case ShapeKind::Cone: return {FromToRotation(kForward, ahead) * outwards(WithZ(random.InsideUnitCircle())).origin, ahead};
+        case ShapeKind::Cone:
+            return {FromToRotation(kForward, ahead) * outwards(WithZ(random.InsideUnitCircle())).origin, ahead};
         case ShapeKind::Box: return {size * Vec3{centred(), centred(), centred()}, ahead};
         case ShapeKind::Mesh: return {PointOnMesh(random), ahead};
     }

@@ -40,7 +40,8 @@ void ParticleLook::Describe(Type<ParticleLook>& type) {
 float ParticleLook::Reach(float size, float speed) const {
     float growth = 0;
     for (const Curve::Key& key : m_Size.Keys()) growth = std::max(growth, key.value);
-    return size * growth * std::max(m_Aspect, 1.0f) + m_Noise + (m_Form == ParticleForm::Streak ? speed * m_Stretch : 0);
+    return size * growth * std::max(m_Aspect, 1.0f) + m_Noise +
+           (m_Form == ParticleForm::Streak ? speed * m_Stretch : 0);
 }
 
 Color ParticleLook::TintAt(float progress) const {
@@ -71,7 +72,8 @@ std::pair<Vec3, Vec3> ParticleLook::HalfAxes(const Appearance& appearance, const
         if (const Vec3 right = Normalized(across); right != Vec3(0))
             return {right * half.x, Cross(sight, right) * (half.y + Length(across) * m_Stretch / 2)};
     }
-    const Quat facing = view.rotation * AngleAxis(appearance.angle, m_Form == ParticleForm::Flake ? appearance.axis : kForward);
+    const Quat facing =
+        view.rotation * AngleAxis(appearance.angle, m_Form == ParticleForm::Flake ? appearance.axis : kForward);
     return {facing * kRight * half.x, facing * kUp * half.y};
 }
 

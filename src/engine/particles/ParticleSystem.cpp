@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/particles/IParticleListener.h"
+#include "engine/physics/Listeners.h"
 
 namespace torvane {
 namespace {
@@ -153,7 +154,8 @@ void ParticleSystem::Spawn(const Pose& pose, float age) {
 
     Ray start = m_Shape.Draw(m_Random);
     start.origin *= pose.stretch;
-    if (!m_InNodeSpace) start = {pose.toWorld * Vec4(start.origin, 1), pose.toWorld * Vec4(start.direction, 0) / pose.scale};
+    if (!m_InNodeSpace)
+        start = {pose.toWorld * Vec4(start.origin, 1), pose.toWorld * Vec4(start.direction, 0) / pose.scale};
 
     Particle particle = m_Birth.Draw(start, m_Random);
     if (age >= particle.lifetime) return;
@@ -184,10 +186,7 @@ void ParticleSystem::Collide(double since) {
 
     // Only now, because a listener may do anything, to these particles too.
     for (const Ref<Node>& node : struck) {
-        if (!node) continue;
-        for (const Ref<IParticleListener>& listener : node->GetComponents<IParticleListener>()) {
-            if (listener) RunGuarded(node, "OnParticleCollision", [&] { listener->OnParticleCollision(GetNode()); });
-        }
+        if (node) TellListeners(*node, &IParticleListener::OnParticleCollision, GetNode());
     }
 }
 
