@@ -5,7 +5,7 @@
 namespace torvane {
 namespace {
 
-/// A ray does not see a collider that it starts on, so a particle is set down this far outside.
+/// A ray does not see a collider that it starts on, so a particle is kept at least this far outside.
 constexpr float kClearance = 0.02f;
 
 }  // namespace
@@ -24,7 +24,7 @@ Ref<Node> ParticleCollision::Resolve(Particle& particle, double from, double to)
     const Vec2 heading = Normalized(step);
     if (heading == Vec2(0)) return {};
 
-    const float radius = particle.size * m_Radius;
+    const float radius = std::max(particle.size * m_Radius, kClearance);
     const std::optional<RayHit2D> hit = Physics2D::Raycast(XY(start), heading, Length(step) + radius, m_Layers);
     if (!hit) return {};
 
@@ -32,7 +32,8 @@ Ref<Node> ParticleCollision::Resolve(Particle& particle, double from, double to)
     const Vec3 velocity = particle.VelocityAt(to);
     const Vec3 inwards = normal * std::min(Dot(velocity, normal), 0.0f);
     const Vec2 touch = XY(start) + heading * std::max(hit->distance - radius, 0.0f);
-    particle.flight.origin = WithZ(touch, start.z) + normal * kClearance;
+    particle.flight.origin =
+        WithZ(touch, start.z) + normal * std::max(kClearance - Dot(touch - hit->point, hit->normal), 0.0f);
     particle.flight.velocity = (velocity - inwards) * (1 - m_Friction) - inwards * m_Bounce;
     particle.launchTime = to;
     particle.birthTime -= particle.lifetime * m_LifeLoss;
