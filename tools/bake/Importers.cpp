@@ -2,6 +2,7 @@
 
 #include "bake/Composer.h"
 #include "bake/Terms.h"
+#include "bake/terrain/TerrainPass.h"
 #include "engine/base/Strings.h"
 
 namespace torvane {
@@ -12,23 +13,29 @@ void BakeAsWritten(BakeJob& job) {
     job.Write(Split(job.Source(), '/').front(), job.ResourcePath(), job.ReadYaml(job.Source()));
 }
 
-Value ComposeNodes(BakeJob& job) {
+Value ComposeNodes(BakeJob& job, MeshGenerator::Top top) {
     Composer composer([&](const Value& use) { return job.ReadYaml("templates/" + use.ToText() + ".yaml", use); });
-    return composer.Compose(job.ReadYaml(job.Source()));
+    Value nodes = composer.Compose(job.ReadYaml(job.Source()));
+    BuildTerrain(nodes, top, [&](const Value& node) { return composer.Compose(node); });
+    return nodes;
 }
 
 void BakeTemplate(BakeJob& job) {
     // A name that starts with '_' marks a piece that only makes sense inside whatever uses it.
-    if (!LastPathPiece(job.Source()).starts_with('_')) job.Write("templates", job.ResourcePath(), ComposeNodes(job));
+    if (!LastPathPiece(job.Source()).starts_with('_'))
+        job.Write("templates", job.ResourcePath(), ComposeNodes(job, MeshGenerator::Top::Node));
 }
 
 void BakeScene(BakeJob& job) {
-    job.Write("scenes", LastPathPiece(job.ResourcePath()), ComposeNodes(job));
+    job.Write("scenes", LastPathPiece(job.ResourcePath()), ComposeNodes(job, MeshGenerator::Top::Scene));
 }
+
+const std::vector<std::string_view> kTerrainCode{"src/game/meshgen/authoring", "src/game/meshgen/common",
+                                                 "tools/bake/terrain"};
 
 const std::vector<Importer> kImporters{
     {"animations", ".yaml", BakeAsWritten}, {"materials", ".yaml", BakeAsWritten}, {"profiles", ".yaml", BakeAsWritten},
-    {"scenes", ".yaml", BakeScene},         {"settings", ".yaml", BakeAsWritten},  {"templates", ".yaml", BakeTemplate},
+    {"scenes", ".yaml", BakeScene, kTerrainCode},         {"settings", ".yaml", BakeAsWritten},  {"templates", ".yaml", BakeTemplate, kTerrainCode},
     {"terms", ".yaml", BakeTerms},
 };
 

@@ -19,6 +19,15 @@ Value ReadScalar(const YAML::Node& node) {
     return text;
 }
 
+/// `<<: *anchor` brings in those keys of another map that this one does not set.
+void ResolveMergeKey(Value& map) {
+    const Value base = map["<<"];
+    map.EditMap().Remove("<<");
+    for (const auto& [key, value] : base.AsMap()) {
+        if (!map.Has(key)) map.Set(key, value);
+    }
+}
+
 Value ToValue(const YAML::Node& node, Origin origin) {
     if (!node.IsNull()) origin.line = node.Mark().line + 1;
 
@@ -36,6 +45,7 @@ Value ToValue(const YAML::Node& node, Origin origin) {
             if (map.Contains(key)) throw BakeError(keyOrigin, key + " is written twice");
             map.Append(key, ToValue(entry.second, keyOrigin)).SetOrigin(keyOrigin);
         }
+        ResolveMergeKey(value);
     }
     value.SetOrigin(origin);
     return value;

@@ -37,7 +37,7 @@ private:
     void ResumeInnermost();
     void Unwind();
 
-    static inline uint64_t s_WaitsSoFar = 0;
+    static inline thread_local uint64_t s_WaitsSoFar = 0;  // the bake runs sequences on several threads
 
     Ref<const Object> m_Owner;
     std::vector<Sequence> m_Stack;

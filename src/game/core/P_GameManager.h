@@ -18,6 +18,7 @@ public:
     static inline bool m_RunningInEditorTestMode = false;
 
     static Ref<LevelData> GetLevelData(const std::string& /*levelId*/) { return {}; }
+    static bool AreWeInGameLevel() { return true; }
     static float GetTimeScale() { return 1; }
     static bool IsFullReleaseBuild() { return true; }
 

@@ -5,7 +5,7 @@
 
 namespace torvane {
 
-class Material;
+struct Material;
 
 /// Builds the endless mountain ahead of the climber and measures the climb.
 // TODO: only the interface so far.

@@ -37,10 +37,12 @@ void PolyMesh::OnStart() {
 void PolyMesh::TakeEndlessMaterial() {
     const Ref<EndlessModeManager> endless = EndlessModeManager::instance;
     if (!endless) {
-        Log::Warning("In endless mode, but cannot colorize backwall mesh because the endless mode manager doesn't exist");
+        Log::Warning(
+            "In endless mode, but cannot colorize backwall mesh because the endless mode manager doesn't exist");
         return;
     }
-    const Ref<MeshRenderer> renderer = m_DynamicColor ? MeshGenerationManager::GetGeneratedMeshFromPolyMesh(*this) : nullptr;
+    const Ref<MeshRenderer> renderer =
+        m_DynamicColor ? MeshGenerationManager::GetGeneratedMeshFromPolyMesh(*this) : nullptr;
     if (!renderer) return;
 
     if (m_MeshConfigName == "Dynamic_LayerBack_RockBackWall") {

@@ -17,7 +17,8 @@ public:
 
 private:
     void Hear(const LogLine& line) {
-        if (std::this_thread::get_id() == m_Thread && line.level >= LogLevel::Error && m_First.empty()) m_First = line.text;
+        if (std::this_thread::get_id() == m_Thread && line.level >= LogLevel::Error && m_First.empty())
+            m_First = line.text;
     }
 
     std::thread::id m_Thread = std::this_thread::get_id();
@@ -37,7 +38,8 @@ const Value* FindComponent(const Value& node, std::string_view component) {
 MeshGeneratorSettings ReadSettings(const Value& description, const MeshGenerator::Compose& compose) {
     const Value* own = FindComponent(description, kManager);
     ReadContext context;
-    return Decode<MeshGeneratorSettings>(own ? *own : compose(Value::Map{{"use", "Terrain/Generator"}})[kManager], context);
+    return Decode<MeshGeneratorSettings>(own ? *own : compose(Value::Map{{"use", "Terrain/Generator"}})[kManager],
+                                         context);
 }
 
 /// Depends on the outline and its place alone, so that editing the rest of a level leaves this piece as it was.
@@ -48,7 +50,8 @@ int SeedFor(const PolyMeshDraft& outline) {
 
     RandomStream mix;
     for (const Vec3& point : points) {
-        for (const float coordinate : {point.x, point.y}) mix = RandomStream(mix.Bits() ^ std::bit_cast<uint32_t>(coordinate));
+        for (const float coordinate : {point.x, point.y})
+            mix = RandomStream(mix.Bits() ^ std::bit_cast<uint32_t>(coordinate));
     }
     return mix.Range(1, PolyMeshDraft::kHighestSeed + 1);
 }

@@ -37,7 +37,8 @@ Value MeshGenerator::ComposeTemplate(const std::string& path, Value overrides) c
     return m_Compose(overrides);
 }
 
-void MeshGenerator::GenerateMesh(PolyMeshDraft& outline, const MeshGeneratorConfig& config, int seed, bool fullMeshRegen, bool printDebugInfo) {
+void MeshGenerator::GenerateMesh(PolyMeshDraft& outline, const MeshGeneratorConfig& config, int seed,
+                                 bool fullMeshRegen, bool printDebugInfo) {
     outline.m_DebugLogging = printDebugInfo;
     if (outline.m_ProcessingMesh) {
         outline.m_SubProcessingTask.Stop();
@@ -91,7 +92,8 @@ void MeshGenerator::RebuildAllCollisionForMeshType(std::string_view name) {
     }
 }
 
-void MeshGenerator::ConvertAllMeshesOfFirstTypeToSecond(std::string_view first, std::string_view second, bool fullDebugOutput) {
+void MeshGenerator::ConvertAllMeshesOfFirstTypeToSecond(std::string_view first, std::string_view second,
+                                                        bool fullDebugOutput) {
     for (PolyMeshDraft* outline : ActiveOutlines(first)) {
         Log::Info("Converting polymesh: {} of type: {} into type: {}", outline->GetPlace().name, first, second);
         outline->m_MeshConfigName = second;
@@ -115,7 +117,8 @@ void MeshGenerator::RegenerateVertexColoursForAllMeshTypes(bool fullDebugOutput)
 
 std::vector<PolyMeshDraft*> MeshGenerator::ActiveOutlines(std::optional<std::string_view> configName) const {
     std::vector<PolyMeshDraft*> matches = m_ActiveOutlines;
-    if (configName) std::erase_if(matches, [&](PolyMeshDraft* outline) { return outline->m_MeshConfigName != *configName; });
+    if (configName)
+        std::erase_if(matches, [&](PolyMeshDraft* outline) { return outline->m_MeshConfigName != *configName; });
     return matches;
 }
 

@@ -30,7 +30,8 @@ public:
     Value ComposeTemplate(const std::string& path, Value overrides) const;
 
     /// Stops the outline's last run, if that is still going, and starts another.
-    void GenerateMesh(PolyMeshDraft& outline, const MeshGeneratorConfig& config, int seed, bool fullMeshRegen, bool printDebugInfo);
+    void GenerateMesh(PolyMeshDraft& outline, const MeshGeneratorConfig& config, int seed, bool fullMeshRegen,
+                      bool printDebugInfo);
     /// Gives the outline the setting's kinds of collider and their layer.
     static void CopyColliderMode(PolyMeshDraft& outline, const MeshGeneratorConfig& config);
     static void RebuildCollision(PolyMeshDraft& outline, const MeshGeneratorConfig& config);

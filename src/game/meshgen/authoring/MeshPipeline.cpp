@@ -7,8 +7,13 @@
 
 namespace torvane {
 
-MeshPipeline::MeshPipeline(MeshGenerator& generator, PolyMeshDraft& outline, const MeshGeneratorConfig& config, bool fullMeshRegen)
-    : m_Generator(generator), m_Outline(outline), m_Config(config), m_Stages(generator, config, outline), m_IsFull(fullMeshRegen) {}
+MeshPipeline::MeshPipeline(MeshGenerator& generator, PolyMeshDraft& outline, const MeshGeneratorConfig& config,
+                           bool fullMeshRegen)
+    : m_Generator(generator),
+      m_Outline(outline),
+      m_Config(config),
+      m_Stages(generator, config, outline),
+      m_IsFull(fullMeshRegen) {}
 
 Sequence MeshPipeline::CR_Run(std::unique_ptr<MeshPipeline> pipeline, int seed) {
     MeshPipeline& run = *pipeline;
@@ -38,7 +43,8 @@ void MeshPipeline::Begin() {
     ChooseStaticFlag();
     if (m_Config.m_ParentOffsetZ != 0) MoveParentToDepth();
     if (!m_Config.m_TemplateToConstructMeshAround.empty()) InstantiateTemplate();
-    m_Outline.DebugLog("begin building new mesh. Source mesh original num verts: {}", m_Outline.FlatMesh().positions.size());
+    m_Outline.DebugLog("begin building new mesh. Source mesh original num verts: {}",
+                       m_Outline.FlatMesh().positions.size());
     m_Outline.DebugLog("{}", NodeDraft::FindLastRenderer(m_Outline.GetNode(), Search::ActiveOnly)
                                  ? "Found existing generated mesh filter in children, using this one."
                                  : "No mesh filter found, creating new one.");
@@ -50,14 +56,16 @@ void MeshPipeline::ChooseStaticFlag() {
     if (m_Generator.IsSceneEndless()) {
         Log::Info("scene is endless, so overriding flag and forcing mesh to be generated as NOT static");
     } else {
-        Log::Info("scene is NOT endless, so setting static flag to same as MeshConfig: {}", m_Config.m_GenerateAsStatic ? "True" : "False");
+        Log::Info("scene is NOT endless, so setting static flag to same as MeshConfig: {}",
+                  m_Config.m_GenerateAsStatic ? "True" : "False");
     }
 }
 
 void MeshPipeline::MoveParentToDepth() {
     const PolyMeshDraft::Place& place = m_Outline.GetPlace();
     if (!place.parent) {
-        Log::Warning("Cannot apply Z offset of {} because the mesh we are generating from has no parent", m_Config.m_ParentOffsetZ);
+        Log::Warning("Cannot apply Z offset of {} because the mesh we are generating from has no parent",
+                     m_Config.m_ParentOffsetZ);
         return;
     }
     Vec4 world = place.aboveParent * Vec4(NodeDraft::Position(*place.parent), 1);
@@ -97,7 +105,9 @@ void MeshPipeline::WeighInstance(Value& instance) {
 Value& MeshPipeline::FindOrAddRenderer() {
     Value& outline = m_Outline.GetNode();
     Value* node = NodeDraft::FindLastRenderer(outline, Search::ActiveOnly).node;
-    if (!node) node = &NodeDraft::Child(m_InstanceName.empty() ? outline : NodeDraft::Child(outline, m_InstanceName), "GeneratedMesh");
+    if (!node)
+        node = &NodeDraft::Child(m_InstanceName.empty() ? outline : NodeDraft::Child(outline, m_InstanceName),
+                                 "GeneratedMesh");
     return NodeDraft::Fields(*node, "MeshRenderer");
 }
 
@@ -112,12 +122,14 @@ void MeshPipeline::SetUpRenderer(Value& renderer) {
         for (const char* field : {"castShadows", "receiveShadows", "material"}) renderer.Set(field, own[field]);
         m_Outline.DebugLog("Finished copying material from polymesh. Name is : {}", own["material"].ToText());
     } else {
-        Log::Error("The setting {} names no material, and {} has no renderer to take one from", m_Config.Name, m_Outline.GetPlace().name);
+        Log::Error("The setting {} names no material, and {} has no renderer to take one from", m_Config.Name,
+                   m_Outline.GetPlace().name);
     }
 }
 
 void MeshPipeline::BuildFront() {
-    if (m_Config.m_BuildMeshFront) m_Mesh = {.positions = m_Outline.FlatMesh().positions, .indices = m_Outline.FlatMesh().indices};
+    if (m_Config.m_BuildMeshFront)
+        m_Mesh = {.positions = m_Outline.FlatMesh().positions, .indices = m_Outline.FlatMesh().indices};
     m_Outline.DebugLog("finished creating initial mesh directly from polyMesh");
     m_Stages.ProjectUvs(m_Mesh);
     m_Outline.DebugLog("finished copying vertices to new generated mesh");
@@ -127,7 +139,8 @@ void MeshPipeline::BuildFront() {
 void MeshPipeline::AddFacets() {
     if (m_Config.m_TriangulationMethod == TriangulationMethod::Triangulation) {
         m_Stages.TriangulateMesh(m_Mesh);
-        m_Outline.DebugLog("finished triangulating. Verts before: {}, Verts after: {}", m_VertsBefore, m_Mesh.positions.size());
+        m_Outline.DebugLog("finished triangulating. Verts before: {}, Verts after: {}", m_VertsBefore,
+                           m_Mesh.positions.size());
     } else if (m_Config.m_TriangulationMethod == TriangulationMethod::SimpleSubdivision) {
         m_Stages.SubdivideMesh(m_Mesh);
     }
@@ -159,8 +172,9 @@ void MeshPipeline::ColourAndStore() {
         Log::Error("Duplication of mesh for snow not implemented you dummy!");
 
     FindOrAddRenderer().Set("mesh", mesh.ToValue());
-    m_Outline.DebugOutput(fmt::format("---------<<< finished everything. Verts before: {}, Verts after subdividing: {}, final num verts: {}",
-                                      m_VertsBefore, m_VertsAfterSubdividing, mesh.VertexCount()));
+    m_Outline.DebugOutput(fmt::format(
+        "---------<<< finished everything. Verts before: {}, Verts after subdividing: {}, final num verts: {}",
+        m_VertsBefore, m_VertsAfterSubdividing, mesh.VertexCount()));
 }
 
 }  // namespace torvane

@@ -8,7 +8,8 @@ namespace torvane {
 /// stores it.
 class MeshPipeline {
 public:
-    MeshPipeline(MeshGenerator& generator, PolyMeshDraft& outline, const MeshGeneratorConfig& config, bool fullMeshRegen);
+    MeshPipeline(MeshGenerator& generator, PolyMeshDraft& outline, const MeshGeneratorConfig& config,
+                 bool fullMeshRegen);
 
     /// The sequence keeps the pipeline for as long as it runs.
     static Sequence CR_Run(std::unique_ptr<MeshPipeline> pipeline, int seed);

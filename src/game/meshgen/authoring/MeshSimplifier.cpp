@@ -46,7 +46,8 @@ void SimplifyOnce(MeshData& mesh, int target, float scale, const Progress& progr
 void MeshSimplifier::Simplify(Value& node) const {
     const Progress progress;
     const NodeDraft::Found found = NodeDraft::FindLastRenderer(node, Search::ActiveOnly);
-    if (!found) return Log::Warning("No mesh filter found in children of MeshSimplifier object, aborting simplification job");
+    if (!found)
+        return Log::Warning("No mesh filter found in children of MeshSimplifier object, aborting simplification job");
 
     Value& renderer = NodeDraft::Fields(*found.node, "MeshRenderer");
     ReadContext context;

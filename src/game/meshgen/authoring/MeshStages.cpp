@@ -30,7 +30,8 @@ void MeshStages::TriangulateMesh(MeshData& mesh) const {
     m_Outline.DebugLog("TriangulateMesh() modified triangle refine factor: {}", factor);
     const float facetArea = m_Config.m_TriangulateFacetArea;
     mesher.Refine(m_Config.m_TriangulateMinAngle, facetArea > 0 ? facetArea : mesher.LargestArea() / factor);
-    m_Outline.DebugLog("TriangulateMesh() finished refining. Resulting holes: 0, resulting num vertices: {}", mesher.VertexCount());
+    m_Outline.DebugLog("TriangulateMesh() finished refining. Resulting holes: 0, resulting num vertices: {}",
+                       mesher.VertexCount());
 
     mesher.WriteTo(mesh);
     ProjectUvs(mesh);
@@ -46,12 +47,14 @@ float MeshStages::RefineFactor(size_t frontTriangles) const {
 void MeshStages::SubdivideMesh(MeshData& mesh) const {
     const int levels = m_Config.m_NumSimpleSubdivisions;
     if (levels < 1) {
-        m_Outline.DebugLog("simple subdivide is chosen as subdivision method, but numSubdivisions is zero, so not doing anything.");
+        m_Outline.DebugLog(
+            "simple subdivide is chosen as subdivision method, but numSubdivisions is zero, so not doing anything.");
         return;
     }
     const size_t before = mesh.positions.size();
     MeshHelper::Subdivide(mesh, levels);
-    m_Outline.DebugLog("finished subdiving by {} subdivisions. Verts before: {}, Verts after: {}", levels, before, mesh.positions.size());
+    m_Outline.DebugLog("finished subdiving by {} subdivisions. Verts before: {}, Verts after: {}", levels, before,
+                       mesh.positions.size());
 }
 
 Sequence MeshStages::CR_DeformMesh(MeshData& mesh, int seed) const {
@@ -108,7 +111,9 @@ Noise::Function MeshStages::ShapeNoise(Noise::Function noise) const {
 
 Vec3 MeshStages::Deformed(const Mesh& mesh, int vertex, const Noise::Function& noise) const {
     const Vec3 position = mesh.Positions()[vertex], outward = Normalized(position);
-    const auto noiseAt = [&](const Vec3& point) { return GetNoiseValue(noise, point * m_Config.m_NoiseInputResolution); };
+    const auto noiseAt = [&](const Vec3& point) {
+        return GetNoiseValue(noise, point * m_Config.m_NoiseInputResolution);
+    };
     switch (m_Config.m_DeformType) {
         case DeformationType::ZAxisOnly: return position + kForward * noiseAt(position);
         case DeformationType::Spherical: return outward * noiseAt(outward);
@@ -137,14 +142,17 @@ Sequence MeshStages::CR_SimplifyMesh(MeshData& mesh) const {
         m_Outline.DebugLog("SimplifyMesh() finished creating new Simplification");
         const size_t before = simp.FaceCount();
         const int target = std::max(0, FloorToInt(ratio * before));
-        m_Outline.DebugLog("SimplifyMesh() finished calculating targetFaceCount: {}. simp.faceDb.FaceCount is {}", target, before);
+        m_Outline.DebugLog("SimplifyMesh() finished calculating targetFaceCount: {}. simp.faceDb.FaceCount is {}",
+                           target, before);
 
         int collapses = 0;
         while (simp.CollapseTowards(target)) {
             if (IsTimeToPause(++collapses)) co_await NextFrame();
         }
-        m_Outline.DebugLog("SimplifyMesh() finished collapsing edge loop, iterations: {}, target face count was {}. simp.faceDb.FaceCount is {}",
-                           collapses, target, simp.FaceCount());
+        m_Outline.DebugLog(
+            "SimplifyMesh() finished collapsing edge loop, iterations: {}, target face count was {}. "
+            "simp.faceDb.FaceCount is {}",
+            collapses, target, simp.FaceCount());
 
         mesh = simp.ToMesh();
         ProjectUvs(mesh);
@@ -176,7 +184,8 @@ void MeshStages::SmoothMesh(MeshData& mesh) const {
     m_Outline.DebugLog("SmoothMesh() finished cloning mesh.");
     for (int pass = 0; pass < m_Config.m_SmoothIterations; ++pass) {
         if (m_Config.m_SmoothType == SmoothType::Humphrey) {
-            copy.positions = MeshSmoothFilter::hcFilter(copy.positions, copy.indices, m_Config.m_SmoothHumpfreyAlpha, m_Config.m_SmoothHumpfreyBeta);
+            copy.positions = MeshSmoothFilter::hcFilter(copy.positions, copy.indices, m_Config.m_SmoothHumpfreyAlpha,
+                                                        m_Config.m_SmoothHumpfreyBeta);
         } else if (m_Config.m_SmoothType == SmoothType::Laplacian) {
             copy.positions = MeshSmoothFilter::laplacianFilter(copy.positions, copy.indices);
         } else {
@@ -190,7 +199,8 @@ void MeshStages::SmoothMesh(MeshData& mesh) const {
 
 void MeshStages::RecalculateNormals(MeshData& mesh) const {
     if (m_Config.m_NormalCalc == NormalCalc::NormalSolver) {
-        NormalSolver::RecalculateNormals(mesh, m_Config.m_NormalCalculationAngle, m_Config.m_ForceNormalSolverToUseWholeTriangle);
+        NormalSolver::RecalculateNormals(mesh, m_Config.m_NormalCalculationAngle,
+                                         m_Config.m_ForceNormalSolverToUseWholeTriangle);
     } else {
         Mesh standard(std::move(mesh));
         standard.RecalculateNormals();
@@ -200,7 +210,8 @@ void MeshStages::RecalculateNormals(MeshData& mesh) const {
 }
 
 void MeshStages::ProjectUvs(MeshData& mesh) const {
-    if (m_Config.m_GenerateUVs) MeshHelper::ProjectUvs(mesh, m_Config.m_UVScale, m_Config.m_UVPosition, m_Config.m_UVRotation);
+    if (m_Config.m_GenerateUVs)
+        MeshHelper::ProjectUvs(mesh, m_Config.m_UVScale, m_Config.m_UVPosition, m_Config.m_UVRotation);
 }
 
 Sequence MeshStages::CR_GenerateVertexColoursForMesh(Mesh& mesh, bool skipDoingSecondaryColour) const {

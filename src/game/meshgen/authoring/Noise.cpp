@@ -33,9 +33,11 @@ Function SumOctaves(Fractal fractal, float persistence, std::function<float(floa
 std::pair<float, float> NearestTwo(const Vec3& point, int seed) {
     float nearest = kInfinity, second = kInfinity;
     for (int neighbour = 0; neighbour < 27; ++neighbour) {
-        const glm::ivec3 cell = glm::ivec3(glm::floor(point)) + glm::ivec3(neighbour, neighbour / 3, neighbour / 9) % 3 - 1;
+        const glm::ivec3 cell =
+            glm::ivec3(glm::floor(point)) + glm::ivec3(neighbour, neighbour / 3, neighbour / 9) % 3 - 1;
         Vec3 site = cell;
-        for (int axis = 0; axis < 3; ++axis) site[axis] += (noise::ValueNoise3D(cell.x, cell.y, cell.z, seed + axis) + 1) / 2;
+        for (int axis = 0; axis < 3; ++axis)
+            site[axis] += (noise::ValueNoise3D(cell.x, cell.y, cell.z, seed + axis) + 1) / 2;
 
         const float distance = Distance(point, site);
         second = std::min(second, std::max(nearest, distance));

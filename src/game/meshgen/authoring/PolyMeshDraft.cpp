@@ -62,7 +62,8 @@ Value ListRenderers(Value& parent) {
 
 }  // namespace
 
-PolyMeshDraft::PolyMeshDraft(MeshGenerator& generator, Place place) : m_Generator(generator), m_Place(std::move(place)) {
+PolyMeshDraft::PolyMeshDraft(MeshGenerator& generator, Place place)
+    : m_Generator(generator), m_Place(std::move(place)) {
     Value fields = GetNode()["PolyMesh"];
     const auto take = [&](std::string_view key) {
         std::string text = fields[key].ToText();
@@ -81,7 +82,8 @@ PolyMeshDraft::PolyMeshDraft(MeshGenerator& generator, Place place) : m_Generato
 
 bool PolyMeshDraft::ResolveConfig() {
     const bool isNamed = m_HasConfigName || !m_MeshConfigName.empty();
-    m_MeshConfig = m_Generator.GetMeshConfigFromName(isNamed ? std::optional<std::string_view>(m_MeshConfigName) : std::nullopt);
+    m_MeshConfig =
+        m_Generator.GetMeshConfigFromName(isNamed ? std::optional<std::string_view>(m_MeshConfigName) : std::nullopt);
     return m_MeshConfig != nullptr;
 }
 
@@ -110,14 +112,16 @@ std::vector<Vec3> PolyMeshDraft::GetEdgePoints() const {
         if (i >= m_IsCurve.size() || i >= m_CurvePoints.size() || !m_IsCurve[i]) continue;
 
         const Vec3 control = Bezier::Control(from, to, m_CurvePoints[i]);
-        for (int k = 1; k < samples; ++k) points.push_back(Bezier::Curve(from, control, to, static_cast<float>(k) / samples));
+        for (int k = 1; k < samples; ++k)
+            points.push_back(Bezier::Curve(from, control, to, static_cast<float>(k) / samples));
     }
     return points;
 }
 
 void PolyMeshDraft::Roughen() {
     if (!m_MeshConfig || m_Roughness == 0) return;
-    const Outline::Crags crags{m_MeshConfig->m_CragLength, m_MeshConfig->m_CragDepth * m_Roughness, m_MeshConfig->m_CragDepthOnLedges};
+    const Outline::Crags crags{m_MeshConfig->m_CragLength, m_MeshConfig->m_CragDepth * m_Roughness,
+                               m_MeshConfig->m_CragDepthOnLedges};
     m_KeyPoints = Outline::Roughen(GetEdgePoints(), crags, m_Seed);
     m_CurvePoints.clear();
     m_IsCurve.clear();
@@ -160,7 +164,8 @@ void PolyMeshDraft::ForceRebuildCollision() {
 
 void PolyMeshDraft::GenerateCollider2D(std::span<const Vec3> points) {
     if (BuildsAroundTemplate()) {
-        if (!FindColliderNode(m_PolyCollider2D)) m_PolyCollider2D = FindTemplateCollider("Collision_Main", kPolygonCollider);
+        if (!FindColliderNode(m_PolyCollider2D))
+            m_PolyCollider2D = FindTemplateCollider("Collision_Main", kPolygonCollider);
         if (Value* trigger = FindColliderNode(FindTemplateCollider("Collision_Trigger", kPolygonCollider)))
             SetColliderPoints(*trigger, points);
     } else if (!FindColliderNode(m_PolyCollider2D)) {

@@ -22,7 +22,8 @@ bool HoldsSnow(const Mesh& mesh, const MeshGeneratorConfig& config, std::span<co
 
     const std::vector<Vec3>& at = mesh.Positions();
     const float leastSize = config.m_SnowVertexColourTriSizeMin;
-    return leastSize == 0 || Util::IsAnyEdgeOfTriangleAboveSize(at[corners[0]], at[corners[1]], at[corners[2]], leastSize);
+    return leastSize == 0 ||
+           Util::IsAnyEdgeOfTriangleAboveSize(at[corners[0]], at[corners[1]], at[corners[2]], leastSize);
 }
 
 }  // namespace

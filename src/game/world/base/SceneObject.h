@@ -22,6 +22,12 @@ public:
     const std::string& TargetScene() const;
     void SetTargetScene(std::string sceneName) { m_targetScene = std::move(sceneName); }
 
+    /// For an object whose mesh is generated from an outline above it.
+    void SetVisibleParts(Ref<Node> objectRoot, Ref<CameraClipObject> clipObject) {
+        m_ObjectRoot = objectRoot;
+        m_CameraClipObject = clipObject;
+    }
+
 protected:
     void OnCreate() override;
     void OnStart() override;
