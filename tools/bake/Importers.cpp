@@ -34,8 +34,9 @@ const std::vector<std::string_view> kTerrainCode{"src/game/meshgen/authoring", "
                                                  "tools/bake/terrain"};
 
 const std::vector<Importer> kImporters{
-    {"animations", ".yaml", BakeAsWritten}, {"materials", ".yaml", BakeAsWritten}, {"profiles", ".yaml", BakeAsWritten},
-    {"scenes", ".yaml", BakeScene, kTerrainCode},         {"settings", ".yaml", BakeAsWritten},  {"templates", ".yaml", BakeTemplate, kTerrainCode},
+    {"animations", ".yaml", BakeAsWritten}, {"materials", ".yaml", BakeAsWritten},
+    {"profiles", ".yaml", BakeAsWritten},   {"scenes", ".yaml", BakeScene, kTerrainCode},
+    {"settings", ".yaml", BakeAsWritten},   {"templates", ".yaml", BakeTemplate, kTerrainCode},
     {"terms", ".yaml", BakeTerms},
 };
 
