@@ -5,6 +5,7 @@
 #include "bake/Yaml.h"
 #include "bake/terrain/TerrainPass.h"
 #include "engine/base/BinaryValue.h"
+#include "engine/scene/Resources.h"
 #include "game/meshgen/authoring/MeshStages.h"
 #include "game/meshgen/authoring/Outline.h"
 #include "game/meshgen/common/MeshColourizer.h"
