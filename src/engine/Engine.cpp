@@ -10,6 +10,7 @@
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace torvane {
 namespace {
@@ -29,6 +30,7 @@ struct Engine::Systems {
                             options.windowed};
 
     // Screen controls, which see the pointer before the world does
+    UISystem ui;
 
     // Physics
     PhysicsSystem physics;

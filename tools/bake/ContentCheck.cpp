@@ -6,12 +6,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/Icon.h"
 
 namespace torvane {
 namespace {
 
 /// The kinds of name that are not simply a path in the resource folder called after the kind, as "templates" are.
 const std::map<std::string_view, bool (*)(std::string_view name)> kNameChecks{
+    {"icon", Icon::Exists},
     {"scenes", [](std::string_view name) { return Resources::Exists("scenes", LastPathPiece(name)); }},
     {"term", Localization::HasTerm},
 };

@@ -1,6 +1,7 @@
 #include "bake/Importers.h"
 
 #include "bake/Composer.h"
+#include "bake/Fonts.h"
 #include "bake/Terms.h"
 #include "bake/terrain/TerrainPass.h"
 #include "engine/base/Strings.h"
@@ -37,6 +38,7 @@ const std::vector<Importer> kImporters{
     {"animations", ".yaml", BakeAsWritten}, {"materials", ".yaml", BakeAsWritten},
     {"profiles", ".yaml", BakeAsWritten},   {"scenes", ".yaml", BakeScene, kTerrainCode},
     {"settings", ".yaml", BakeAsWritten},   {"templates", ".yaml", BakeTemplate, kTerrainCode},
+    {"fonts", ".yaml", BakeFont},
     {"terms", ".yaml", BakeTerms},
 };
 

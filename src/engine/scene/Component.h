@@ -89,6 +89,8 @@ public:
     virtual void OnMoved() {}
     /// The node or one of its ancestors has a new parent.
     virtual void OnReparented() {}
+    /// The node has a new place among its siblings.
+    virtual void OnReordered() {}
     virtual void OnLayerChanged() {}
 
 private:

@@ -142,6 +142,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = Detach();
     holder->m_Children.insert(holder->m_Children.begin() + Clamp(index, 0, holder->ChildCount()), std::move(self));
     m_Holder = holder;
+    NotifyComponents("OnReordered", &Component::OnReordered);
 }
 
 Ref<Node> Node::FindChild(std::string_view path) {

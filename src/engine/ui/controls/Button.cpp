@@ -1,0 +1,21 @@
+#include "engine/ui/controls/Button.h"
+
+namespace torvane {
+
+REGISTER_COMPONENT(Button);
+
+void Button::Describe(Type<Button>& type) {
+    type.Extends<Selectable>();
+    type.Field("onClick", &Button::m_ClickBindings);
+}
+
+void Button::Click() {
+    for (const Binding& binding : m_ClickBindings) binding.Invoke();
+    OnClick.Raise();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (AcceptsInput()) Click();
+}
+
+}  // namespace torvane

@@ -1,0 +1,64 @@
+#include "engine/ui/graphics/Atlas.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kFirstPageSide = 1024;
+constexpr int kLargestPageSide = 2048;
+constexpr int kGap = 2;  // pixels, so that filtering never reaches a neighbour
+constexpr Color32 kClearWhite{255, 255, 255, 0};
+
+}  // namespace
+
+Atlas& Atlas::Shared() {
+    [[clang::no_destroy]] static Atlas atlas;
+    return atlas;
+}
+
+Atlas::Atlas() {
+    StartPage(kFirstPageSide);
+}
+
+void Atlas::StartPage(int side) {
+    m_Page = std::make_shared<Texture>(Pixels(Vec2i(side), kClearWhite));
+    m_Stamps.clear();
+    m_Cursor = Vec2i(kGap);
+    m_RowHeight = 0;
+}
+
+Atlas::Stamp Atlas::Find(const Key& key, const std::function<Coverage()>& paint) {
+    if (const auto found = m_Stamps.find(key); found != m_Stamps.end()) return found->second;
+    const Stamp stamp = Add(paint());
+    return m_Stamps[key] = stamp;
+}
+
+Vec2 Atlas::WhiteUv() {
+    constexpr int kSide = 4;
+    const auto paint = [] { return Coverage{Vec2i(kSide), Vec2(0), std::vector<uint8_t>(kSide * kSide, 255)}; };
+    return Find({kShapePainter, -1, 0, 0}, paint).uv.Center();
+}
+
+Vec2i Atlas::Reserve(Vec2i size) {
+    const int side = m_Page->PixelSize().x;
+    if (m_Cursor.x + size.x + kGap > side) m_Cursor = {kGap, m_Cursor.y + std::exchange(m_RowHeight, 0) + kGap};
+    if (m_Cursor.y + size.y + kGap > side) StartPage(kLargestPageSide);
+
+    m_RowHeight = std::max(m_RowHeight, size.y);
+    return std::exchange(m_Cursor, m_Cursor + Vec2i(size.x + kGap, 0));
+}
+
+Atlas::Stamp Atlas::Add(const Coverage& coverage) {
+    if (coverage.alphas.empty()) return {};
+    const Vec2i corner = Reserve(coverage.size);
+    Pixels& page = m_Page->EditPixels();
+    auto alpha = coverage.alphas.begin();
+    for (int y = 0; y < coverage.size.y; ++y) {
+        for (int x = 0; x < coverage.size.x; ++x) page.At(corner.x + x, corner.y + y).a = *alpha++;
+    }
+
+    const Vec2 low(corner.x, page.size.y - corner.y - coverage.size.y);
+    const Vec2 size = coverage.size;
+    return {{low / Vec2(page.size), (low + size) / Vec2(page.size)}, {coverage.offset, coverage.offset + size}};
+}
+
+}  // namespace torvane
