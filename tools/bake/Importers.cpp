@@ -38,8 +38,7 @@ const std::vector<Importer> kImporters{
     {"animations", ".yaml", BakeAsWritten}, {"materials", ".yaml", BakeAsWritten},
     {"profiles", ".yaml", BakeAsWritten},   {"scenes", ".yaml", BakeScene, kTerrainCode},
     {"settings", ".yaml", BakeAsWritten},   {"templates", ".yaml", BakeTemplate, kTerrainCode},
-    {"fonts", ".yaml", BakeFont},
-    {"terms", ".yaml", BakeTerms},
+    {"fonts", ".yaml", BakeFont},           {"terms", ".yaml", BakeTerms},
 };
 
 }  // namespace
