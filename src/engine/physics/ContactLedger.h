@@ -12,7 +12,7 @@ class ContactLedger {
 public:
     /// Two colliders touching, as the first sees it.
     struct Contact {
-        Contact Reversed() const { return {second, first, overlap, resting, point, -normal, -relativeVelocity}; }
+        Contact Reversed() const { return {second, first, overlap, resting, point, -normal, -relativeVelocity, ownVelocity + relativeVelocity}; }
         float ImpactSpeed() const { return Dot(normal, relativeVelocity); }
 
         Ref<Collider2D> first;
@@ -22,6 +22,7 @@ public:
         Vec2 point{0};
         Vec2 normal{0};
         Vec2 relativeVelocity{0};
+        Vec2 ownVelocity{0};
     };
 
     /// Of all the contacts of one pair in a step, the hardest stands for them.

@@ -30,6 +30,8 @@ struct Collision2D {
     Vec2 normal{0};
     /// The other side's velocity less this one's, before the step solved the contact.
     Vec2 relativeVelocity{0};
+    /// This side's velocity at that same moment.
+    Vec2 ownVelocity{0};
 };
 
 class ICollisionListener2D {

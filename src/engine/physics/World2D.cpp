@@ -187,6 +187,7 @@ void World2D::Record(b2Contact& contact) {
         .point = FromSolver(manifold.points[0]),
         .normal = -FromSolver(manifold.normal),
         .relativeVelocity = FromSolver(b.GetBody()->GetLinearVelocity() - a.GetBody()->GetLinearVelocity()),
+        .ownVelocity = FromSolver(a.GetBody()->GetLinearVelocity()),
     });
 }
 

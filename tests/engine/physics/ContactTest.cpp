@@ -1,0 +1,122 @@
+#include "engine/physics/PhysicsTest.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ContactTest = PhysicsTest;
+
+constexpr auto kZone = "BoxCollider2D: {size: 10, trigger: true}";
+constexpr auto kFloater = "RigidBody2D: {gravityScale: 0}, CircleCollider2D: {}";
+
+TEST_F(ContactTest, AConcavePairIsOneContactWithTheSpeedFromBeforeTheSolve) {
+    const auto ground = Add("Ground", kCup)->AddComponent<ContactDiary>();
+    const auto plank = AddBody("Plank", "position: [0, 6], RigidBody2D: {velocity: [0, -20], gravityScale: 0}, children: {Shape: {BoxCollider2D: {size: [8, 1]}}}");
+    const auto diary = plank->GetNode().AddComponent<ContactDiary>();
+    RunFrames(10);
+
+    EXPECT_THAT(diary->Take(), ElementsAre("hit Ground"));
+    EXPECT_THAT(ground->Take(), ElementsAre("hit Plank"));
+    EXPECT_EQ(ground->lastHit.collider->GetNode().Name(), "Shape");
+    EXPECT_NEAR(diary->lastHit.ImpactSpeed(), 20, 0.01f);
+    EXPECT_NEAR(ground->lastHit.ImpactSpeed(), 20, 0.01f);
+    EXPECT_NEAR(diary->lastHit.normal.y, 1, 0.01f);
+    EXPECT_EQ(diary->lastHit.ownVelocity, Vec2(0, -20));
+    EXPECT_EQ(ground->lastHit.ownVelocity, Vec2(0));
+
+    plank->SetGravityScale(1);
+    RunFrames(5);
+    diary->stays = 0;
+    RunFrames(5);
+    EXPECT_EQ(diary->stays, 5);
+
+    RunSeconds(2);
+    EXPECT_FALSE(plank->IsAwake());
+    EXPECT_TRUE(plank->IsTouchingLayers(LayerMask::Of(0)));
+    EXPECT_FALSE(plank->IsTouchingLayers(~LayerMask::Of(0)));
+    EXPECT_THAT(diary->Take(), IsEmpty());
+
+    plank->SetPosition({0, 20});
+    RunFrames();
+    EXPECT_THAT(diary->Take(), ElementsAre("part Ground"));
+}
+
+TEST_F(ContactTest, TriggersSeeKinematicAndSleepingBodiesButNotFixedColliders) {
+    const auto zone = Add("Zone", kZone)->AddComponent<ContactDiary>();
+    Add("Rock", "BoxCollider2D: {}");
+    const auto lift = AddBody("Lift", "position: [2, 0], RigidBody2D: {kinematic: true}, BoxCollider2D: {}");
+    Add("Sleeper", "position: [-2, 0], RigidBody2D: {startsAsleep: true}, BoxCollider2D: {}");
+    RunFrames(3);
+    EXPECT_THAT(zone->Take(), ElementsAre("enter Lift", "enter Sleeper"));
+
+    zone->GetNode().SetPosition({1, 1, 0});
+    zone->GetNode().SetLocalScale({-2, 1, 1});
+    lift->SetPosition({30, 0});
+    RunFrames();
+    EXPECT_THAT(zone->Take(), ElementsAre("exit Lift"));
+}
+
+TEST_F(ContactTest, SwitchingOffSendsNoExitAndSwitchingOnEntersAfresh) {
+    const auto zone = Add("Zone", kZone)->AddComponent<ContactDiary>();
+    const auto ball = AddBody("Ball", kFloater);
+    RunFrames();
+    zone->Take();
+
+    const std::function<void(bool)> switches[] = {
+        [&](bool on) { zone->GetComponent<Collider2D>()->SetEnabled(on); },
+        [&](bool on) { ball->GetNode().SetActive(on); },
+        [&](bool on) { ball->SetSimulated(on); },
+    };
+    for (const auto& setOn : switches) {
+        for (const int framesOff : {0, 2}) {
+            setOn(false);
+            RunFrames(framesOff);
+            setOn(true);
+            EXPECT_THAT(zone->Take(), IsEmpty());
+            RunFrames(2);
+            EXPECT_THAT(zone->Take(), ElementsAre("enter Ball"));
+        }
+    }
+}
+
+TEST_F(ContactTest, EveryListenerOfAPairHearsEvenAfterTheFirstSwitchesTheTriggerOff) {
+    const Ref<Node> coin = Add("Coin", kZone);
+    const auto first = coin->AddComponent<ContactDiary>();
+    const auto second = coin->AddComponent<ContactDiary>();
+    first->react = [&] { coin->SetActive(false); };
+    const Ref<Node> climber = Add("Climber", "RigidBody2D: {}, children: {Torso: {BoxCollider2D: {}}, Head: {BoxCollider2D: {}}}");
+    const auto onBody = climber->AddComponent<ContactDiary>();
+    const auto onCollider = climber->Child(0)->AddComponent<ContactDiary>();
+    RunFrames(2);
+
+    EXPECT_THAT(second->Take(), ElementsAre("enter Torso"));
+    EXPECT_THAT(onBody->Take(), ElementsAre("enter Coin"));
+    EXPECT_THAT(onCollider->Take(), ElementsAre("enter Coin"));
+}
+
+TEST_F(ContactTest, AHandlerMayDestroyWhatItTouched) {
+    const auto ground = Add("Ground", "BoxCollider2D: {size: [20, 1]}")->AddComponent<ContactDiary>();
+    const auto left = AddBody("Left", "position: [-2, 1], RigidBody2D: {}, CircleCollider2D: {}");
+    const auto right = AddBody("Right", "position: [2, 1], RigidBody2D: {}, CircleCollider2D: {}");
+    ground->react = [&] {
+        DestroyNow(left->GetNode());
+        DestroyNow(right->GetNode());
+    };
+    RunFrames(10);
+    EXPECT_THAT(ground->Take(), ElementsAre("hit Left"));
+}
+
+TEST_F(ContactTest, LayersThatIgnoreEachOtherPassThrough) {
+    Add("Climber", "layer: IgnoredFromGrappleRaycasts, BoxCollider2D: {size: [20, 1]}");
+    const auto shard = AddBody("Shard", "layer: Fragments, position: [0, 1], RigidBody2D: {}, BoxCollider2D: {}");
+    RunSeconds(2);
+    EXPECT_NEAR(shard->Position().y, 1, 0.05f);
+
+    shard->GetNode().SetLayer(*FindLayer("SmallFragments"));
+    RunSeconds(1);
+    EXPECT_LT(shard->Position().y, -2);
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,106 @@
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsTest.h"
+#include "engine/physics/RigidBody3D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, ARayHitsOnlyWhereItEntersThroughTheOutline) {
+    const Ref<Node> cup = Add("Cup", kCup);
+    const struct {
+        const char* what;
+        Vec2 from, to;
+        std::optional<Vec2> hit;
+    } cases[] = {
+        {"from outside", {-9, 2}, {9, 2}, Vec2(-3, 2)},
+        {"falling short", {-9, 2}, {-3.1f, 2}},
+        {"within the rock, across its seams", {-2.9f, 0.5f}, {9, 0.5f}},
+        {"down through a wall and the floor", {2.5f, 3.5f}, {2.5f, -5}},
+        {"out of one wall and into the other", {-2.5f, 2}, {9, 2}, Vec2(2, 2)},
+        {"from the very surface", {-3, 2}, {9, 2}, Vec2(2, 2)},
+        {"of no length", {0, 0}, {0, 0}},
+    };
+    for (const float mirror : {1.0f, -1.0f}) {
+        cup->SetLocalScale({mirror, 1, 1});
+        for (const auto& c : cases) {
+            const auto hit = Physics2D::Linecast(c.from, c.to);
+            ASSERT_EQ(hit.has_value(), c.hit.has_value()) << c.what;
+            if (hit) EXPECT_LT(Distance(hit->point, *c.hit) + Distance(hit->normal, Vec2(-1, 0)), 1e-4f) << c.what;
+        }
+    }
+}
+
+TEST_F(QueryTest, QueriesPassTriggersAndSeeChangesAtOnce) {
+    const Ref<Node> far = Add("Far", "position: [9, 0], RigidBody2D: {}, children: {Shape: {CircleCollider2D: {}}}");
+    const Ref<Node> near = Add("Near", "position: [5, 0], BoxCollider2D: {}");
+    Add("Zone", "position: [2, 0], BoxCollider2D: {trigger: true}");
+    const auto namesHit = [](Triggers triggers = Triggers::Ignore) {
+        std::vector<std::string> names;
+        for (const RayHit2D& hit : Physics2D::RaycastAll({0, 0}, {3, 0}, kInfinity, LayerMask::Of(0), triggers)) names.push_back(hit.node->Name());
+        return names;
+    };
+    EXPECT_THAT(namesHit(), ElementsAre("Near", "Far"));
+    EXPECT_THAT(namesHit(Triggers::Include), ElementsAre("Zone", "Near", "Far"));
+    EXPECT_EQ(Physics2D::OverlapCircle({7, 0}, 1.6f).size(), 2u);
+    EXPECT_EQ(Physics2D::OverlapCircle({7, 0}, 1.4f).size(), 0u);
+
+    near->SetLayer(1);
+    EXPECT_THAT(namesHit(), ElementsAre("Far"));
+    far->GetComponentInChildren<Collider2D>()->SetEnabled(false);
+    EXPECT_THAT(namesHit(), IsEmpty());
+}
+
+TEST_F(QueryTest, A3DRayFindsTheNearestFrontFaceMirroredOrNot) {
+    Add("Wall", "position: [0, 0, 20], BoxCollider3D: {size: [50, 50, 2]}");
+    const Ref<Node> root = Add("Root", "children: {Rock: {position: [4, 0, 10], scale: 2, MeshCollider: {}}}");
+    root->GetComponentInChildren<MeshCollider>()->SetMesh(Mesh::Cube());
+
+    for (const float mirror : {1.0f, -1.0f}) {
+        root->SetLocalScale({mirror, 1, 1});
+        const RayHit3D hit = Physics3D::Raycast({{4.5f * mirror, 0.3f, 0}, kForward}).value();
+        EXPECT_EQ(hit.node->Name(), "Rock");
+        EXPECT_NEAR(hit.distance, 9, 1e-4f);
+        EXPECT_LT(Distance(hit.normal, -kForward), 1e-4f);
+        EXPECT_EQ(Physics3D::Raycast({{5.1f * mirror, 0, 0}, kForward}).value().node->Name(), "Wall");
+        EXPECT_EQ(Physics3D::Raycast({{4 * mirror, 0, 10}, kForward}).value().node->Name(), "Wall");
+    }
+    EXPECT_FALSE(Physics3D::Raycast({{0, 0, 0}, kForward}, 18));
+}
+
+TEST_F(QueryTest, TriggerBoxesReportEachOtherAndEnterAfreshWhenSwitchedOn) {
+    const auto lens = Add("Lens", "BoxCollider3D: {trigger: true}")->AddComponent<ContactDiary>();
+    // Turned, so that its upright bounds overlap the lens though the box does not.
+    const Ref<Node> crag = Add("Crag", "position: [1.1, 1.1], rotation: 45, BoxCollider3D: {}, RigidBody3D: {}");
+    RunFrames();
+    EXPECT_THAT(lens->Take(), IsEmpty());
+
+    crag->GetComponent<RigidBody3D>()->SetVelocity({-2, -2, 0});
+    RunSeconds(0.5f);
+    crag->SetActive(false);
+    crag->SetActive(true);
+    RunSeconds(1);
+    EXPECT_THAT(lens->Take(), ElementsAre("enter Crag", "enter Crag", "exit Crag"));
+}
+
+TEST_F(QueryTest, APressGoesToTheColliderUnderItAndSoDoesItsRelease) {
+    Add("Eye", "tag: MainCamera, position: [0, 0, -30], Camera: {}");
+    for (const char* collider : {"BoxCollider3D: {}", "CircleCollider2D: {trigger: true}"}) {
+        const auto flag = Add("Flag", fmt::format("position: [3, 4, 5], {}", collider))->AddComponent<ContactDiary>();
+        Tap({10, 10});
+        Input::QueuePress(Vec2(Camera::Main()->WorldToScreen({3, 4, 5})));
+        RunFrames(2);
+        Input::QueueMove({10, 10});
+        Input::QueueRelease();
+        RunFrames(2);
+        EXPECT_THAT(flag->Take(), ElementsAre("down", "drag", "up")) << collider;
+    }
+}
+
+}  // namespace
+}  // namespace torvane
