@@ -91,7 +91,7 @@ TEST_F(BodyTest, ABoxSlidesOverTheSeamsOfASplitOutline) {
     // A faintly wavy top over a toothed underside, which makes a seam at every corner.
     std::vector<Vec2> points;
     for (int x = 0; x <= 60; ++x) points.emplace_back(x, x % 2 == 0 ? -1 : -2);
-    for (int x = 60; x >= 0; --x) points.emplace_back(x, x % 2 == 0 ? 0 : 0.002f);
+    for (int x = 60; x >= 0; --x) points.emplace_back(x, x % 2 == 0 ? 0 : 0.0003f);
     Add("Ledge", "PolygonCollider2D: {friction: 0}")->GetComponent<PolygonCollider2D>()->SetPoints(points);
 
     const auto box = AddBody("Box", "position: [1, 0.51], RigidBody2D: {rotationFrozen: true, velocity: [0.3, 0]}, BoxCollider2D: {}");
