@@ -1,12 +1,13 @@
 #include "engine/anim/Tweens.h"
 
-// TODO: the tweens of rectangles
+#include "engine/ui/RectTransform.h"
 
 namespace torvane::Tweens {
 namespace {
 
 Ref<const Object> TargetOf(Ref<const Object> object) {
-    return object;
+    const Ref<const RectTransform> rect = object.As<const RectTransform>();
+    return rect ? Ref<const Object>(rect->GetNode()) : object;
 }
 
 std::vector<std::shared_ptr<TweenRun>> RunsOf(Ref<const Object> target) {
@@ -90,6 +91,22 @@ Tween Scale(Ref<Node> node, const Vec3& to, float seconds) {
 
 Tween Scale(Ref<Node> node, float to, float seconds) {
     return Scale(node, Vec3(to), seconds);
+}
+
+Tween MoveAnchored(Ref<RectTransform> rect, const Vec2& to, float seconds) {
+    return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
+}
+
+Tween MoveAnchoredX(Ref<RectTransform> rect, float to, float seconds) {
+    return Axis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0, to, seconds);
+}
+
+Tween MoveAnchoredY(Ref<RectTransform> rect, float to, float seconds) {
+    return Axis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1, to, seconds);
+}
+
+Tween Resize(Ref<RectTransform> rect, const Vec2& to, float seconds) {
+    return Property(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, to, seconds);
 }
 
 bool IsTweening(Ref<const Object> target) {

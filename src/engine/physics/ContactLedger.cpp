@@ -21,7 +21,16 @@ constexpr Calls kExit{&ICollisionListener2D::OnCollisionExit2D, &ITriggerListene
 void TellFirst(const Contact& contact, const Calls& calls) {
     if (!contact.first || !contact.second) return;
     Collider2D& other = *contact.second;
-    const Collision2D collision{.node = other.Owner(), .collider = other, .body = other.Body(), .ownCollider = contact.first, .point = contact.point, .normal = contact.normal, .relativeVelocity = contact.relativeVelocity, .ownVelocity = contact.ownVelocity,};
+    const Collision2D collision{
+        .node = other.Owner(),
+        .collider = other,
+        .body = other.Body(),
+        .ownCollider = contact.first,
+        .point = contact.point,
+        .normal = contact.normal,
+        .relativeVelocity = contact.relativeVelocity,
+        .ownVelocity = contact.ownVelocity,
+    };
     const auto tell = [&](Node& node) {
         contact.overlap ? TellListeners(node, calls.trigger, other) : TellListeners(node, calls.collision, collision);
     };

@@ -12,7 +12,9 @@ class ContactLedger {
 public:
     /// Two colliders touching, as the first sees it.
     struct Contact {
-        Contact Reversed() const { return {second, first, overlap, resting, point, -normal, -relativeVelocity, ownVelocity + relativeVelocity}; }
+        Contact Reversed() const {
+            return {second, first, overlap, resting, point, -normal, -relativeVelocity, ownVelocity + relativeVelocity};
+        }
         float ImpactSpeed() const { return Dot(normal, relativeVelocity); }
 
         Ref<Collider2D> first;

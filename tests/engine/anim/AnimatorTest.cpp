@@ -1,5 +1,4 @@
 #include "engine/anim/Animator.h"
-
 #include "support/EngineTest.h"
 
 namespace torvane {

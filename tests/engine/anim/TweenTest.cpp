@@ -1,4 +1,7 @@
 #include "engine/anim/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -19,7 +22,8 @@ protected:
 TEST(EaseTest, EveryEaseRunsUnbrokenFromZeroToOne) {
     for (const Ease ease : EnumValues<Ease>()) {
         if (ease == Ease::Step) continue;
-        for (float t = 0; t < 1; t += 0.001f) ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.05f) << EnumName(ease) << " at " << t;
+        for (float t = 0; t < 1; t += 0.001f)
+            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.05f) << EnumName(ease) << " at " << t;
     }
     EXPECT_FLOAT_EQ(Eased(Ease::OutCubic, 0.5f), 0.875f);
     EXPECT_GT(Eased(Ease::OutBack, 0.6f), 1.05f);
@@ -41,7 +45,15 @@ TEST_F(TweenTest, AYoyoStartsFromWhereItsDelayLeavesIt) {
 }
 
 TEST_F(TweenTest, AnEndlessSequenceRestartsFromItsFirstValues) {
-    TweenSequence(m_Node).AppendCall(Note('a')).Append(Slide(10, 1)).Join(Tweens::Scale(m_Node, 3, 0.5f)).AppendPause(1).Append(Slide(20, 1)).AppendCall(Note('z')).InsertCall(1.5f, Note('m')).SetLoops(kForever);
+    TweenSequence(m_Node)
+        .AppendCall(Note('a'))
+        .Append(Slide(10, 1))
+        .Join(Tweens::Scale(m_Node, 3, 0.5f))
+        .AppendPause(1)
+        .Append(Slide(20, 1))
+        .AppendCall(Note('z'))
+        .InsertCall(1.5f, Note('m'))
+        .SetLoops(kForever);
     RunSeconds(2.5f);
     EXPECT_NEAR(X(), 15, 0.01f);
     EXPECT_EQ(m_Node->LocalScale(), Vec3(3));
@@ -94,6 +106,21 @@ TEST_F(TweenTest, TurnsAndJumpsTakeTheWayAskedFor) {
     EXPECT_NEAR(m_Node->LocalEulerAngles().z, 270, 0.1f);
     EXPECT_NEAR(other->EulerAngles().z, 350, 0.1f);
     EXPECT_LT(Distance(other->LocalPosition(), Vec3(4, 10, 0)), 0.01f);
+}
+
+TEST_F(TweenTest, KillingANodesTweensStopsItsRectangleButNotItsFades) {
+    const Ref<Node> panel = Spawn("{RectTransform: {}, CanvasGroup: {}, Image: {}}");
+    const auto rect = panel->GetComponent<RectTransform>();
+    Tweens::MoveAnchoredY(rect, 100, 1).SetEase(Ease::Linear);
+    Tweens::Fade(panel->GetComponent<CanvasGroup>(), 0, 1);
+    Tweens::Tint(panel->GetComponent<Image>(), kBlack, 0.1f);
+    Tweens::Fade(panel->GetComponent<Image>(), 0.5f, 0.5f).SetDelay(0.2f);
+    RunSeconds(0.5f);
+    Tweens::Kill(panel);
+    RunSeconds(1);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 50, 0.01f);
+    EXPECT_EQ(panel->GetComponent<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(panel->GetComponent<Image>()->GetColor(), kBlack.WithAlpha(0.5f));
 }
 
 TEST_F(TweenTest, ASequenceCanWaitForATween) {

@@ -19,7 +19,8 @@ std::vector<Vec2> RockOutline(int corners, float radius, float roughness) {
 }
 
 TEST_F(BodyTest, ForcesAndImpulsesGoByTheMassWhateverTheShape) {
-    const auto body = AddBody("Ball", "RigidBody2D: {mass: 4, gravityScale: 0, angularDrag: 0}, CircleCollider2D: {radius: 3}");
+    const auto body =
+        AddBody("Ball", "RigidBody2D: {mass: 4, gravityScale: 0, angularDrag: 0}, CircleCollider2D: {radius: 3}");
     body->AddImpulse({8, 0});
     body->AddAngularImpulse(4 * 3 * 3 / 2.0f);
     body->AddForce({0, 240});
@@ -37,7 +38,9 @@ TEST_F(BodyTest, ForcesAndImpulsesGoByTheMassWhateverTheShape) {
 }
 
 TEST_F(BodyTest, NodeAndBodyFollowEachOtherAndKeepDepthAndTilt) {
-    const auto body = AddBody("Rock", "position: [0, 0, 7], rotation: [0, 30, 0], RigidBody2D: {gravityScale: 0, angularDrag: 0, velocity: [6, 0], angularVelocity: 90}, BoxCollider2D: {}");
+    const auto body = AddBody("Rock",
+                              "position: [0, 0, 7], rotation: [0, 30, 0], RigidBody2D: {gravityScale: 0, angularDrag: "
+                              "0, velocity: [6, 0], angularVelocity: 90}, BoxCollider2D: {}");
     RunSeconds(0.5f);
     body->GetNode().SetPosition({100, 50, 7});
     EXPECT_EQ(Physics2D::OverlapPoint({100, 50}).size(), 1u);
@@ -57,7 +60,9 @@ TEST_F(BodyTest, AMovingParentCarriesAKinematicBodyButNotAFreeOne) {
 }
 
 TEST_F(BodyTest, MirroringTurnsTheShapeOverAndKeepsMassAndVelocity) {
-    const auto goat = AddBody("Goat", "RigidBody2D: {mass: 5, gravityScale: 0, velocity: [0, 3]}, children: {Shape: {position: [1, 0], PolygonCollider2D: {points: [[0, 0], [2, 0], [0, 2]]}}}");
+    const auto goat = AddBody("Goat",
+                              "RigidBody2D: {mass: 5, gravityScale: 0, velocity: [0, 3]}, children: {Shape: {position: "
+                              "[1, 0], PolygonCollider2D: {points: [[0, 0], [2, 0], [0, 2]]}}}");
     EXPECT_EQ(Physics2D::OverlapPoint({2, 0.5f}).size(), 1u);
     goat->GetNode().SetLocalScale({-1, 1, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({2, 0.5f}).size(), 0u);
@@ -94,7 +99,8 @@ TEST_F(BodyTest, ABoxSlidesOverTheSeamsOfASplitOutline) {
     for (int x = 60; x >= 0; --x) points.emplace_back(x, x % 2 == 0 ? 0 : 0.0003f);
     Add("Ledge", "PolygonCollider2D: {friction: 0}")->GetComponent<PolygonCollider2D>()->SetPoints(points);
 
-    const auto box = AddBody("Box", "position: [1, 0.51], RigidBody2D: {rotationFrozen: true, velocity: [0.3, 0]}, BoxCollider2D: {}");
+    const auto box = AddBody(
+        "Box", "position: [1, 0.51], RigidBody2D: {rotationFrozen: true, velocity: [0.3, 0]}, BoxCollider2D: {}");
     const auto diary = box->GetNode().AddComponent<ContactDiary>();
     RunSeconds(30);  // slowly enough to meet each seam within the skin that the solver keeps around shapes
     EXPECT_GT(box->Position().x, 8);
@@ -121,9 +127,13 @@ TEST_F(BodyTest, NothingThrownAtRoughRockGetsIntoIt) {
 
 TEST_F(BodyTest, DegenerateShapesAreHarmless) {
     Add("Ground", "position: [0, -3], BoxCollider2D: {size: [50, 1]}");
-    for (const char* points : {"[]", "[[0, 0], [1, 1]]", "[[0, 0], [1, 1], [2, 2]]", "[[1, 1], [1, 1], [1, 1]]", "[[0, 0], [0.002, 0], [0, 0.002]]", "[[0, 0], [5, 0], [5, 0.001]]", "[[9, 9], [9.01, 9], [9, 9.01]]", "[[0, 0], [2, 2], [2, 0], [0, 2]]"}) {
+    for (const char* points : {"[]", "[[0, 0], [1, 1]]", "[[0, 0], [1, 1], [2, 2]]", "[[1, 1], [1, 1], [1, 1]]",
+                               "[[0, 0], [0.002, 0], [0, 0.002]]", "[[0, 0], [5, 0], [5, 0.001]]",
+                               "[[9, 9], [9.01, 9], [9, 9.01]]", "[[0, 0], [2, 2], [2, 0], [0, 2]]"}) {
         for (const float scale : {1.0f, 0.0f, -0.001f}) {
-            const auto body = AddBody("Shard", fmt::format("scale: [{}, 1], RigidBody2D: {{}}, PolygonCollider2D: {{points: {}}}", scale, points));
+            const auto body = AddBody(
+                "Shard",
+                fmt::format("scale: [{}, 1], RigidBody2D: {{}}, PolygonCollider2D: {{points: {}}}", scale, points));
             RunSeconds(1);
             EXPECT_TRUE(std::isfinite(body->Position().y)) << points;
             DestroyNow(body->GetNode());

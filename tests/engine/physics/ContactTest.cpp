@@ -12,7 +12,9 @@ constexpr auto kFloater = "RigidBody2D: {gravityScale: 0}, CircleCollider2D: {}"
 
 TEST_F(ContactTest, AConcavePairIsOneContactWithTheSpeedFromBeforeTheSolve) {
     const auto ground = Add("Ground", kCup)->AddComponent<ContactDiary>();
-    const auto plank = AddBody("Plank", "position: [0, 6], RigidBody2D: {velocity: [0, -20], gravityScale: 0}, children: {Shape: {BoxCollider2D: {size: [8, 1]}}}");
+    const auto plank = AddBody("Plank",
+                               "position: [0, 6], RigidBody2D: {velocity: [0, -20], gravityScale: 0}, children: "
+                               "{Shape: {BoxCollider2D: {size: [8, 1]}}}");
     const auto diary = plank->GetNode().AddComponent<ContactDiary>();
     RunFrames(10);
 
@@ -85,7 +87,8 @@ TEST_F(ContactTest, EveryListenerOfAPairHearsEvenAfterTheFirstSwitchesTheTrigger
     const auto first = coin->AddComponent<ContactDiary>();
     const auto second = coin->AddComponent<ContactDiary>();
     first->react = [&] { coin->SetActive(false); };
-    const Ref<Node> climber = Add("Climber", "RigidBody2D: {}, children: {Torso: {BoxCollider2D: {}}, Head: {BoxCollider2D: {}}}");
+    const Ref<Node> climber =
+        Add("Climber", "RigidBody2D: {}, children: {Torso: {BoxCollider2D: {}}, Head: {BoxCollider2D: {}}}");
     const auto onBody = climber->AddComponent<ContactDiary>();
     const auto onCollider = climber->Child(0)->AddComponent<ContactDiary>();
     RunFrames(2);

@@ -8,7 +8,11 @@
 namespace torvane {
 
 /// Writes down what touches its node.
-class ContactDiary final : public Component, public ICollisionListener2D, public ITriggerListener2D, public ITriggerListener3D, public IPickListener {
+class ContactDiary final : public Component,
+                           public ICollisionListener2D,
+                           public ITriggerListener2D,
+                           public ITriggerListener3D,
+                           public IPickListener {
 public:
     std::vector<std::string> Take() { return std::exchange(m_Lines, {}); }
 
@@ -44,7 +48,8 @@ public:
     PhysicsTest() { Physics2D::SetGravity({0, -10}); }
 
     /// A cup 6 wide and 4 high, with walls and a floor 1 thick. The middle of its underside is at the origin.
-    static constexpr auto kCup = "PolygonCollider2D: {points: [[-3, 4], [-2, 4], [-2, 1], [2, 1], [2, 4], [3, 4], [3, 0], [-3, 0]]}";
+    static constexpr auto kCup =
+        "PolygonCollider2D: {points: [[-3, 4], [-2, 4], [-2, 1], [2, 1], [2, 4], [3, 4], [3, 0], [-3, 0]]}";
 
     static Ref<Node> Add(const std::string& name, const std::string& keys, Ref<Node> parent = {}) {
         return Spawn(fmt::format("{{name: {}, {}}}", name, keys), parent);

@@ -42,7 +42,8 @@ TEST_F(QueryTest, QueriesPassTriggersAndSeeChangesAtOnce) {
     Add("Zone", "position: [2, 0], BoxCollider2D: {trigger: true}");
     const auto namesHit = [](Triggers triggers = Triggers::Ignore) {
         std::vector<std::string> names;
-        for (const RayHit2D& hit : Physics2D::RaycastAll({0, 0}, {3, 0}, kInfinity, LayerMask::Of(0), triggers)) names.push_back(hit.node->Name());
+        for (const RayHit2D& hit : Physics2D::RaycastAll({0, 0}, {3, 0}, kInfinity, LayerMask::Of(0), triggers))
+            names.push_back(hit.node->Name());
         return names;
     };
     EXPECT_THAT(namesHit(), ElementsAre("Near", "Far"));
