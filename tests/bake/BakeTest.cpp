@@ -1,30 +1,13 @@
-#include <gmock/gmock.h>
-
-#include "bake/Bake.h"
 #include "bake/ContentCheck.h"
-#include "engine/base/BinaryValue.h"
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
 #include "engine/scene/Resources.h"
-#include "support/TempFolder.h"
+#include "support/BakeFixture.h"
 
 namespace torvane {
 namespace {
 
 using testing::HasSubstr;
 
-class BakeTest : public testing::Test {
-protected:
-    void Author(const std::string& path, std::string_view text) {
-        ASSERT_FALSE(Files::Write(m_Project.Path() / "content" / path, text));
-    }
-    BakeReport BakeAll() { return Bake({m_Project.Path(), {"content"}, m_Project.Path() / "data"}); }
-    std::string Baked(const std::string& path) {
-        return ToJson(ParseBinary(Files::Read(m_Project.Path() / "data" / path).value_or("")).value_or(Value()));
-    }
-
-    TempFolder m_Project;
-};
+using BakeTest = BakeFixture;
 
 TEST_F(BakeTest, ATemplateIsUsedWithParametersAndOverrides) {
     Author("templates/Sign.yaml", R"(

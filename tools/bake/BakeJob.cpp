@@ -1,5 +1,6 @@
 #include "bake/BakeJob.h"
 
+#include "bake/Composer.h"
 #include "bake/Yaml.h"
 #include "engine/base/BinaryValue.h"
 #include "engine/base/Files.h"
@@ -36,6 +37,11 @@ Value BakeJob::ReadYaml(const std::string& path, const Value& askedBy) {
     }
     if (!entry->second) throw BakeError(askedBy, path + " includes itself");
     return *entry->second;
+}
+
+Value BakeJob::Compose(const Value& node) {
+    return Composer([&](const Value& use) { return ReadYaml("templates/" + use.ToText() + ".yaml", use); })
+        .Compose(node);
 }
 
 void BakeJob::ResolveIncludes(Value& value) {

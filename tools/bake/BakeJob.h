@@ -30,6 +30,8 @@ public:
     std::string ReadText(const std::string& path, const Value& askedBy = {});
     /// The same as YAML, with each {include: path} replaced by the contents of path.yaml.
     Value ReadYaml(const std::string& path, const Value& askedBy = {});
+    /// Writes out a node that is built from templates.
+    Value Compose(const Value& node);
     bool Exists(const std::string& path) { return Locate(path).has_value(); }
 
     /// Writes what Resources will find by this kind and path.

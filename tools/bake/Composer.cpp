@@ -11,18 +11,6 @@ void MakeMap(Value& target, Origin origin) {
     target.SetOrigin(origin);
 }
 
-void MergeKey(Value& target, std::string_view key, const Value& value) {
-    if (value.IsNull()) {
-        target.EditMap().Remove(key);
-    } else if (value.IsMap()) {
-        Value& inner = target.EditMap()[key];
-        MakeMap(inner, value.GetOrigin());
-        for (const auto& [innerKey, item] : value.AsMap()) MergeKey(inner, innerKey, item);
-    } else {
-        target.Set(key, value);
-    }
-}
-
 void Substitute(Value& value, const Value& params) {
     if (value.IsList()) {
         for (Value& item : value.EditList()) Substitute(item, params);
@@ -41,6 +29,18 @@ void Substitute(Value& value, const Value& params) {
 }
 
 }  // namespace
+
+void MergeKey(Value& target, std::string_view key, const Value& value) {
+    if (value.IsNull()) {
+        target.EditMap().Remove(key);
+    } else if (value.IsMap()) {
+        Value& inner = target.EditMap()[key];
+        MakeMap(inner, value.GetOrigin());
+        for (const auto& [innerKey, item] : value.AsMap()) MergeKey(inner, innerKey, item);
+    } else {
+        target.Set(key, value);
+    }
+}
 
 Value Composer::Instance(Value document, const Value& arguments) {
     if (!document.IsMap()) throw BakeError(document, "expected a node");

@@ -6,6 +6,9 @@
 
 namespace torvane {
 
+/// Sets one key of a map from an override: maps merge, null removes the key and anything else replaces it.
+void MergeKey(Value& target, std::string_view key, const Value& value);
+
 /// Writes out a node that is built from templates, so that the game never has to.
 ///
 ///     use: UI/Kit/Button          # start from this template...

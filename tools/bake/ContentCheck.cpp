@@ -3,6 +3,8 @@
 #include "bake/Terms.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,11 @@ bool IsKnownName(std::string_view kind, std::string_view name) {
     return check == kNameChecks.end() ? Resources::Exists(kind, name) : check->second(name);
 }
 
+template <Resource T>
+void LoadEvery() {
+    for (const std::string& path : Resources::List(T::kResourceKind)) Resources::Load<T>(path);
+}
+
 }  // namespace
 
 std::set<std::string> CheckContent() {
@@ -34,7 +41,9 @@ std::set<std::string> CheckContent() {
     Localization::Reset();
     CheckTermsAreUnique();
 
-    for (const std::string& path : Resources::List("animations")) Resources::Load<AnimationController>(path);
+    LoadEvery<AnimationController>();
+    LoadEvery<Material>();
+    LoadEvery<PostProcessProfile>();
     for (const std::string& path : Resources::List("templates")) LoadTemplate(path);
     for (const std::string& name : Resources::List("scenes"))
         Scene(name).Build(Resources::ReadValue("scenes", name).value_or(Value()));

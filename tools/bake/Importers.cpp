@@ -1,8 +1,9 @@
 #include "bake/Importers.h"
 
-#include "bake/Composer.h"
 #include "bake/Fonts.h"
 #include "bake/Terms.h"
+#include "bake/models/ModelBuilder.h"
+#include "bake/pictures/Pictures.h"
 #include "bake/terrain/TerrainPass.h"
 #include "engine/base/Strings.h"
 
@@ -15,9 +16,8 @@ void BakeAsWritten(BakeJob& job) {
 }
 
 Value ComposeNodes(BakeJob& job, MeshGenerator::Top top) {
-    Composer composer([&](const Value& use) { return job.ReadYaml("templates/" + use.ToText() + ".yaml", use); });
-    Value nodes = composer.Compose(job.ReadYaml(job.Source()));
-    BuildTerrain(nodes, top, [&](const Value& node) { return composer.Compose(node); });
+    Value nodes = job.Compose(job.ReadYaml(job.Source()));
+    BuildTerrain(nodes, top, [&](const Value& node) { return job.Compose(node); });
     return nodes;
 }
 
@@ -34,11 +34,20 @@ void BakeScene(BakeJob& job) {
 const std::vector<std::string_view> kTerrainCode{"src/game/meshgen/authoring", "src/game/meshgen/common",
                                                  "tools/bake/terrain"};
 
+const std::vector<std::string_view> kPictureCode{"tools/bake/models", "tools/bake/pictures"};
+
 const std::vector<Importer> kImporters{
-    {"animations", ".yaml", BakeAsWritten}, {"materials", ".yaml", BakeAsWritten},
-    {"profiles", ".yaml", BakeAsWritten},   {"scenes", ".yaml", BakeScene, kTerrainCode},
-    {"settings", ".yaml", BakeAsWritten},   {"templates", ".yaml", BakeTemplate, kTerrainCode},
-    {"fonts", ".yaml", BakeFont},           {"terms", ".yaml", BakeTerms},
+    {"animations", ".yaml", BakeAsWritten},
+    {"fonts", ".yaml", BakeFont},
+    {"materials", ".yaml", BakeAsWritten},
+    {"models", ".yaml", BakeModel, {"tools/bake/models"}},
+    {"pictures", ".svg", BakeDrawing, kPictureCode},
+    {"pictures", ".yaml", BakePortraits, kPictureCode},
+    {"profiles", ".yaml", BakeAsWritten},
+    {"scenes", ".yaml", BakeScene, kTerrainCode},
+    {"settings", ".yaml", BakeAsWritten},
+    {"templates", ".yaml", BakeTemplate, kTerrainCode},
+    {"terms", ".yaml", BakeTerms},
 };
 
 }  // namespace

@@ -9,6 +9,9 @@ ENUM_NAMES(ShadowKind, None, Hard, Soft)
 
 /// What a sun does to a scene. The defaults are a warm key light from the upper left.
 struct Sunlight {
+    /// Gentler and more from the front, to go with Lighting::Studio.
+    static Sunlight Studio() { return {.direction = Normalized(Vec3(0.45f, -0.5f, 0.74f)), .intensity = 0.4f}; }
+
     /// The way the light travels.
     Vec3 direction = Normalized(Vec3(0.5f, -0.62f, 0.6f));
     Color color{1, 0.93f, 0.8f};

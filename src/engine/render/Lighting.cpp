@@ -9,7 +9,7 @@ Lighting& Lighting::Current() {
 
 const Lighting& Lighting::Studio() {
     static const Lighting studio{
-        .ambientSky{0.7f, 0.73f, 0.8f}, .ambientEquator{0.64f, 0.66f, 0.74f}, .ambientGround{0.5f, 0.5f, 0.62f}};
+        .ambientSky{0.76f, 0.78f, 0.84f}, .ambientEquator{0.73f, 0.72f, 0.78f}, .ambientGround{0.68f, 0.6f, 0.66f}};
     return studio;
 }
 

@@ -33,12 +33,12 @@ std::string Encode(const Pixels& pixels, const std::function<int(SDL_Surface*, S
     return bytes;
 }
 
-}  // namespace
-
-std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
+std::optional<Pixels> Load(std::string_view bytes, const std::function<SDL_Surface*(SDL_RWops*)>& load) {
+    if (bytes.empty()) return std::nullopt;
     LoadCodecs();
-    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                       SDL_FreeSurface);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface read(load(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
     const Surface surface(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                           SDL_FreeSurface);
     if (!surface) return std::nullopt;
@@ -51,12 +51,23 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     return pixels;
 }
 
+}  // namespace
+
+std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
+    return Load(bytes, [](SDL_RWops* stream) { return IMG_Load_RW(stream, SDL_FALSE); });
+}
+
+std::optional<Pixels> Pixels::DrawSvg(std::string_view text, Vec2i size) {
+    return Load(text, [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, size.x, size.y); });
+}
+
 void Pixels::FlipRows() {
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + size.x, &At(0, size.y - 1 - y));
 }
 
 void Pixels::Paste(const Pixels& other, Vec2i corner) {
-    for (int y = 0; y < other.size.y; ++y) std::copy_n(&other.At(0, y), other.size.x, &At(corner.x, corner.y + y));
+    const Vec2i part = glm::min(other.size, size - corner);
+    for (int y = 0; y < part.y; ++y) std::copy_n(&other.At(0, y), part.x, &At(corner.x, corner.y + y));
 }
 
 Pixels Pixels::Shrunk(int factor) const {

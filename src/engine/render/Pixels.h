@@ -15,15 +15,17 @@ struct Pixels {
     explicit Pixels(Vec2i size, Color32 fill = {0, 0, 0, 0})
         : size(size), colors(static_cast<size_t>(size.x) * size.y, fill) {}
 
-    /// Reads the contents of a PNG, JPEG or SVG file.
+    /// Reads the contents of a PNG or JPEG file.
     static std::optional<Pixels> Decode(std::string_view bytes);
+    /// As large as fits the size, in the drawing's own shape.
+    static std::optional<Pixels> DrawSvg(std::string_view text, Vec2i size);
 
     /// Counted from the top left.
     Color32& At(int x, int y) { return colors[static_cast<size_t>(y) * size.x + x]; }
     const Color32& At(int x, int y) const { return colors[static_cast<size_t>(y) * size.x + x]; }
 
     void FlipRows();
-    /// Copies another picture in, with its top left corner there. It must fit.
+    /// Copies another picture in, with its top left corner there. What overhangs is cut off.
     void Paste(const Pixels& other, Vec2i corner);
     /// Smaller by a whole factor, each pixel the mean of those it covers.
     Pixels Shrunk(int factor) const;

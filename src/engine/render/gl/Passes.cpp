@@ -68,7 +68,7 @@ Pass ForScene(const Camera& camera, Vec2i surfaceSize, const std::optional<Shado
 
 Pass ForCanvas(const Node& canvas, const CameraView& view, Vec2i surfaceSize, Vec2i screenSize) {
     Pass pass = ForView(view, surfaceSize);
-    Sunlight studioLight;
+    Sunlight studioLight = Sunlight::Studio();
     studioLight.direction = view.rotation * studioLight.direction;
     SetLight(pass.uniforms, studioLight, Lighting::Studio());
     pass.uniforms.worldToCanvas = glm::inverse(canvas.LocalToWorld());
