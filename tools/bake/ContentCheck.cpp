@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ContentRules.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/Icon.h"
@@ -21,6 +22,9 @@ const std::map<std::string_view, bool (*)(std::string_view name)> kNameChecks{
 };
 
 bool IsKnownName(std::string_view kind, std::string_view name) {
+    const ContentRules::NameKinds& gameKinds = ContentRules::AllNameKinds();
+    if (const auto rule = gameKinds.find(kind); rule != gameKinds.end()) return rule->second(name);
+
     const auto check = kNameChecks.find(kind);
     return check == kNameChecks.end() ? Resources::Exists(kind, name) : check->second(name);
 }
@@ -47,6 +51,7 @@ std::set<std::string> CheckContent() {
     for (const std::string& path : Resources::List("templates")) LoadTemplate(path);
     for (const std::string& name : Resources::List("scenes"))
         Scene(name).Build(Resources::ReadValue("scenes", name).value_or(Value()));
+    for (const auto& check : ContentRules::AllChecks()) check();
 
     ReadContext::SetNameCheck(nullptr);
     Frame::Reset();

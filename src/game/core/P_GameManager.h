@@ -17,7 +17,7 @@ public:
     /// The run began in a level instead of the first scene.
     static inline bool m_RunningInEditorTestMode = false;
 
-    static Ref<LevelData> GetLevelData(const std::string& /*levelId*/) { return {}; }
+    static Ref<LevelData> GetLevelData(const std::string& levelId);
     static bool AreWeInGameLevel() { return true; }
     static float GetTimeScale() { return 1; }
     static bool IsFullReleaseBuild() { return true; }

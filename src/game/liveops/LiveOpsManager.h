@@ -16,6 +16,9 @@ public:
     static void Setup(P_GameManager&) {}
     void UpdateTimer(TimerType) {}
 
+    template <class T>
+    static T GetParameter(const std::string& /*key*/) { return {}; }
+
     static float EndlessSosTime() { return 5; }
     static float DeathGadgetPushTime() { return 5; }
     static float TipsShowTime() { return 0; }

@@ -4,6 +4,7 @@
 #include "game/meshgen/authoring/MeshGenerator.h"
 #include "game/meshgen/authoring/MeshHelper.h"
 #include "game/meshgen/authoring/Outline.h"
+#include "game/core/Constants.h"
 #include "game/meshgen/authoring/Triangulate.h"
 
 namespace torvane {
@@ -165,11 +166,11 @@ void PolyMeshDraft::ForceRebuildCollision() {
 void PolyMeshDraft::GenerateCollider2D(std::span<const Vec3> points) {
     if (BuildsAroundTemplate()) {
         if (!FindColliderNode(m_PolyCollider2D))
-            m_PolyCollider2D = FindTemplateCollider("Collision_Main", kPolygonCollider);
-        if (Value* trigger = FindColliderNode(FindTemplateCollider("Collision_Trigger", kPolygonCollider)))
+            m_PolyCollider2D = FindTemplateCollider(Constants::m_CollisionMain, kPolygonCollider);
+        if (Value* trigger = FindColliderNode(FindTemplateCollider(Constants::m_CollisionTrigger, kPolygonCollider)))
             SetColliderPoints(*trigger, points);
     } else if (!FindColliderNode(m_PolyCollider2D)) {
-        m_PolyCollider2D = "Collision_Env2D";
+        m_PolyCollider2D = Constants::m_CollisionEnvironment2D;
         NodeDraft::Child(GetNode(), m_PolyCollider2D);
     }
 
@@ -185,7 +186,7 @@ void PolyMeshDraft::Generate3DMeshCollider(std::span<const Vec3> points, std::sp
             Log::Info("Using the existing template for the 3D collision of {}", m_Place.name);
             m_MeshCollider = FindTemplateCollider("Collision_Background3D", kMeshCollider);
         } else {
-            m_MeshCollider = "Collision_Env3D";
+            m_MeshCollider = Constants::m_CollisionEnvironment3D;
             NodeDraft::Child(GetNode(), m_MeshCollider);
         }
     }
