@@ -17,7 +17,9 @@ public:
     void UpdateTimer(TimerType) {}
 
     template <class T>
-    static T GetParameter(const std::string& /*key*/) { return {}; }
+    static T GetParameter(const std::string& /*key*/) {
+        return {};
+    }
 
     static float EndlessSosTime() { return 5; }
     static float DeathGadgetPushTime() { return 5; }

@@ -17,8 +17,11 @@ const std::vector<std::pair<LevelElementType, std::vector<ActionType>>> kActions
     {LevelElementType::Stalactite, {GrabStalactite}},
     {LevelElementType::LavaPatch, {FallingPassLavaPatch, SurviveInLavaPatch}},
     {LevelElementType::Waterfall, {TouchWaterfall, FallingTouchWaterfall}},
-    {LevelElementType::Goat, {GrabGoat, HookWithGoat, KickedByGoat, GoatBeenKicked, KickedByGoatWhenDizzy, GoatKilledByRock}},
-    {LevelElementType::Mountaincat, {EscapedFromMountaincat, DodgeFromMountaincat, BittenByAnotherMountaincat, StandForMountaincatBitten, GrabMountaincat}},
+    {LevelElementType::Goat,
+     {GrabGoat, HookWithGoat, KickedByGoat, GoatBeenKicked, KickedByGoatWhenDizzy, GoatKilledByRock}},
+    {LevelElementType::Mountaincat,
+     {EscapedFromMountaincat, DodgeFromMountaincat, BittenByAnotherMountaincat, StandForMountaincatBitten,
+      GrabMountaincat}},
     {LevelElementType::Dynamite, {SurviveAvalanches, BlewUpwards}},
 };
 
@@ -75,7 +78,8 @@ void MissionConfigItem::UpdateRequiredElement() {
 }
 
 bool MissionConfigItem::IsElementsUnlocked(std::span<const LevelElementType> elements) const {
-    return std::ranges::all_of(requiredElements, [&](LevelElementType required) { return std::ranges::count(elements, required) > 0; });
+    return std::ranges::all_of(requiredElements,
+                               [&](LevelElementType required) { return std::ranges::count(elements, required) > 0; });
 }
 
 bool MissionConfigItem::IsRequireEndless() const {
@@ -83,7 +87,8 @@ bool MissionConfigItem::IsRequireEndless() const {
 }
 
 bool MissionConfigItem::CanComplete(std::string_view levelId) const {
-    const LevelConfigItem* level = levelId.empty() ? Util::GetCurrentLevelConfigItem() : Global::LevelConfig().GetLevelById(levelId);
+    const LevelConfigItem* level =
+        levelId.empty() ? Util::GetCurrentLevelConfigItem() : Global::LevelConfig().GetLevelById(levelId);
     if (!level) return true;
     if (!IsElementsUnlocked(level->ExistedElements())) return false;
     if (!IsNoId(matchZoneId) && matchZoneId != level->zoneId && actionType != CompleteChallenge) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+
 #include "engine/scene/Type.h"
 #include "game/core/LevelElementType.h"
 #include "game/missions/ActionType.h"

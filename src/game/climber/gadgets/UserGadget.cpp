@@ -6,7 +6,8 @@
 
 namespace torvane {
 
-UserGadget::UserGadget(Ref<GadgetItemData> data) : m_type(data->type()), m_config(Global::GetGadgetConfig(data->id)), m_data(data) {}
+UserGadget::UserGadget(Ref<GadgetItemData> data)
+    : m_type(data->type()), m_config(Global::GetGadgetConfig(data->id)), m_data(data) {}
 
 std::string UserGadget::Name() const {
     return m_config ? m_config->name : "";

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+
 #include "game/core/save/GadgetData.h"
 
 namespace torvane {

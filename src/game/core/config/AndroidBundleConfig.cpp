@@ -1,6 +1,5 @@
 #include "game/core/config/AndroidBundleConfig.h"
 
-
 namespace torvane {
 
 void AndroidBundleConfigItem::Describe(Type<AndroidBundleConfigItem>& type) {

@@ -1,6 +1,5 @@
 #include "game/core/config/EndlessChestConfig.h"
 
-
 namespace torvane {
 
 void EndlessChestConfigItem::Describe(Type<EndlessChestConfigItem>& type) {

@@ -1,6 +1,5 @@
 #include "game/core/config/ExcelIO.h"
 
-
 namespace torvane {
 
 REGISTER_COMPONENT(ExcelIO);

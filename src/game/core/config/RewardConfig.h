@@ -16,7 +16,8 @@ enum class RewardType {
     Daily_Member,
     Daily_GroupPerCount,
 };
-ENUM_NAMES(RewardType, Default, Pick_VIP, Pick_Member, Pick_ItemHighValue, Pick_ItemMediumValue, Pick_ItemLowValue, Daily_VIP, Daily_Member, Daily_GroupPerCount)
+ENUM_NAMES(RewardType, Default, Pick_VIP, Pick_Member, Pick_ItemHighValue, Pick_ItemMediumValue, Pick_ItemLowValue,
+           Daily_VIP, Daily_Member, Daily_GroupPerCount)
 
 /// The coins that one kind of deed pays.
 struct RewardConfigItem {

@@ -26,7 +26,8 @@ bool IsUnlockLevel(const ShopBundleConfigItem& bundle, LevelStatus status) {
 
 auto JustReached(char kind) {
     return [kind](const ShopBundleConfigItem& bundle) {
-        return bundle.id.starts_with(kind) && (bundle.product_unlockLevel.empty() || IsUnlockLevel(bundle, LevelStatus::Playable));
+        return bundle.id.starts_with(kind) &&
+               (bundle.product_unlockLevel.empty() || IsUnlockLevel(bundle, LevelStatus::Playable));
     };
 }
 

@@ -11,7 +11,8 @@ struct SimpleConfig {
 
     /// Without a name it gives the first.
     template <std::derived_from<SimpleConfig> Config>
-    static const Config* GetConfigThatMatchesName(const std::vector<Config>* configs, std::optional<std::string_view> configName) {
+    static const Config* GetConfigThatMatchesName(const std::vector<Config>* configs,
+                                                  std::optional<std::string_view> configName) {
         if (!configs || configs->empty()) {
             Log::Error("config {}, something has gone horribly wrong.", configs ? "length is 0" : "is null");
             return nullptr;
@@ -21,7 +22,9 @@ struct SimpleConfig {
             return &configs->front();
         }
         const Config* config = FindRow(*configs, &Config::Name, *configName);
-        if (!config) Log::Error("Could not find a config named: {} in the config array: {}[]", *configName, ClassName(typeid(Config)));
+        if (!config)
+            Log::Error("Could not find a config named: {} in the config array: {}[]", *configName,
+                       ClassName(typeid(Config)));
         return config;
     }
 

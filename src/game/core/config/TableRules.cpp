@@ -20,7 +20,8 @@ struct RowList {
 
     const Value& Find(const Value& tables, std::string_view id) const {
         static const Value kNoRow;
-        const auto found = std::ranges::find(In(tables), id, [this](const Value& row) { return row[idField].ToText(); });
+        const auto found =
+            std::ranges::find(In(tables), id, [this](const Value& row) { return row[idField].ToText(); });
         return found == In(tables).end() ? kNoRow : *found;
     }
 };
@@ -97,14 +98,17 @@ void CheckItemTypes(const Value::List& records, std::string_view idField, std::s
 }
 
 void CheckTables() {
-    for (const RowList& rows : {kActors, kBundles, kChests, kCollections, kDialogs, kEndlessChests, kGadgets, kHelicopters, kItems, kLevels, kMembers, kMissions, kNews, kSignInDays, kSkins, kTips, kTutorials, kZones}) {
+    for (const RowList& rows :
+         {kActors, kBundles, kChests, kCollections, kDialogs, kEndlessChests, kGadgets, kHelicopters, kItems, kLevels,
+          kMembers, kMissions, kNews, kSignInDays, kSkins, kTips, kTutorials, kZones}) {
         CheckIdsAreUnique(rows);
     }
     CheckPickups();
 
     for (const RowList& goods : {kGadgets, kSkins, kHelicopters}) CheckItemTypes(goods.In(Tables()), "id", "type");
     for (const Value& bundle : kBundles.In(Tables())) CheckItemTypes(bundle["contents"].AsList(), "id", "type");
-    for (const auto& [rows, field] : {std::pair{kChests, "m_items"}, {kEndlessChests, "award"}, {kSignInDays, "rewardItems"}}) {
+    for (const auto& [rows, field] :
+         {std::pair{kChests, "m_items"}, {kEndlessChests, "award"}, {kSignInDays, "rewardItems"}}) {
         for (const Value& row : rows.In(Tables())) CheckItemTypes(row[field].AsList(), "m_id", "m_type");
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/Enum.h"
 
 namespace torvane {

@@ -1,6 +1,5 @@
 #include "game/core/save/GadgetData.h"
 
-
 namespace torvane {
 namespace {
 

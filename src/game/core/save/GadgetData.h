@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "engine/base/Ref.h"
 #include "game/climber/gadgets/GadgetType.h"
 

@@ -45,7 +45,10 @@ GameData::GameData() = default;
 GameData::~GameData() = default;
 
 void GameData::SetDefaults() {
-    for (int* counter : {&m_NumPermanentPickupsCollected, &m_NumCredits, &m_CreditsOwedFromPlayingLevel, &m_TotalLifeTimePlayTimeLastSave, &m_NumPurchasesMade, &m_NumTimesAttemptedEndlessMountain, &m_NumCoinEarningAdsWatched, &m_NumTimesLoadedAnyChallengeLevel, &m_NumTimesOpenedShopScreen, &m_NumRecoveriesOfferedEver, &m_NumRecoveriesTakenEver}) {
+    for (int* counter : {&m_NumPermanentPickupsCollected, &m_NumCredits, &m_CreditsOwedFromPlayingLevel,
+                         &m_TotalLifeTimePlayTimeLastSave, &m_NumPurchasesMade, &m_NumTimesAttemptedEndlessMountain,
+                         &m_NumCoinEarningAdsWatched, &m_NumTimesLoadedAnyChallengeLevel, &m_NumTimesOpenedShopScreen,
+                         &m_NumRecoveriesOfferedEver, &m_NumRecoveriesTakenEver}) {
         *counter = 0;
     }
     m_LastPlayedLevelId = m_LastCompletedLevelId = Constants::m_NoPreviouslyPlayedLevel;
@@ -83,7 +86,8 @@ std::string GameData::DefaultGiftPackData() {
 
 void GameData::MatchZonesToTable() {
     Records<ZoneData> zones;
-    for (const ZoneConfigItem& row : Global::ZoneConfig().zones) zones.Append(row.id, TakeOrCreate(m_Zones, row.id))->SetStaticData(row.id, row.name);
+    for (const ZoneConfigItem& row : Global::ZoneConfig().zones)
+        zones.Append(row.id, TakeOrCreate(m_Zones, row.id))->SetStaticData(row.id, row.name);
     m_Zones = std::move(zones);
 }
 
@@ -107,7 +111,9 @@ void GameData::MatchMembersToTable(bool isNewGame) {
 void GameData::AddCollection(const std::string& id, bool isNewGame) {
     if (m_CollectionDataDict.Contains(id)) return;
     if (!isNewGame) {
-        Log::Error("Trying to get data for collect id {}. collect is in build list but not in save DB so creating new entry.", id);
+        Log::Error(
+            "Trying to get data for collect id {}. collect is in build list but not in save DB so creating new entry.",
+            id);
     }
     m_CollectionDataDict.Append(id, {}).SetStaticData(id);
 }
@@ -148,7 +154,8 @@ Ref<ZoneData> GameData::GetLastPlayableZoneData() const {
 }
 
 bool GameData::FirstLevelIsUnLock(std::string_view zoneId) const {
-    return std::ranges::any_of(LevelsOfZone(zoneId), [](const Ref<LevelData>& level) { return IsEntryLevel(*level) && level->IsCompleted(); });
+    return std::ranges::any_of(
+        LevelsOfZone(zoneId), [](const Ref<LevelData>& level) { return IsEntryLevel(*level) && level->IsCompleted(); });
 }
 
 Ref<LevelData> GameData::GetLevelData(std::string_view levelId) const {
@@ -161,9 +168,11 @@ bool GameData::IsLevelLocked(std::string_view levelId) const {
 }
 
 Ref<LevelData> GameData::GetLastEndlessLevelData() const {
-    const Levels open = SelectLevels([](const LevelData& level) { return level.IsOpen() && level.IsOfType(LevelType::Endless); });
+    const Levels open =
+        SelectLevels([](const LevelData& level) { return level.IsOpen() && level.IsOfType(LevelType::Endless); });
     if (open.empty()) return nullptr;
-    return std::ranges::max(open, {}, [](const Ref<LevelData>& level) { return ParseInt(level->m_ZoneId).value_or(0); });
+    return std::ranges::max(open, {},
+                            [](const Ref<LevelData>& level) { return ParseInt(level->m_ZoneId).value_or(0); });
 }
 
 GameData::Levels GameData::SelectLevels(const std::function<bool(const LevelData&)>& test) const {
@@ -197,7 +206,8 @@ GameData::Levels GameData::GetCompletedLevels() const {
 }
 
 GameData::Levels GameData::GetCompletedNormalLevels() const {
-    return SelectLevels([](const LevelData& level) { return level.IsCompleted() && level.IsOfType(LevelType::Normal); });
+    return SelectLevels(
+        [](const LevelData& level) { return level.IsCompleted() && level.IsOfType(LevelType::Normal); });
 }
 
 int GameData::GetUnlockedLevelsCount() const {
@@ -213,7 +223,9 @@ Ref<LevelData> GameData::GetLastSelectableLevelData(std::string_view zoneId) con
 }
 
 Ref<LevelData> GameData::GetNextAvailableLevelData(std::string_view levelId) const {
-    const auto follows = [&](const LevelData& level) { return level.Config() && level.Config()->requireLevelId == levelId; };
+    const auto follows = [&](const LevelData& level) {
+        return level.Config() && level.Config()->requireLevelId == levelId;
+    };
     return SearchLevelDataByDict({.locked = 2, .playable = 3, .completed = 1}, SelectLevels(follows));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+
 #include "engine/base/OrderedMap.h"
 #include "game/core/LevelElementType.h"
 #include "game/core/save/CollectionData.h"

@@ -27,8 +27,9 @@ bool IsMapOfMaps(const Value& value) {
 bool IsMapOfNumberLists(const Value& value) {
     const auto isNumber = [](const Value& item) { return FromStored<int>(item).has_value(); };
     return value.IsMap() && std::ranges::all_of(value.AsMap(), [&](const auto& entry) {
-        return entry.second.IsNull() || (entry.second.IsList() && std::ranges::all_of(entry.second.AsList(), isNumber));
-    });
+               return entry.second.IsNull() ||
+                      (entry.second.IsList() && std::ranges::all_of(entry.second.AsList(), isNumber));
+           });
 }
 
 struct Member {
@@ -75,7 +76,8 @@ void ForEachCoreValue(auto& game, auto& elementsText, auto visit) {
     visit("m_FirstOpenShopEveryDay", game.m_FirstOpenShopEveryDay, "");
     visit("m_CurrentCharId", game.m_CurrentCharId, GameData::kDefaultSkinId);
     visit("m_CurrrentHelicopterId", game.m_CurrrentHelicopterId, GameData::kDefaultHelicopterId);
-    visit("m_UnlockHelicopterData", game.m_UnlockHelicopterData, Global::HelicopterConfig().GetSaveDataDefaultPattern());
+    visit("m_UnlockHelicopterData", game.m_UnlockHelicopterData,
+          Global::HelicopterConfig().GetSaveDataDefaultPattern());
     visit("m_UnlockSkinData", game.m_UnlockSkinData, Global::PlayerSkinConfig().GetSaveDataDefaultPattern());
     visit("m_PurchaseGiftPackData", game.m_PurchaseGiftPackData, GameData::DefaultGiftPackData());
     visit("m_EventData", game.m_EventData, std::nullopt);
@@ -97,8 +99,11 @@ void StoreLevel(const LevelData& level, Value& dict) {
 
 /// Reads the keys of one record, saying which record it was when one is missing.
 auto RecordReader(const Value& dict, std::string_view kind, std::string_view id) {
-    const std::string logFormat = fmt::format("This key: {{0}} did not exist in {} data dict: {}, setting default value to nothing, which is bad.", kind, id);
-    return [&dict, logFormat](std::string_view key, auto& field) { GameDataSaveable::GetDictValue(dict, key, field, {}, logFormat); };
+    const std::string logFormat = fmt::format(
+        "This key: {{0}} did not exist in {} data dict: {}, setting default value to nothing, which is bad.", kind, id);
+    return [&dict, logFormat](std::string_view key, auto& field) {
+        GameDataSaveable::GetDictValue(dict, key, field, {}, logFormat);
+    };
 }
 
 std::unique_ptr<LevelData> ReadLevel(std::string_view id, const Value& dict) {
@@ -113,7 +118,10 @@ std::unique_ptr<LevelData> ReadLevel(std::string_view id, const Value& dict) {
     read(kPickupsKey, level->m_PickupsCollected);
 
     if (level->PickupsCount() != LevelData::kPickupSlots) {
-        Log::Warning("Source pickup array from GameDataSaveable is of length: {} which is differnet to economy manager definition of: {}, ignoring and settind defaults.", level->PickupsCount(), LevelData::kPickupSlots);
+        Log::Warning(
+            "Source pickup array from GameDataSaveable is of length: {} which is differnet to economy manager "
+            "definition of: {}, ignoring and settind defaults.",
+            level->PickupsCount(), LevelData::kPickupSlots);
         level->InitialisePickupArray();
     }
     return level;
@@ -150,13 +158,18 @@ void StoreCollection(const CollectionData& collection, Value& dict) {
 
 CollectionData ReadCollection(std::string_view id, const Value& dict) {
     if (!dict.Has("m_CollectionId")) {
-        Log::Error("This key: m_CollectionId did not exist in Collection data dict: {}, setting default value to nothing, which is bad.", id);
+        Log::Error(
+            "This key: m_CollectionId did not exist in Collection data dict: {}, setting default value to nothing, "
+            "which is bad.",
+            id);
     }
-    return {dict["m_CollectionId"].AsText(), FromStored<CollectionStatus>(dict["m_CollectionStatus"]).value_or(CollectionStatus::NotPicked)};
+    return {dict["m_CollectionId"].AsText(),
+            FromStored<CollectionStatus>(dict["m_CollectionStatus"]).value_or(CollectionStatus::NotPicked)};
 }
 
 Value& EntryOf(Value& dicts, std::string_view id) {
-    if (!dicts.Has(id)) Log::Warning("Key: {} does not exist in GamedataSaveAble, so creating new entry with data from GameData", id);
+    if (!dicts.Has(id))
+        Log::Warning("Key: {} does not exist in GamedataSaveAble, so creating new entry with data from GameData", id);
     return dicts.EditMap()[id];
 }
 
@@ -196,14 +209,17 @@ Value GameDataSaveable::ToValue() const {
 }
 
 bool GameDataSaveable::IsComplete() const {
-    return m_CoreVariablesDict.IsMap() && m_LevelDataDicts.IsMap() && m_ZoneDataDicts.IsMap() && m_CollectionDataDicts.IsMap();
+    return m_CoreVariablesDict.IsMap() && m_LevelDataDicts.IsMap() && m_ZoneDataDicts.IsMap() &&
+           m_CollectionDataDicts.IsMap();
 }
 
 bool GameDataSaveable::Initialise(GameData* gameDataToStore) {
     if (!gameDataToStore) return Refuse("GameData structure is null, cannot initialise GameDataSaveable");
     GameData& game = *gameDataToStore;
-    if (game.m_LevelDataDict.empty()) return Refuse("m_LevelDataDict in GameData is null, cannot initialise GameDataSaveable.");
-    if (game.m_Zones.empty() || game.m_CollectionDataDict.empty()) return Refuse("m_Zones in GameData is null, cannot initialise GameDataSaveable.");
+    if (game.m_LevelDataDict.empty())
+        return Refuse("m_LevelDataDict in GameData is null, cannot initialise GameDataSaveable.");
+    if (game.m_Zones.empty() || game.m_CollectionDataDict.empty())
+        return Refuse("m_Zones in GameData is null, cannot initialise GameDataSaveable.");
 
     if (!game.m_MissionData) game.m_MissionData = std::make_unique<MissionData>();
     *this = {};
@@ -218,12 +234,14 @@ bool GameDataSaveable::Initialise(GameData* gameDataToStore) {
 }
 
 bool GameDataSaveable::StoreGameDataToSaveable(const GameData* gameDataToStore) {
-    if (m_CoreVariablesDict.IsNull()) return Refuse("No dictionary setup for game data core values. Cannot save anything.");
+    if (m_CoreVariablesDict.IsNull())
+        return Refuse("No dictionary setup for game data core values. Cannot save anything.");
     if (m_LevelDataDicts.IsNull()) return Refuse("No dictionary setup for level data dicts. Cannot save anything.");
     if (!gameDataToStore) return Refuse("gameDataToStore is null, no game data to store.");
     const GameData& game = *gameDataToStore;
     if (game.m_LevelDataDict.empty()) return Refuse("m_LevelDataDict in GameData is null, cannot store game data.");
-    if (game.m_CollectionDataDict.empty()) return Refuse("m_CollectionDataDict in GameData is null, cannot store game data.");
+    if (game.m_CollectionDataDict.empty())
+        return Refuse("m_CollectionDataDict in GameData is null, cannot store game data.");
 
     StoreCore(game);
     for (const auto& [id, level] : game.m_LevelDataDict) StoreLevel(*level, EntryOf(m_LevelDataDicts, id));
@@ -246,7 +264,8 @@ bool GameDataSaveable::PopulateGameDataFromSaveable(GameData& newEmptyGameData) 
     game.m_Zones.clear();
     for (const auto& [id, dict] : m_ZoneDataDicts.AsMap()) game.m_Zones[id] = ReadZone(id, dict);
     game.m_CollectionDataDict.clear();
-    for (const auto& [id, dict] : m_CollectionDataDicts.AsMap()) game.m_CollectionDataDict[id] = ReadCollection(id, dict);
+    for (const auto& [id, dict] : m_CollectionDataDicts.AsMap())
+        game.m_CollectionDataDict[id] = ReadCollection(id, dict);
     PopulateSmallRecords(game);
     return true;
 }
@@ -336,13 +355,16 @@ std::vector<LevelElementType> GameDataSaveable::UnlockedLevelElementsFromString(
     if (text.empty()) return {LevelElementType::CollapsingSnow};
     std::vector<LevelElementType> elements;
     for (const std::string& part : Split(text, '_')) {
-        if (const std::optional<int> number = ParseInt(part)) elements.push_back(static_cast<LevelElementType>(*number));
+        if (const std::optional<int> number = ParseInt(part))
+            elements.push_back(static_cast<LevelElementType>(*number));
     }
     return elements;
 }
 
 void GameDataSaveable::LogMissing(std::string_view key, std::string_view logFormat) {
-    Log::Warning("{}", FormatText(logFormat.empty() ? "This key didn't exist in save data so setting default value: {0}" : logFormat, key));
+    Log::Warning("{}", FormatText(logFormat.empty() ? "This key didn't exist in save data so setting default value: {0}"
+                                                    : logFormat,
+                                  key));
 }
 
 void GameDataSaveable::LogMistyped(std::string_view key, const Value& value, const std::type_info& wanted) {

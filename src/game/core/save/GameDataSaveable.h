@@ -42,7 +42,8 @@ public:
 
     /// A missing key gives the default; a value of another type leaves the target as it is. Both are logged.
     template <class T>
-    static void GetDictValue(const Value& dict, std::string_view key, T& valueSetter, const std::type_identity_t<T>& defaultValue, std::string_view logFormat = {}) {
+    static void GetDictValue(const Value& dict, std::string_view key, T& valueSetter,
+                             const std::type_identity_t<T>& defaultValue, std::string_view logFormat = {}) {
         if (!dict.Has(key)) {
             LogMissing(key, logFormat);
             valueSetter = defaultValue;

@@ -25,7 +25,16 @@ enum class LegacySaveReader::Record : uint8_t {
 
 namespace {
 
-enum class BinaryType : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class BinaryType : uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 constexpr uint8_t kBoolean = 1;
 constexpr uint8_t kInt32 = 8;
@@ -144,7 +153,8 @@ LegacySaveReader::Slot LegacySaveReader::ReadRecord(Record record, int depth) {
         case Record::StringArray: {
             const int id = ReadInt();
             const int count = ReadCount();
-            return ReadItems(id, count, record == Record::PrimitiveArray ? std::optional(ReadByte()) : std::nullopt, depth);
+            return ReadItems(id, count, record == Record::PrimitiveArray ? std::optional(ReadByte()) : std::nullopt,
+                             depth);
         }
         default: throw std::runtime_error("it holds a kind of record that no save has");
     }
@@ -185,7 +195,8 @@ LegacySaveReader::Slot LegacySaveReader::ReadClass(bool hasLibrary, int depth) {
 LegacySaveReader::Slot LegacySaveReader::ReadInstance(int id, const Layout& layout, int depth) {
     Instance instance{layout.shape, &layout};
     for (const Member& member : layout.members)
-        instance.slots.push_back(member.primitive ? Slot{ReadPrimitive(*member.primitive)} : ReadRecord(NextRecord(), depth + 1));
+        instance.slots.push_back(member.primitive ? Slot{ReadPrimitive(*member.primitive)}
+                                                  : ReadRecord(NextRecord(), depth + 1));
     return Keep(id, std::move(instance));
 }
 

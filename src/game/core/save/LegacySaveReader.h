@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "game/core/save/GameDataSaveable.h"
 
 namespace torvane {

@@ -45,7 +45,8 @@ bool LevelData::HasPrice() const {
 }
 
 void LevelData::SetStaticData(std::string_view levelId, std::string_view levelName, std::string_view zoneId) {
-    if (!m_LevelId.empty() && m_LevelId != levelId) Log::Error("LevelData SetStaticData Error, need to recreate, old:{0}, new:{1}", m_LevelId, levelId);
+    if (!m_LevelId.empty() && m_LevelId != levelId)
+        Log::Error("LevelData SetStaticData Error, need to recreate, old:{0}, new:{1}", m_LevelId, levelId);
     m_LevelId = levelId;
     m_LevelName = levelName;
     m_ZoneId = zoneId;
@@ -133,7 +134,8 @@ LevelStatus LevelData::StatusAfter(const LevelData& required) const {
 
 Ref<LevelData> LevelData::GetNextLevelData() const {
     for (const auto& [id, level] : Global::GameData()->m_LevelDataDict) {
-        if (level->m_ZoneId == m_ZoneId && level->Config() && level->Config()->requireLevelId == m_LevelId) return *level;
+        if (level->m_ZoneId == m_ZoneId && level->Config() && level->Config()->requireLevelId == m_LevelId)
+            return *level;
     }
     return nullptr;
 }
@@ -146,7 +148,8 @@ bool LevelData::Unlockable() const {
 
 bool LevelData::Unlock() {
     if (m_Status != LevelStatus::Locked || !Config()) return false;
-    return P_EconomyManager::instance->AttemptPurchaseWithCredits(Config()->requireCoinCount) && CommunityUnlockExternal();
+    return P_EconomyManager::instance->AttemptPurchaseWithCredits(Config()->requireCoinCount) &&
+           CommunityUnlockExternal();
 }
 
 bool LevelData::CommunityUnlockExternal() {

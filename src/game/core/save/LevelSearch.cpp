@@ -26,7 +26,8 @@ bool Replaces(const LevelData& level, const Ref<LevelData>& best, const StatusPr
 }
 
 Ref<LevelData> FindSideLevel(std::span<const Ref<LevelData>> levels) {
-    const bool allCollected = std::ranges::all_of(levels, [](const Ref<LevelData>& level) { return level->IsSideLevel() || level->IsAllCollectComp(); });
+    const bool allCollected = std::ranges::all_of(
+        levels, [](const Ref<LevelData>& level) { return level->IsSideLevel() || level->IsAllCollectComp(); });
     const auto found = std::ranges::find_if(levels, [&](const Ref<LevelData>& level) {
         if (allCollected) return level->IsOfType(LevelType::Endless);
         return level->IsOfType(LevelType::Limit) && level->m_Status == LevelStatus::Playable;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+
 #include "game/core/save/LevelData.h"
 
 namespace torvane {

@@ -17,7 +17,8 @@ bool WriteText(const std::filesystem::path& path, std::string_view text) {
 }
 
 std::optional<Value> ReadValue(std::string_view raw) {
-    const std::optional<std::string> json = Contains(raw, kPlainJsonMark) ? std::string(raw) : FromBase64StringToString(raw);
+    const std::optional<std::string> json =
+        Contains(raw, kPlainJsonMark) ? std::string(raw) : FromBase64StringToString(raw);
     std::optional<Value> value = json ? ParseJson(*json) : std::nullopt;
     if (!value) LogUnreadable(json ? "The text is not JSON." : "The text is not Base64.");
     return value;

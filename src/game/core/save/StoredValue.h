@@ -2,6 +2,7 @@
 #pragma once
 
 #include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
 #include "engine/base/Value.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/base/OrderedMap.h"
 
 namespace torvane {

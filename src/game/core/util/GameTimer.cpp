@@ -1,6 +1,5 @@
 #include "game/core/util/GameTimer.h"
 
-
 namespace torvane {
 
 REGISTER_COMPONENT(GameTimer);
@@ -17,16 +16,20 @@ void GameTimer::Begin() {
 }
 
 void GameTimer::Pause() {
-    if (m_TimerState == TimerState::Paused) return Log::Warning("Trying to pause timer but it's currently already paused. Doing nothing.");
-    if (m_TimerState == TimerState::InActive) return Log::Warning("Trying to pause timer but it's not currently running. Doing nothing.");
+    if (m_TimerState == TimerState::Paused)
+        return Log::Warning("Trying to pause timer but it's currently already paused. Doing nothing.");
+    if (m_TimerState == TimerState::InActive)
+        return Log::Warning("Trying to pause timer but it's not currently running. Doing nothing.");
 
     m_TimerState = TimerState::Paused;
     m_LastTimePaused = Clock::TimeSinceSceneLoad();
 }
 
 void GameTimer::Resume() {
-    if (m_TimerState == TimerState::Running) return Log::Warning("Trying to resume timer but it's currently not paused. Doing nothing.");
-    if (m_TimerState == TimerState::InActive) return Log::Warning("Trying to resume timer but it's not currently running. Doing nothing.");
+    if (m_TimerState == TimerState::Running)
+        return Log::Warning("Trying to resume timer but it's currently not paused. Doing nothing.");
+    if (m_TimerState == TimerState::InActive)
+        return Log::Warning("Trying to resume timer but it's not currently running. Doing nothing.");
 
     m_LastCompletedPauseDuration = GetCurrentPauseDuration();
     m_TotalNonActiveTime += m_LastCompletedPauseDuration;
@@ -34,7 +37,8 @@ void GameTimer::Resume() {
 }
 
 void GameTimer::Stop() {
-    if (m_TimerState == TimerState::InActive) Log::Warning("Trying to stop timer but it's not currently running. Doing nothing.");
+    if (m_TimerState == TimerState::InActive)
+        Log::Warning("Trying to stop timer but it's not currently running. Doing nothing.");
     m_TimerState = TimerState::InActive;
 }
 
@@ -42,7 +46,8 @@ float GameTimer::GetCurrentPauseDuration() const {
     if (m_TimerState == TimerState::Paused) return Clock::TimeSinceSceneLoad() - m_LastTimePaused;
 
     if (m_TimerState == TimerState::Running) {
-        Log::Warning("Trying to get current pause duration but timer isn't paused, it's currently running. Returning 0.");
+        Log::Warning(
+            "Trying to get current pause duration but timer isn't paused, it's currently running. Returning 0.");
     } else {
         Log::Warning("Trying to get pause duration but timer not currently running. Returning 0.");
     }

@@ -14,7 +14,8 @@ inline bool AreTheseTwoVectorsDifferentEnough3D(const Vec3& first, const Vec3& s
     return glm::any(glm::greaterThan(glm::abs(first - second), Vec3(difference)));
 }
 
-inline bool AreTheseTwoVectorsDifferentEnough2D(const Vec2& firstVector, const Vec2& secondVector, float differenceFactor) {
+inline bool AreTheseTwoVectorsDifferentEnough2D(const Vec2& firstVector, const Vec2& secondVector,
+                                                float differenceFactor) {
     return glm::any(glm::greaterThan(glm::abs(firstVector - secondVector), Vec2(differenceFactor)));
 }
 
@@ -42,7 +43,8 @@ inline Vec3 TriangleExtent(const Vec3& p1, const Vec3& p2, const Vec3& p3) {
 }
 
 inline bool AreTheEdgesOfThisTriangleBigEnough(const Vec2& p1, const Vec2& p2, const Vec2& p3, float minSize) {
-    return AreTheseTwoVectorsDifferentEnough2D(p1, p2, minSize) && AreTheseTwoVectorsDifferentEnough2D(p2, p3, minSize) && AreTheseTwoVectorsDifferentEnough2D(p3, p1, minSize);
+    return AreTheseTwoVectorsDifferentEnough2D(p1, p2, minSize) &&
+           AreTheseTwoVectorsDifferentEnough2D(p2, p3, minSize) && AreTheseTwoVectorsDifferentEnough2D(p3, p1, minSize);
 }
 
 inline bool IsTheAreaOfThisTriangleBigEnough2D(const Vec2& p1, const Vec2& p2, const Vec2& p3, float minSize) {
@@ -53,7 +55,8 @@ inline bool IsTheZDistBetweenAnyPointsOnThisTriTooLong(const Vec3& p1, const Vec
     return TriangleExtent(p1, p2, p3).z > maxDist;
 }
 
-inline bool IsTriangleBoundingBoxBelowSizeLimit(const Vec3& vert1, const Vec3& vert2, const Vec3& vert3, float sizeLimit, bool useZ) {
+inline bool IsTriangleBoundingBoxBelowSizeLimit(const Vec3& vert1, const Vec3& vert2, const Vec3& vert3,
+                                                float sizeLimit, bool useZ) {
     const Vec3 extent = TriangleExtent(vert1, vert2, vert3);
     return extent.x < sizeLimit || extent.y < sizeLimit || (useZ && extent.z < sizeLimit);
 }

@@ -20,7 +20,8 @@ void SetVisible(Ref<Node> node, bool visible) {
 }
 
 void SetChildrenLayer(Ref<Node> target, int layerIndex) {
-    for (const Ref<Renderer>& renderer : target->GetComponentsInChildren<Renderer>()) renderer->GetNode().SetLayer(layerIndex);
+    for (const Ref<Renderer>& renderer : target->GetComponentsInChildren<Renderer>())
+        renderer->GetNode().SetLayer(layerIndex);
 }
 
 void SetChildrenLayer(Ref<Node> target, std::string_view layerName) {
@@ -39,7 +40,8 @@ Ref<Node> FindChildByName(Ref<Node> parent, std::string_view name) {
 
 float GetAnimationClipLength(const Animator& animator, std::string_view clipName) {
     const std::optional<float> seconds = animator.ClipLength(clipName);
-    if (!seconds) Log::Warning("Could not find anim clip named {} in animator: {}", clipName, animator.GetNode().Name());
+    if (!seconds)
+        Log::Warning("Could not find anim clip named {} in animator: {}", clipName, animator.GetNode().Name());
     return seconds.value_or(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "engine/scene/Component.h"
 
 namespace torvane {

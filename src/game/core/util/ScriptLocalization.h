@@ -15,12 +15,18 @@ struct ScriptLocalization {
     static std::string Hud_PlusSymbolForGainingCredits() { return Get("Hud_PlusSymbolForGainingCredits"); }
     static std::string Hud_TimesSymbolForMultiplierOnCredits() { return Get("Hud_TimesSymbolForMultiplierOnCredits"); }
     static std::string LevelIntro_ObjectiveEndlessMode() { return Get("LevelIntro_ObjectiveEndlessMode"); }
-    static std::string LevelIntro_ObjectiveEndlessMode_BeatPreviousScore() { return Get("LevelIntro_ObjectiveEndlessMode_BeatPreviousScore"); }
+    static std::string LevelIntro_ObjectiveEndlessMode_BeatPreviousScore() {
+        return Get("LevelIntro_ObjectiveEndlessMode_BeatPreviousScore");
+    }
     static std::string LevelIntro_ObjectiveReachTop() { return Get("LevelIntro_ObjectiveReachTop"); }
-    static std::string LevelLauncher_EndlessMountainLevelDescription() { return Get("LevelLauncher_EndlessMountainLevelDescription"); }
+    static std::string LevelLauncher_EndlessMountainLevelDescription() {
+        return Get("LevelLauncher_EndlessMountainLevelDescription");
+    }
     static std::string LevelMenu_EndlessModeLevelName() { return Get("LevelMenu_EndlessModeLevelName"); }
     static std::string MainMenu_Shop_PriceNotAvailable() { return Get("MainMenu_Shop_PriceNotAvailable"); }
-    static std::string WarningMessage_AdFail_FailedToShowAdvert() { return Get("WarningMessage_AdFail_FailedToShowAdvert"); }
+    static std::string WarningMessage_AdFail_FailedToShowAdvert() {
+        return Get("WarningMessage_AdFail_FailedToShowAdvert");
+    }
     static std::string WarningMessage_AdFail_NoAdsAvailable() { return Get("WarningMessage_AdFail_NoAdsAvailable"); }
     static std::string WarningMessage_AdFail_NoInternet() { return Get("WarningMessage_AdFail_NoInternet"); }
     static std::string WarningMessage_AdFail_UnknownReason() { return Get("WarningMessage_AdFail_UnknownReason"); }

@@ -11,7 +11,9 @@ struct TermManager {
         return text.empty() ? "LexoNoFound_" + std::string(str) : text;
     }
 
-    static std::string MainMenu_CurrencyShop_Remove_Ads() { return ScriptLocalization::Get("MainMenu_CurrencyShop_Remove_Ads"); }
+    static std::string MainMenu_CurrencyShop_Remove_Ads() {
+        return ScriptLocalization::Get("MainMenu_CurrencyShop_Remove_Ads");
+    }
 };
 
 }  // namespace torvane

@@ -7,7 +7,8 @@
 namespace torvane::Util {
 
 inline bool DoesStringExist(std::string_view stringToSearch, const std::vector<std::string>& listOfStringsToFind) {
-    return std::ranges::any_of(listOfStringsToFind, [&](const std::string& piece) { return Contains(stringToSearch, piece); });
+    return std::ranges::any_of(listOfStringsToFind,
+                               [&](const std::string& piece) { return Contains(stringToSearch, piece); });
 }
 
 inline std::string ToBase64String(std::string_view text) {

@@ -11,14 +11,16 @@
 namespace torvane::Util {
 namespace {
 
-constexpr std::array m_RandomSeeds{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
+constexpr std::array m_RandomSeeds{10,  20,  30,  40,  50,  60,  70,  80,  90,  100,
+                                   110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
 size_t m_CurrentSeedIndex = 0;
 std::string m_LastLevelLoaded = Constants::m_NoPreviouslyLoadedScene;
 
 template <class T>
 void CreatePrefIfMissing(std::string_view key, T value, void (*store)(std::string_view, T)) {
     if (Preferences::HasKey(key)) return;
-    Log::Warning("Trying to get key {} from player prefs but doesn't exist. Creating new entry with val: {}", key, value);
+    Log::Warning("Trying to get key {} from player prefs but doesn't exist. Creating new entry with val: {}", key,
+                 value);
     store(key, value);
 }
 
@@ -30,7 +32,8 @@ std::string GetCurrentSceneNameKey() {
 
 std::string GetCurrentSceneId() {
     if (!LevelManager::CurrentLevelId.empty()) return LevelManager::CurrentLevelId;
-    const LevelConfigItem* level = FindRow(Global::LevelConfig().levels, &LevelConfigItem::name, GetCurrentSceneNameKey());
+    const LevelConfigItem* level =
+        FindRow(Global::LevelConfig().levels, &LevelConfigItem::name, GetCurrentSceneNameKey());
     return level ? level->id : "";
 }
 

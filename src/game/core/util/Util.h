@@ -33,7 +33,8 @@ using torvane::PerlinNoise;
 
 template <class List>
 void Shuffle(List& list) {
-    for (int left = static_cast<int>(std::size(list)); left > 1; --left) std::swap(list[Random(0, left)], list[left - 1]);
+    for (int left = static_cast<int>(std::size(list)); left > 1; --left)
+        std::swap(list[Random(0, left)], list[left - 1]);
 }
 
 int GetPrefOrCreateIfNotExist(std::string_view prefKey, int defaultValue);

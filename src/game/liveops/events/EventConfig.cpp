@@ -48,7 +48,8 @@ std::optional<std::string> EventConfig::GetEventData(std::string_view prefix) {
 void EventConfig::SetEventData(std::string_view prefix, std::string_view itemData) {
     if (!IsSavedGameReady()) return;
     std::optional<std::string>& record = Global::GameData()->m_EventData;
-    record = ReplaceEntry(record.value_or(""), kEventSeparator, prefix, fmt::format("{}{}{}", prefix, kEntrySeparator, itemData));
+    record = ReplaceEntry(record.value_or(""), kEventSeparator, prefix,
+                          fmt::format("{}{}{}", prefix, kEntrySeparator, itemData));
     P_GameManager::instance->SaveAllDataRequest();
 }
 
@@ -86,7 +87,8 @@ void EventConfigItem::Update() {
     m_end = LiveOpsManager::GetParameter<std::string>(m_prefix + "_end");
     m_config = LiveOpsManager::GetParameter<std::string>(m_prefix + "_config");
     if (!P_GameManager::IsFullReleaseBuild()) {
-        Log::Info("EventConfigItem\nm_switch : {0}\nm_start : {1}\nm_end : {2}\nm_config : {3}\n", BoolToText(m_switch), m_start, m_end, m_config);
+        Log::Info("EventConfigItem\nm_switch : {0}\nm_start : {1}\nm_end : {2}\nm_config : {3}\n", BoolToText(m_switch),
+                  m_start, m_end, m_config);
     }
 
     const std::optional<DateTime> start = DateTime::Parse(m_start);
@@ -107,7 +109,8 @@ bool EventConfigItem::TimeAwailable() const {
 }
 
 void EventConfigItem::SetDataValue(std::string_view key, const TextArgument& value) {
-    m_stringData = ReplaceEntry(Progress(), kEntrySeparator, key, fmt::format("{}{}{}", key, kValueSeparator, value.text));
+    m_stringData =
+        ReplaceEntry(Progress(), kEntrySeparator, key, fmt::format("{}{}{}", key, kValueSeparator, value.text));
     EventConfig::SetEventData(m_prefix, m_stringData);
 }
 

@@ -12,7 +12,21 @@ struct EventConfigItem;
 /// The table of seasonal events. The online parameters say when each runs.
 struct EventConfig {
     enum class EventType {
-        None, SprintFestival, SpringEvent, SummerEvent, Xmas, Valentine, Easter, Fool, Halloween, Thanksgiving, NewYear, DragonBoat, MidAutumn, Qingming, Unused = 999,
+        None,
+        SprintFestival,
+        SpringEvent,
+        SummerEvent,
+        Xmas,
+        Valentine,
+        Easter,
+        Fool,
+        Halloween,
+        Thanksgiving,
+        NewYear,
+        DragonBoat,
+        MidAutumn,
+        Qingming,
+        Unused = 999,
     };
 
     static void Describe(Type<EventConfig>& type);
@@ -28,7 +42,8 @@ struct EventConfig {
 
     std::vector<EventConfigItem> events;
 };
-ENUM_NAMES(EventConfig::EventType, None, SprintFestival, SpringEvent, SummerEvent, Xmas, Valentine, Easter, Fool, Halloween, Thanksgiving, NewYear, DragonBoat, MidAutumn, Qingming, Unused)
+ENUM_NAMES(EventConfig::EventType, None, SprintFestival, SpringEvent, SummerEvent, Xmas, Valentine, Easter, Fool,
+           Halloween, Thanksgiving, NewYear, DragonBoat, MidAutumn, Qingming, Unused)
 
 /// One event, with its tuning ("step,20,50;item,1,3") and the player's progress ("collect,35;reward,1").
 struct EventConfigItem {
@@ -74,8 +89,8 @@ struct EventConfigItem {
     void SetDataValue(std::string_view key, const TextArgument& value);
 
     EventConfig::EventType m_type = EventConfig::EventType::None;
-    std::string m_prefix;         // of its online keys and its saved progress
-    std::string m_targetLevelId;  // empty for the endless level played last
+    std::string m_prefix;                           // of its online keys and its saved progress
+    std::string m_targetLevelId;                    // empty for the endless level played last
     std::vector<std::shared_ptr<Texture>> m_icons;  // the item's, then the coin's
     bool m_switch = false;
     std::string m_start;

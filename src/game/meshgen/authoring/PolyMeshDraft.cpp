@@ -1,10 +1,10 @@
 #include "game/meshgen/authoring/PolyMeshDraft.h"
 
+#include "game/core/Constants.h"
 #include "game/meshgen/authoring/Bezier.h"
 #include "game/meshgen/authoring/MeshGenerator.h"
 #include "game/meshgen/authoring/MeshHelper.h"
 #include "game/meshgen/authoring/Outline.h"
-#include "game/core/Constants.h"
 #include "game/meshgen/authoring/Triangulate.h"
 
 namespace torvane {

@@ -15,7 +15,8 @@ const ZoneConfigItem* ZoneData::Config() const {
 }
 
 void ZoneData::SetStaticData(std::string_view zoneId, std::string_view zoneName) {
-    if (!m_ZoneId.empty() && m_ZoneId != zoneId) Log::Error("ZoneData SetStaticData Error, need to recreate, old:{0}, new:{1}", m_ZoneId, zoneId);
+    if (!m_ZoneId.empty() && m_ZoneId != zoneId)
+        Log::Error("ZoneData SetStaticData Error, need to recreate, old:{0}, new:{1}", m_ZoneId, zoneId);
     m_ZoneId = zoneId;
     m_ZoneName = zoneName;
     m_config = nullptr;
@@ -75,7 +76,9 @@ void ZoneData::AnalyticsEvent_UnlockedZone() const {
 }
 
 bool ZoneData::IsAllLevelCompleted() const {
-    return std::ranges::all_of(Global::GameData()->LevelsOfZone(m_ZoneId), [](const Ref<LevelData>& level) { return level->IsSideLevel() || level->IsCompleted(); });
+    return std::ranges::all_of(Global::GameData()->LevelsOfZone(m_ZoneId), [](const Ref<LevelData>& level) {
+        return level->IsSideLevel() || level->IsCompleted();
+    });
 }
 
 int ZoneData::GetCompletedLevelNumber() const {

@@ -36,7 +36,7 @@ public:
     static bool IsAllHelperCollect(std::string_view zoneId);
 
     std::string m_ZoneId;
-    std::string m_ZoneName;                    // a term, from the table
+    std::string m_ZoneName;                      // a term, from the table
     EnviroType m_EnviroType = EnviroType::Warm;  // from the zone's peak on the map
     ZoneStatus m_Status = ZoneStatus::Inaccessible;
     // Whether the news of its opening and the hint of its completion have been shown.
