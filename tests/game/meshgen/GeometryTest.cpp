@@ -7,7 +7,7 @@
 #include "game/meshgen/authoring/MeshSimplifier.h"
 #include "game/meshgen/authoring/MeshSmoothFilter.h"
 #include "game/meshgen/authoring/NormalSolver.h"
-#include "game/meshgen/authoring/Outline.h"
+#include "game/meshgen/authoring/Contour.h"
 #include "game/meshgen/authoring/Simplification.h"
 #include "game/meshgen/authoring/Triangulate.h"
 #include "game/meshgen/common/MeshUtil.h"
@@ -24,19 +24,19 @@ MeshData Sheet(int subdivisions = 0) {
     return mesh;
 }
 
-TEST(OutlineTest, TellsCrossingFromMerelyBeingInLine) {
+TEST(ContourTest, TellsCrossingFromMerelyBeingInLine) {
     const std::vector<Vec3> notched{{0, 0, 0}, {9, 0, 0}, {9, 9, 0}, {7, 9, 0},
                                     {7, 2, 0}, {2, 2, 0}, {2, 9, 0}, {0, 9, 0}};
-    EXPECT_TRUE(Outline::IsSimple(notched));
-    EXPECT_FALSE(Outline::IsSimple(kBowTie));
+    EXPECT_TRUE(Contour::IsSimple(notched));
+    EXPECT_FALSE(Contour::IsSimple(kBowTie));
     EXPECT_LT(Triangulate::Points(kBowTie).size(), 6u);
 
-    EXPECT_TRUE(Outline::LinesIntersect(notched[2], notched[3], notched[6], notched[7]));
-    EXPECT_FALSE(Outline::IntersectsExistingLines(kSquare, kSquare[0], kSquare[2]));
-    EXPECT_TRUE(Outline::IntersectsExistingLines(kSquare, {3, 3, 0}, {-1, 3, 0}));
-    EXPECT_TRUE(Outline::IsRightTurn(kSquare, 2, 1, 0));
+    EXPECT_TRUE(Contour::LinesIntersect(notched[2], notched[3], notched[6], notched[7]));
+    EXPECT_FALSE(Contour::IntersectsExistingLines(kSquare, kSquare[0], kSquare[2]));
+    EXPECT_TRUE(Contour::IntersectsExistingLines(kSquare, {3, 3, 0}, {-1, 3, 0}));
+    EXPECT_TRUE(Contour::IsRightTurn(kSquare, 2, 1, 0));
 
-    const Vec2 inner = Outline::InnerPoint(notched);
+    const Vec2 inner = Contour::InnerPoint(notched);
     EXPECT_TRUE(inner.y < 2 || inner.x < 2 || inner.x > 7) << "the centre of area lies in the notch";
 }
 

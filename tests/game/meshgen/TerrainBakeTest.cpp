@@ -7,7 +7,7 @@
 #include "engine/base/BinaryValue.h"
 #include "engine/scene/Resources.h"
 #include "game/meshgen/authoring/MeshStages.h"
-#include "game/meshgen/authoring/Outline.h"
+#include "game/meshgen/authoring/Contour.h"
 #include "game/meshgen/common/MeshColourizer.h"
 #include "game/meshgen/common/MeshUtil.h"
 
@@ -95,8 +95,8 @@ TEST(TerrainBakeTest, AnySimpleOutlineGivesASoundMeshThatMatchesItsCollider) {
             ASSERT_GE(area, -1e-4f);
             areaFacingCamera += area;
         }
-        ASSERT_TRUE(Outline::IsSimple(collider));
-        ASSERT_NEAR(areaFacingCamera, std::abs(Outline::SignedArea(collider)), 0.05f);
+        ASSERT_TRUE(Contour::IsSimple(collider));
+        ASSERT_NEAR(areaFacingCamera, std::abs(Contour::SignedArea(collider)), 0.05f);
         ASSERT_EQ(mesh.Uvs().size(), mesh.Positions().size());
         ASSERT_TRUE(ToBinary(piece) == ToBinary(BakePiece(kCraggy, outline))) << "it must bake to the same bytes";
     }

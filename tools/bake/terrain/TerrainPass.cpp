@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "bake/BakeError.h"
-#include "game/meshgen/authoring/Outline.h"
+#include "game/meshgen/authoring/Contour.h"
 
 namespace torvane {
 namespace {
@@ -57,7 +57,7 @@ int SeedFor(const PolyMeshDraft& outline) {
 }
 
 void BuildOutline(MeshGenerator& generator, PolyMeshDraft& outline) {
-    if (!Outline::IsSimple(outline.GetEdgePoints()))
+    if (!Contour::IsSimple(outline.GetEdgePoints()))
         return Log::Error("the outline crosses or touches itself, or has fewer than three points");
     if (outline.m_UsingMeshGeneration && !outline.ResolveConfig()) return;
 

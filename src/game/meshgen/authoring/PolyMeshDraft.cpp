@@ -4,7 +4,7 @@
 #include "game/meshgen/authoring/Bezier.h"
 #include "game/meshgen/authoring/MeshGenerator.h"
 #include "game/meshgen/authoring/MeshHelper.h"
-#include "game/meshgen/authoring/Outline.h"
+#include "game/meshgen/authoring/Contour.h"
 #include "game/meshgen/authoring/Triangulate.h"
 
 namespace torvane {
@@ -121,16 +121,16 @@ std::vector<Vec3> PolyMeshDraft::GetEdgePoints() const {
 
 void PolyMeshDraft::Roughen() {
     if (!m_MeshConfig || m_Roughness == 0) return;
-    const Outline::Crags crags{m_MeshConfig->m_CragLength, m_MeshConfig->m_CragDepth * m_Roughness,
+    const Contour::Crags crags{m_MeshConfig->m_CragLength, m_MeshConfig->m_CragDepth * m_Roughness,
                                m_MeshConfig->m_CragDepthOnLedges};
-    m_KeyPoints = Outline::Roughen(GetEdgePoints(), crags, m_Seed);
+    m_KeyPoints = Contour::Roughen(GetEdgePoints(), crags, m_Seed);
     m_CurvePoints.clear();
     m_IsCurve.clear();
     m_Roughness = 0;
 }
 
 void PolyMeshDraft::RecentrePivot() {
-    const Vec3 pivot = WithZ(Outline::InnerPoint(GetEdgePoints()));
+    const Vec3 pivot = WithZ(Contour::InnerPoint(GetEdgePoints()));
     for (Vec3& point : m_KeyPoints) point -= pivot;
     for (Vec3& point : m_CurvePoints) point -= pivot;
     NodeDraft::SetPosition(GetNode(), NodeDraft::LocalMatrix(GetNode()) * Vec4(pivot, 1));

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "game/meshgen/authoring/Outline.h"
+#include "game/meshgen/authoring/Contour.h"
 
 namespace torvane::Triangulate {
 namespace {
@@ -32,7 +32,7 @@ std::vector<uint32_t> Points(std::span<const Vec3> points) {
 
     std::vector<uint32_t> remaining(points.size());
     std::iota(remaining.begin(), remaining.end(), 0);
-    if (Outline::SignedArea(points) <= 0) std::ranges::reverse(remaining);
+    if (Contour::SignedArea(points) <= 0) std::ranges::reverse(remaining);
 
     const auto wrap = [&](size_t place) { return place < remaining.size() ? place : 0; };
     size_t triesLeft = 2 * remaining.size();

@@ -6,7 +6,7 @@
 
 #include "engine/base/Math.h"
 
-namespace torvane::Outline {
+namespace torvane::Contour {
 
 /// Positive when the ring runs anticlockwise.
 float SignedArea(std::span<const Vec3> points);
@@ -33,4 +33,4 @@ struct Crags {
 /// Chips the corners of a simple ring and breaks its edges into crags. The result is simple too.
 std::vector<Vec3> Roughen(std::span<const Vec3> points, const Crags& crags, int seed);
 
-}  // namespace torvane::Outline
+}  // namespace torvane::Contour

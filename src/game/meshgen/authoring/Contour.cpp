@@ -1,10 +1,10 @@
-#include "game/meshgen/authoring/Outline.h"
+#include "game/meshgen/authoring/Contour.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Random.h"
 #include "game/meshgen/authoring/Triangulate.h"
 
-namespace torvane::Outline {
+namespace torvane::Contour {
 namespace {
 
 constexpr float kTolerance = 1e-5f;
@@ -174,4 +174,4 @@ std::vector<Vec3> Roughen(std::span<const Vec3> points, const Crags& crags, int 
     return {points.begin(), points.end()};
 }
 
-}  // namespace torvane::Outline
+}  // namespace torvane::Contour
