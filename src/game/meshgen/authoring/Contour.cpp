@@ -16,6 +16,11 @@ constexpr float kLedgeNormalY = 0.9f;
 constexpr float kLeastTurnToChip = 50;  // degrees
 constexpr float kLargestChip = 0.25f;   // of an edge's length
 constexpr float kCragJitter = 0.32f;    // of the distance between crags
+/// An edge is first bent in long strokes, and the crags are cut into those.
+constexpr float kCragsInABend = 2.6f;
+// In depths of a crag
+constexpr float kBendDepth = 1.7f;
+constexpr float kChipSize = 4;
 /// Each attempt that crosses itself is followed by one half as deep.
 constexpr int kRoughenAttempts = 4;
 
@@ -167,7 +172,9 @@ std::vector<Vec3> Roughen(std::span<const Vec3> points, const Crags& crags, int 
     Crags attempted = crags;
     for (int attempt = 0; attempt < kRoughenAttempts && crags.length > 0 && crags.depth > 0; ++attempt) {
         RandomStream random(seed);
-        std::vector<Vec3> rough = BreakEdges(ChipCorners(points, 2 * attempted.depth, random), attempted, random);
+        const Crags bends{attempted.length * kCragsInABend, attempted.depth * kBendDepth, attempted.depthOnLedges};
+        std::vector<Vec3> rough = ChipCorners(points, attempted.depth * kChipSize, random);
+        rough = BreakEdges(BreakEdges(rough, bends, random), attempted, random);
         if (IsSimple(rough)) return rough;
         attempted.depth /= 2;
     }
