@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/ReadContext.h"
+#include "game/meshgen/authoring/Contour.h"
 #include "game/meshgen/authoring/DelaunayMesher.h"
 #include "game/meshgen/authoring/MeshExtrusion.h"
 #include "game/meshgen/authoring/MeshHelper.h"
 #include "game/meshgen/authoring/MeshSimplifier.h"
 #include "game/meshgen/authoring/MeshSmoothFilter.h"
 #include "game/meshgen/authoring/NormalSolver.h"
-#include "game/meshgen/authoring/Contour.h"
 #include "game/meshgen/authoring/Simplification.h"
 #include "game/meshgen/authoring/Triangulate.h"
 #include "game/meshgen/common/MeshUtil.h"

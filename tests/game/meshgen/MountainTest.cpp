@@ -3,10 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "game/presentation/EnviroType.h"
 #include "game/meshgen/MeshGenerationManager.h"
 #include "game/meshgen/PolyMesh.h"
 #include "game/meshgen/common/MeshColourizer.h"
+#include "game/presentation/EnviroType.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -33,7 +33,9 @@ protected:
         return Physics3D::Raycast(ray, kReachOfATap, ~LayerMask::Of(*FindLayer("IgnoredFromGrappleRaycasts")));
     }
 
-    static std::string KindOf(const RayHit3D& hit) { return hit.node->Parent()->GetComponent<PolyMesh>()->m_MeshConfigName; }
+    static std::string KindOf(const RayHit3D& hit) {
+        return hit.node->Parent()->GetComponent<PolyMesh>()->m_MeshConfigName;
+    }
 };
 
 TEST_F(MountainTest, ATapFindsSnowAndIceButNotTheWall) {
@@ -70,7 +72,8 @@ TEST_F(MountainTest, AWallCanBeColouredAgainInPlay) {
     const std::vector<Color32> baked = mesh.Colors();
 
     for (const std::string prefix : {"", "Warm_", "Volcano_", "First_", "CNY_", "Frozen_", "Sand_"}) {
-        const auto* config = MeshGenerationManager::instance()->GetMeshConfigFromName(prefix + "LayerBack_RockBackWall");
+        const auto* config =
+            MeshGenerationManager::instance()->GetMeshConfigFromName(prefix + "LayerBack_RockBackWall");
         ASSERT_TRUE(config) << prefix;
         MeshColourizer::GenerateVertexColoursForMesh(mesh, config);
         EXPECT_EQ(mesh.Colors() == baked, prefix == "Sand_") << prefix;
@@ -87,8 +90,10 @@ TEST_F(MountainTest, EveryEnvironmentStaysInBudgetAndKeepsItsDistanceInViewAtAny
 
         LookAt({0, 20'000});
         const auto isVisible = [](const Ref<MeshRenderer>& renderer) { return renderer->IsVisible(); };
-        EXPECT_TRUE(std::ranges::all_of(Scenes::FindNode("Ranges")->GetComponentsInChildren<MeshRenderer>(), isVisible));
-        EXPECT_TRUE(std::ranges::any_of(Scenes::FindNode("Clouds")->GetComponentsInChildren<MeshRenderer>(), isVisible));
+        EXPECT_TRUE(
+            std::ranges::all_of(Scenes::FindNode("Ranges")->GetComponentsInChildren<MeshRenderer>(), isVisible));
+        EXPECT_TRUE(
+            std::ranges::any_of(Scenes::FindNode("Clouds")->GetComponentsInChildren<MeshRenderer>(), isVisible));
     }
 }
 

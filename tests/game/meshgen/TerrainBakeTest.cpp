@@ -6,8 +6,8 @@
 #include "bake/terrain/TerrainPass.h"
 #include "engine/base/BinaryValue.h"
 #include "engine/scene/Resources.h"
-#include "game/meshgen/authoring/MeshStages.h"
 #include "game/meshgen/authoring/Contour.h"
+#include "game/meshgen/authoring/MeshStages.h"
 #include "game/meshgen/common/MeshColourizer.h"
 #include "game/meshgen/common/MeshUtil.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/core/Constants.h"
 #include "game/meshgen/authoring/Bezier.h"
+#include "game/meshgen/authoring/Contour.h"
 #include "game/meshgen/authoring/MeshGenerator.h"
 #include "game/meshgen/authoring/MeshHelper.h"
-#include "game/meshgen/authoring/Contour.h"
 #include "game/meshgen/authoring/Triangulate.h"
 
 namespace torvane {

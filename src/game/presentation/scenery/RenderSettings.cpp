@@ -22,10 +22,19 @@ void RenderSettings::Describe(Type<RenderSettings>& type) {
 }
 
 void RenderSettings::OnCreate() {
-    Lighting::Current() = {.fog = fog, .fogColor = fogColor, .fogMode = fogMode, .fogDensity = fogDensity,
-        .fogStart = linearFogStart, .fogEnd = linearFogEnd, .ambientMode = ambientMode, .ambientSky = ambientColourSky,
-        .ambientEquator = ambientColourEquator, .ambientGround = ambientColourGround, .skybox = skyboxMaterial,
-        .haloStrength = haloStrength, .flareStrength = flareStrength};
+    Lighting::Current() = {.fog = fog,
+                           .fogColor = fogColor,
+                           .fogMode = fogMode,
+                           .fogDensity = fogDensity,
+                           .fogStart = linearFogStart,
+                           .fogEnd = linearFogEnd,
+                           .ambientMode = ambientMode,
+                           .ambientSky = ambientColourSky,
+                           .ambientEquator = ambientColourEquator,
+                           .ambientGround = ambientColourGround,
+                           .skybox = skyboxMaterial,
+                           .haloStrength = haloStrength,
+                           .flareStrength = flareStrength};
 }
 
 }  // namespace torvane
