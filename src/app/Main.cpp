@@ -19,8 +19,8 @@ fs::path DefaultDataFolder() {
 
 void Play(EngineOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-    App app(options, std::random_device()());
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { Application::Quit(); });
+    App app(options, std::random_device()());
     app.GetEngine().RunUntilQuit();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/controls/Button.h"
 #include "play/PlayTest.h"
 #include "playtest/Command.h"
 #include "support/Process.h"
@@ -61,6 +62,26 @@ TEST_F(DriverTest, RefusesWhatItCannotDo) {
         EXPECT_FALSE(answer["ok"].AsBool(true)) << line;
         EXPECT_NE(answer["error"].AsText(), "") << line;
     }
+}
+
+TEST_F(DriverTest, ClicksAControlOnlyIfAFingerCould) {
+    Game();
+    Resources::AddFolder(BuildFolder() / "test-data");
+    Do("scene Showcase");
+    const Ref<Button> button = Scenes::FindNode("Panel/Start")->GetComponent<Button>();
+    int clicks = 0;
+    button->OnClick.Subscribe(button.Get(), [&] { ++clicks; });
+    EXPECT_THAT(ToJson(Do("controls")), HasSubstr(R"({"path":"Canvas/Panel/Start","text":"Start","x":270,"y":115})"));
+    Do("click Panel/Start");
+    EXPECT_EQ(clicks, 1);
+
+    Do("set Cover active true");
+    EXPECT_THAT(Execute(Game(), "click Panel/Start")["error"].AsText(), HasSubstr("Canvas/Cover would take the press"));
+    EXPECT_EQ(clicks, 1);
+
+    const fs::path file = m_DataFolder.Path() / "shot.png";
+    EXPECT_GT(Do("shot " + file.string())["triangles"].AsInt(), 0);
+    EXPECT_EQ(Pixels::Decode(Files::Read(file).value()).value().size, Vec2i(540, 960));
 }
 
 TEST_F(DriverTest, QuittingRunsTheHooksAndTheNextLaunchFindsWhatTheyStored) {

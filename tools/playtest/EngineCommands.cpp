@@ -1,6 +1,7 @@
 // The commands that know nothing of the game.
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Pointers.h"
 #include "playtest/Command.h"
 #include "playtest/Inspector.h"
 
@@ -12,6 +13,12 @@ using Args = const Arguments&;
 void Tap(Playtest& game, Args args, Value&) {
     if (args.Has(2) && args.Text(2) != "right") throw PlaytestError("the other button is called right");
     game.Tap(args.Point(0), args.Has(2) ? PointerButton::Right : PointerButton::Left);
+}
+
+void ListControls(Playtest&, Args, Value& answer) {
+    Value& controls = answer.Set("controls", Value::List{});
+    for (const auto& [node, text, position] : Pointers::PressableControls())
+        controls.Push(Value::Map{{"path", node->Path()}, {"text", text}, {"x", RoundToInt(position.x)}, {"y", RoundToInt(position.y)}});
 }
 
 void ListLog(Playtest& game, Args, Value& answer) {
@@ -57,6 +64,9 @@ constexpr Command kCommands[]{
     {"frames N", [](Playtest& game, Args args, Value&) { game.RunFrames(args.Count(0)); }},
     {"suspend SECONDS", Suspend},
 
+    {"controls", ListControls},
+    {"click PATH", [](Playtest& game, Args args, Value&) { game.Click(args.Text(0)); }},
+    {"click-when-ready PATH", [](Playtest& game, Args args, Value&) { game.ClickWhenReady(args.Text(0)); }},
     {"tap X Y [right]", Tap},
     {"tap-world X Y", [](Playtest& game, Args args, Value&) { game.TapWorld(args.Point(0)); }},
     {"press X Y", [](Playtest& game, Args args, Value&) { game.Press(args.Point(0)); }},

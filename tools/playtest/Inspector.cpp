@@ -22,10 +22,9 @@ std::vector<Subject> OfClass(std::string_view name) {
 }
 
 std::vector<Subject> AtPath(std::string_view path) {
-    const std::string ending = fmt::format("/{}", path);
     std::vector<Subject> subjects;
     Scenes::Visit(Search::IncludeInactive, [&](Node& node) {
-        if (!("/" + node.Path()).ends_with(ending)) return false;
+        if (!node.PathEndsWith(path)) return false;
         for (Component& component : node.EachComponent()) subjects.push_back({node, component});
         if (!node.GetComponent<Component>()) subjects.push_back({node});
         return false;

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
+#include "playtest/Controls.h"
 
 namespace torvane {
 namespace {
@@ -70,6 +71,16 @@ void Playtest::TapWorld(Vec2 point) {
     const Vec3 onScreen = camera->WorldToScreen(WithZ(point));
     if (onScreen.z <= 0) throw PlaytestError("{}, {} is behind the camera", point.x, point.y);
     Tap(XY(onScreen));
+}
+
+void Playtest::Click(std::string_view path) {
+    Tap(Controls::FindPressable(path).position);
+}
+
+void Playtest::ClickWhenReady(std::string_view path, float timeout) {
+    // If the time runs out, Click says what is in the way.
+    std::ignore = RunUntil([path] { return Controls::CanPress(path); }, timeout);
+    Click(path);
 }
 
 void Playtest::Press(Vec2 position) {

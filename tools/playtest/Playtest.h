@@ -41,6 +41,10 @@ public:
     void Tap(Vec2 position, PointerButton button = PointerButton::Left);
     /// Where the main camera shows this point of the climbing plane, which must be on screen.
     void TapWorld(Vec2 point);
+    /// Taps the centre of the control whose path ends like this, which a finger must be able to press now.
+    void Click(std::string_view path);
+    /// The same, once it can be pressed.
+    void ClickWhenReady(std::string_view path, float timeout = kDefaultTimeout);
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release();

@@ -73,6 +73,10 @@ bool IsQuitting() {
 void Start(const fs::path& dataFolder, PlatformKind platform) {
     RequireWritable(dataFolder);
     state = {.dataFolder = dataFolder, .platform = platform};
+}
+
+void End() {
+    state = {};
     quitting = false;
 }
 

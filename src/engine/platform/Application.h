@@ -44,8 +44,11 @@ void SetPaused(bool paused);
 void Quit();
 bool IsQuitting();
 
-/// For the engine alone. Throws StartupError if the folder cannot be written to.
+// For the engine alone.
+
+/// Throws StartupError if the folder cannot be written to.
 void Start(const std::filesystem::path& dataFolder, PlatformKind platform);
+void End();
 
 }  // namespace Application
 }  // namespace torvane

@@ -33,6 +33,7 @@ PlatformSystem::PlatformSystem(const std::filesystem::path& dataFolder, Platform
 
 PlatformSystem::~PlatformSystem() {
     Preferences::Save();
+    Application::End();
 }
 
 }  // namespace torvane

@@ -50,6 +50,14 @@ std::string Node::Path() const {
     return Parent() ? m_Holder->Path() + "/" + m_Name : m_Name;
 }
 
+bool Node::PathEndsWith(std::string_view ending) const {
+    const std::string_view name = LastPathPiece(ending);
+    if (m_Name != name) return false;
+    if (name.size() == ending.size()) return true;
+    ending.remove_suffix(name.size() + 1);
+    return ending.empty() ? !Parent() : Parent() && Parent()->PathEndsWith(ending);
+}
+
 void Node::SetActive(bool active) {
     if (std::exchange(m_ActiveSelf, active) != active) Lifecycle::RefreshActivity(*this);
 }

@@ -91,14 +91,6 @@ SceneLoad Request(std::string_view name, LoadMode mode, bool inBackground) {
     return SceneLoad(TheWorld().loads.emplace_back(std::make_shared<SceneLoad::State>(std::move(load))));
 }
 
-bool PathEndsWith(const Node& node, std::string_view path) {
-    const std::string_view name = LastPathPiece(path);
-    if (node.Name() != name) return false;
-    if (name.size() == path.size()) return true;
-    path.remove_suffix(name.size() + 1);
-    return path.empty() ? !node.Parent() : node.Parent() && PathEndsWith(*node.Parent(), path);
-}
-
 Ref<Node> FindFirst(const std::function<bool(const Node&)>& matches) {
     Ref<Node> found;
     Scenes::Visit(Search::ActiveOnly, [&](Node& node) { return matches(node) && (found = node); });
@@ -191,7 +183,7 @@ void Scenes::Visit(Search search, const std::function<bool(Node&)>& visitor) {
 }
 
 Ref<Node> Scenes::FindNode(std::string_view path) {
-    return FindFirst([&](const Node& node) { return PathEndsWith(node, path); });
+    return FindFirst([&](const Node& node) { return node.PathEndsWith(path); });
 }
 
 Ref<Node> Scenes::FindWithTag(std::string_view tag) {
