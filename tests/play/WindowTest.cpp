@@ -44,7 +44,8 @@ protected:
     }
 
     TempFolder m_Folder;
-    Process m_Display{{"Xvfb", "-displayfd", "1", "-noreset", "-fbdir", m_Folder.Path(), "-screen", "0", fmt::format("{}x{}x24", kDisplaySize.x, kDisplaySize.y)}};
+    Process m_Display{{"Xvfb", "-displayfd", "1", "-noreset", "-fbdir", m_Folder.Path(), "-screen", "0",
+                       fmt::format("{}x{}x24", kDisplaySize.x, kDisplaySize.y)}};
 };
 
 Sequence CR_WaitFor(std::function<bool()> condition, std::string what) {
@@ -56,7 +57,8 @@ Sequence CR_WaitFor(std::function<bool()> condition, std::string what) {
 class ShowcaseWindowTest : public WindowTest {
 protected:
     Sequence CR_WidenThenClick(Ref<Button> button) {
-        EXPECT_TRUE(RunXdotool(fmt::format("search --name Torvane windowmove 0 0 windowsize {} {}", kDisplaySize.x, kDisplaySize.y)));
+        EXPECT_TRUE(RunXdotool(
+            fmt::format("search --name Torvane windowmove 0 0 windowsize {} {}", kDisplaySize.x, kDisplaySize.y)));
         co_await CR_WaitFor([] { return Screen::WindowSize() == kDisplaySize; }, "the window's new size");
         EXPECT_EQ(Screen::Size(), Vec2i(360, 640));
         co_await NextFrame();

@@ -25,12 +25,15 @@ std::string WhyNotPressable(std::string_view path) {
 
 }  // namespace
 
-bool CanPress(std::string_view path) { return PressableAt(path).size() == 1; }
+bool CanPress(std::string_view path) {
+    return PressableAt(path).size() == 1;
+}
 
 Pointers::Control FindPressable(std::string_view path) {
     const std::vector<Pointers::Control> controls = PressableAt(path);
     if (controls.empty()) throw PlaytestError("cannot press \"{}\": {}", path, WhyNotPressable(path));
-    if (controls.size() > 1) throw PlaytestError("\"{}\" could be {} or {}", path, controls[0].node->Path(), controls[1].node->Path());
+    if (controls.size() > 1)
+        throw PlaytestError("\"{}\" could be {} or {}", path, controls[0].node->Path(), controls[1].node->Path());
     return controls.front();
 }
 

@@ -18,7 +18,8 @@ void Tap(Playtest& game, Args args, Value&) {
 void ListControls(Playtest&, Args, Value& answer) {
     Value& controls = answer.Set("controls", Value::List{});
     for (const auto& [node, text, position] : Pointers::PressableControls())
-        controls.Push(Value::Map{{"path", node->Path()}, {"text", text}, {"x", RoundToInt(position.x)}, {"y", RoundToInt(position.y)}});
+        controls.Push(Value::Map{
+            {"path", node->Path()}, {"text", text}, {"x", RoundToInt(position.x)}, {"y", RoundToInt(position.y)}});
 }
 
 void ListLog(Playtest& game, Args, Value& answer) {
