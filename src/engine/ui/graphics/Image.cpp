@@ -13,6 +13,14 @@ Color LipColor(Color face) {
     return {shade(face.r), shade(face.g), shade(face.b), face.a};
 }
 
+/// More light on the same paint, which blending towards white would wash out.
+Color ShineColor(Color face, float shine) {
+    constexpr float kGain = 1.2f;
+    constexpr float kWhitening = 0.15f;
+    const auto light = [&](float channel) { return Lerp(Clamp01(channel * (1 + kGain * shine)), 1, kWhitening * shine); };
+    return {light(face.r), light(face.g), light(face.b), face.a};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Image);
@@ -78,7 +86,7 @@ void Image::AddPanel(FlatMesh& mesh, const Rect& rect, float pixelsPerUnit) cons
         const Rect foot{body.min, {body.max.x, std::min(body.min.y + footHeight, body.max.y - m_Lip / 2)}};
         RoundedRect{foot, m_Radius}.AddTo(mesh, pixelsPerUnit, LipColor(bottom));
     }
-    RoundedRect{face, m_Radius}.AddTo(mesh, pixelsPerUnit, Lerp(OpaqueColor(), kWhite, m_Shine), bottom);
+    RoundedRect{face, m_Radius}.AddTo(mesh, pixelsPerUnit, ShineColor(OpaqueColor(), m_Shine), bottom);
     if (m_Border.width > 0) RoundedRect{face, m_Radius, m_Border.width}.AddTo(mesh, pixelsPerUnit, m_Border.color);
 }
 

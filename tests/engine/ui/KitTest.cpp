@@ -1,0 +1,56 @@
+#include "CanvasTest.h"
+#include "engine/base/Files.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/text/Text.h"
+
+namespace torvane {
+namespace {
+
+using KitTest = EngineTest;
+using ImageTest = CanvasTest;
+
+/// Leaves its pictures in build/shots, for whoever changes the kit to look at.
+TEST_F(KitTest, TheGalleryFitsInEveryLanguageAndTakesFewDraws) {
+    Scenes::LoadNow("KitGallery");
+    std::filesystem::create_directories(BuildFolder() / "shots");
+    for (const Language& language : Localization::kLanguages) {
+        Localization::SetLanguage(language.code);
+        RunFrames();
+        for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+        EXPECT_FALSE(Files::Write(BuildFolder() / fmt::format("shots/kit-{}.png", language.code),
+                     RenderSystem::Current()->CaptureScreen().ToPng()));
+        EXPECT_LE(RenderSystem::Current()->Stats().drawCalls, 10);
+    }
+    for (const Pointers::Control& control : Pointers::PressableControls())
+        EXPECT_GE(RectTransform::Of(*control.node).Height(), 88) << control.node->Path();
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::IsEmpty());
+}
+
+TEST_F(ImageTest, FillsMasksAndHolesShowOnlyTheirPart) {
+    struct Case {
+        std::string node;
+        Vec2 shown;
+        Vec2 hidden;
+    };
+    Add("Image: {color: '#000000'}");
+    for (const auto& [yaml, shown, hidden] : std::vector<Case>{
+             {"Image: {fill: 0.3}", {-30, 0}, {-10, 0}},
+             {"Image: {fill: 0.3, fillFrom: Top}", {0, 30}, {0, 10}},
+             {"Image: {fill: 0.7, fillFrom: Clockwise}", {-20, -20}, {-20, 20}},
+             {"Image: {fill: 0.2, fillFrom: Anticlockwise}", {-20, 20}, {-20, -20}},
+             {"Image: {radius: 50}", {47, 0}, {40, 40}},
+             {"Image: {}, Mask: {radius: 50}", {47, 0}, {40, 40}},
+             {"Image: {material: {shader: Hole, blend: Alpha, doubleSided: true, parameters: {_Center: [20, 0, 0, 0], _Silder: 15}}}", {0, 0}, {20, 0}},
+         }) {
+        const Ref<Node> node = Add("{RectTransform: {size: 100}, " + yaml + "}");
+        const Pixels shot = RenderSystem::Current()->CaptureScreen();
+        const auto brightness = [&](Vec2 at) { return shot.At(kMiddle.x + at.x, kMiddle.y - at.y).r; };
+        EXPECT_EQ(brightness(shown), 255) << yaml;
+        EXPECT_EQ(brightness(hidden), 0) << yaml;
+        DestroyNow(node);
+    }
+}
+
+}  // namespace
+}  // namespace torvane

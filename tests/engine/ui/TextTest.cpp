@@ -1,0 +1,66 @@
+#include "engine/ui/text/Text.h"
+
+#include "CanvasTest.h"
+#include "engine/ui/LogViewer.h"
+#include "engine/ui/text/Font.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using TextTest = CanvasTest;
+
+std::vector<std::string> LinesOf(std::string_view text, float widthInEms) {
+    std::vector<std::string> lines;
+    for (const auto& line : TextBlock::Set(ReadMarkup(text), Font::ForText(), {.size = 10, .width = 10 * widthInEms}).lines) {
+        std::u32string codes;
+        for (const TextBlock::Glyph& glyph : line.glyphs) codes += glyph.code;
+        lines.push_back(EncodeUtf8(codes));
+    }
+    return lines;
+}
+
+TEST_F(TextTest, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
+    EXPECT_THAT(LinesOf("swing higher\n\nup", 4), ElementsAre("swing", "higher", "", "up"));
+    EXPECT_THAT(LinesOf("一二三，四五六", 3), ElementsAre("一二", "三，四", "五六"));
+    EXPECT_THAT(LinesOf("<color=red>a</color><size=5>b</size>1<2>", 99), ElementsAre("ab1<2>"));
+}
+
+TEST_F(TextTest, ItShrinksToFitAndIsReportedWhenItCannot) {
+    Add("{name: Fits, RectTransform: {size: [200, 60]}, Text: {text: Mountaineering, size: 48, minSize: 20}}");
+    Add("{name: Spills, RectTransform: {size: [200, 60]}, Text: {text: Mountaineering, size: 48, minSize: 44}}");
+    EXPECT_THAT(Text::FindOverflowing(), ElementsAre(Find<Text>("Spills")));
+    EXPECT_EQ(Find<Text>("Fits")->LineCount(), 1);
+}
+
+TEST_F(TextTest, ATermFollowsTheLanguageUntilATextReplacesIt) {
+    const Ref<Text> text = Add("Text: {term: Gallery/Climb}")->GetComponent<Text>();
+    text->SetTermParameter("HEIGHT", 12);
+    EXPECT_EQ(text->GetText(), "Climb 12 m");
+    Localization::SetLanguage("zh-CN");
+    EXPECT_EQ(text->GetText(), "攀登12米");
+    text->SetText("42");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(text->GetText(), "42");
+}
+
+TEST_F(TextTest, TextSurvivesTheAtlasFillingUp) {
+    const Ref<Text> text = Add("Text: {text: Summit}")->GetComponent<Text>();
+    const auto firstPage = text->GetDrawing().texture;
+    for (char32_t code = U'一'; Atlas::Shared().Page() == firstPage; ++code) Font::ForText().Glyph(code, 256, 0);
+    EXPECT_EQ(text->GetDrawing().texture, Atlas::Shared().Page());
+    EXPECT_EQ(text->GetDrawing().mesh.vertices.size(), 6u * 6);
+}
+
+TEST_F(TextTest, TheLogViewerShowsNewLinesWhileItIsEnabled) {
+    const Ref<Node> host = Spawn("{LogReceiver: {}, LogViewer: {}}");
+    Log::Warning("thin ice");
+    RunFrames();
+    EXPECT_EQ(host->GetComponentInChildren<Text>()->GetText(), "<color=yellow>thin ice</color>");
+    host->GetComponent<LogViewer>()->SetEnabled(false);
+    RunFrames();
+    EXPECT_FALSE(host->GetComponentInChildren<Text>());
+}
+
+}  // namespace
+}  // namespace torvane
