@@ -75,7 +75,9 @@ TEST_F(ControlsTest, RaysListHitsFrontFirstAndRespectMasksGroupsAndSorting) {
 
 TEST_F(ControlsTest, APressStillCountsAsOnAControlThatItHid) {
     const Ref<Node> panel = Add("{Image: {}, EventTrigger: {}}");
-    panel->GetComponent<EventTrigger>()->On(PointerEventType::Down).Subscribe(panel.Get(), [&] { panel->SetActive(false); });
+    panel->GetComponent<EventTrigger>()->On(PointerEventType::Down).Subscribe(panel.Get(), [&] {
+        panel->SetActive(false);
+    });
     Input::QueuePress(kMiddle);
     RunFrames();
     EXPECT_FALSE(panel->IsActive());
@@ -143,7 +145,8 @@ TEST_F(ControlsTest, ASliderFollowsThePointerToItsEnd) {
 }
 
 TEST_F(ControlsTest, AFieldTakesTypingOnlyWhileFocused) {
-    const Ref<InputField> field = Add("{use: UI/Kit/InputField, InputField: {maxLength: 3}}")->GetComponent<InputField>();
+    const Ref<InputField> field =
+        Add("{use: UI/Kit/InputField, InputField: {maxLength: 3}}")->GetComponent<InputField>();
     Tap(kMiddle);
     Input::QueueText("ab山d");
     RunFrames();

@@ -19,7 +19,7 @@ TEST_F(KitTest, TheGalleryFitsInEveryLanguageAndTakesFewDraws) {
         RunFrames();
         for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
         EXPECT_FALSE(Files::Write(BuildFolder() / fmt::format("shots/kit-{}.png", language.code),
-                     RenderSystem::Current()->CaptureScreen().ToPng()));
+                                  RenderSystem::Current()->CaptureScreen().ToPng()));
         EXPECT_LE(RenderSystem::Current()->Stats().drawCalls, 10);
     }
     for (const Pointers::Control& control : Pointers::PressableControls())
@@ -41,7 +41,10 @@ TEST_F(ImageTest, FillsMasksAndHolesShowOnlyTheirPart) {
              {"Image: {fill: 0.2, fillFrom: Anticlockwise}", {-20, 20}, {-20, -20}},
              {"Image: {radius: 50}", {47, 0}, {40, 40}},
              {"Image: {}, Mask: {radius: 50}", {47, 0}, {40, 40}},
-             {"Image: {material: {shader: Hole, blend: Alpha, doubleSided: true, parameters: {_Center: [20, 0, 0, 0], _Silder: 15}}}", {0, 0}, {20, 0}},
+             {"Image: {material: {shader: Hole, blend: Alpha, doubleSided: true, parameters: {_Center: [20, 0, 0, 0], "
+              "_Silder: 15}}}",
+              {0, 0},
+              {20, 0}},
          }) {
         const Ref<Node> node = Add("{RectTransform: {size: 100}, " + yaml + "}");
         const Pixels shot = RenderSystem::Current()->CaptureScreen();

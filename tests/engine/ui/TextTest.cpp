@@ -1,8 +1,7 @@
-#include "engine/ui/text/Text.h"
-
 #include "CanvasTest.h"
 #include "engine/ui/LogViewer.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/Text.h"
 
 namespace torvane {
 namespace {
@@ -12,7 +11,8 @@ using TextTest = CanvasTest;
 
 std::vector<std::string> LinesOf(std::string_view text, float widthInEms) {
     std::vector<std::string> lines;
-    for (const auto& line : TextBlock::Set(ReadMarkup(text), Font::ForText(), {.size = 10, .width = 10 * widthInEms}).lines) {
+    for (const auto& line :
+         TextBlock::Set(ReadMarkup(text), Font::ForText(), {.size = 10, .width = 10 * widthInEms}).lines) {
         std::u32string codes;
         for (const TextBlock::Glyph& glyph : line.glyphs) codes += glyph.code;
         lines.push_back(EncodeUtf8(codes));

@@ -17,7 +17,9 @@ Color LipColor(Color face) {
 Color ShineColor(Color face, float shine) {
     constexpr float kGain = 1.2f;
     constexpr float kWhitening = 0.15f;
-    const auto light = [&](float channel) { return Lerp(Clamp01(channel * (1 + kGain * shine)), 1, kWhitening * shine); };
+    const auto light = [&](float channel) {
+        return Lerp(Clamp01(channel * (1 + kGain * shine)), 1, kWhitening * shine);
+    };
     return {light(face.r), light(face.g), light(face.b), face.a};
 }
 
