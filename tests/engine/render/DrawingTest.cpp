@@ -186,6 +186,19 @@ TEST_F(DrawingTest, ACanvasPaintsGraphicsAndModelsInItsOwnOrder) {
     EXPECT_TRUE(m_Camera->RenderersInView().empty());
 }
 
+TEST_F(DrawingTest, AHoleIsMeasuredInItsCanvassOwnUnits) {
+    Material shade{.shader = Shader::Hole, .blend = Blend::Alpha};
+    shade.SetVector("_Center", {50, 0, 0, 0});
+    shade.SetFloat("_Silder", 20);
+    Spawn("{position: [270, 480], scale: 2}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {540, 960}}, kRed, shade);
+    };
+    Draw();
+    EXPECT_EQ(PixelAt({370, 515}), kBackground);
+    EXPECT_EQ(PixelAt({370, 530}), kRed);
+    EXPECT_EQ(PixelAt({320, 480}), kRed);
+}
+
 TEST_F(DrawingTest, TexturesAndCameraTargetsAreTheRightWayUp) {
     PlainBox("position: [0, 6], scale: [30, 10, 1]", kRed);
     m_Camera->SetTargetTexture(Texture::CreateTarget({64, 64}));
