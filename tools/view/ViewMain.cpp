@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         "--background", [&](const std::string& hex) { options.background = Color::Parse(hex).value_or(kBlack); },
         "#RRGGBB");
     command.add_option("--wake", options.wake, "Classes of the game that may run")->delimiter(',');
-    command.add_option_function<std::string>("--data", Resources::AddFolder, "More baked content, such as build/test-data");
+    command.add_option_function<std::string>("--data", Resources::AddFolder,
+                                             "More baked content, such as build/test-data");
     Resources::AddFolder(TORVANE_DATA_DIR);
     CLI11_PARSE(command, argc, argv);
 
