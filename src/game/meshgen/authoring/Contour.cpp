@@ -19,8 +19,8 @@ constexpr float kCragJitter = 0.32f;    // of the distance between crags
 /// An edge is first bent in long strokes, and the crags are cut into those.
 constexpr float kCragsInABend = 2.6f;
 // In depths of a crag
-constexpr float kBendDepth = 1.7f;
-constexpr float kChipSize = 4;
+constexpr float kBendDepth = 1.4f;
+constexpr float kChipSize = 3;
 /// Each attempt that crosses itself is followed by one half as deep.
 constexpr int kRoughenAttempts = 4;
 
