@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/render/CanvasLayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -79,7 +80,8 @@ std::vector<Pixels> Viewer::Photograph(const std::string& subject) {
     RenderSystem& render = *RenderSystem::Current();
 
     std::vector<Pixels> pictures;
-    if (m_Options.angles.empty() && (!Camera::AllLive().empty() || bounds.IsEmpty())) {
+    const bool showsItself = !Camera::AllLive().empty() || !CanvasLayer::AllLive().empty();
+    if (bounds.IsEmpty() || (showsItself && m_Options.angles.empty())) {
         pictures.push_back(render.CaptureScreen());
     } else {
         Camera& camera = *Node::Create("Viewer", m_Scene->Holder())->AddComponent<Camera>();

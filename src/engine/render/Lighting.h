@@ -33,9 +33,9 @@ struct Lighting {
     float fogEnd = 300;
 
     AmbientMode ambientMode = AmbientMode::Trilight;
-    Color ambientSky{0.62f, 0.68f, 0.82f};
-    Color ambientEquator{0.55f, 0.6f, 0.76f};
-    Color ambientGround{0.4f, 0.42f, 0.58f};
+    Color ambientSky{0.66f, 0.68f, 0.82f};
+    Color ambientEquator{0.62f, 0.6f, 0.76f};
+    Color ambientGround{0.5f, 0.45f, 0.6f};
 
     /// A material with the Sky shader, or null.
     std::shared_ptr<const Material> skybox;
