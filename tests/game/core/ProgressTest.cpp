@@ -1,0 +1,137 @@
+#include "game/climber/gadgets/UserGadget.h"
+#include "game/core/GlobalEvents.h"
+#include "support/SavedGameTest.h"
+
+namespace torvane {
+namespace {
+
+using enum LevelStatus;
+using testing::ElementsAre;
+
+LevelConfigItem Row(std::string id, std::string after, LevelType type = LevelType::Normal, int price = 0,
+                    std::string zone = "1001") {
+    return {.id = id,
+            .zoneId = zone,
+            .leveltype = type,
+            .requireLevelId = after,
+            .requireCoinCount = price,
+            .sortIndex = id[0]};
+}
+
+class ProgressTest : public SavedGameTest {
+protected:
+    static void Complete(std::string_view id) {
+        Level(id).m_Status = Completed;
+        Game().VerifyStatus();
+    }
+
+    static std::vector<LevelStatus> Statuses(std::string_view ids) {
+        std::vector<LevelStatus> statuses;
+        for (const char& id : ids) statuses.push_back(Level({&id, 1}).m_Status);
+        return statuses;
+    }
+
+    static std::string Suggested() {
+        const Ref<LevelData> level = Game().GetLastSelectableLevelData("");
+        return level ? level->m_LevelId : "none";
+    }
+};
+
+TEST_F(ProgressTest, ANewGameOpensTheFirstLevelAndShowsTheNextZone) {
+    EXPECT_EQ(Zone("1001").m_Status, ZoneStatus::Playable);
+    EXPECT_TRUE(Zone("1001").m_ShowNews);
+    EXPECT_EQ(Zone("1002").m_Status, ZoneStatus::Locked);
+    EXPECT_EQ(Zone("1003").m_Status, ZoneStatus::Inaccessible);
+    EXPECT_EQ(Level("100102").m_Status, Locked);
+    EXPECT_EQ(Suggested(), "100101");
+    EXPECT_EQ(DateTime::Parse(Game().m_FirstOpenShopEveryDay), Calendar::LocalNow().Date().AddDays(-1));
+}
+
+TEST_F(ProgressTest, UnlocksTravelAlongAChainInAnyOrderAndStopBehindAPrice) {
+    UseLevels({Row("D", "C"), Row("C", "B", LevelType::Normal, 100), Row("B", "A"), Row("A", "0")});
+    EXPECT_THAT(Statuses("ABCD"), ElementsAre(Playable, Locked, Locked, Hidden));
+    EXPECT_FALSE(Level("C").Unlockable());
+
+    Complete("A");
+    Complete("B");
+    EXPECT_THAT(Statuses("CD"), ElementsAre(Locked, Hidden));
+    EXPECT_THAT(Game().GetUnlockableLevelData(), ElementsAre(Ref<LevelData>(Level("C"))));
+
+    std::vector<std::string> unlocked;
+    GlobalEvents::OnLevelUnlocked.Subscribe(&Game(), [&](const std::string& id) { unlocked.push_back(id); });
+    EXPECT_TRUE(Level("C").CommunityUnlockExternal());
+    EXPECT_FALSE(Level("C").CommunityUnlockExternal());
+    EXPECT_THAT(unlocked, ElementsAre("C"));
+    EXPECT_THAT(Statuses("CD"), ElementsAre(Playable, Locked));
+    EXPECT_EQ(Game().GetUnlockedLevelsCount(), 5);
+}
+
+TEST_F(ProgressTest, AZoneIsCompleteWithoutItsSideLevelsAndOpensTheNext) {
+    UseLevels({Row("A", "0"), Row("E", "A", LevelType::Endless), Row("L", "A", LevelType::Limit),
+               Row("N", "0", LevelType::Normal, 0, "1002")});
+    Level("A").SetPickupCollected(2, true);
+    Level("L").SetPickupCollected(0, true);
+    EXPECT_FALSE(Game().IsEndlessUnlocked());
+    Complete("A");
+
+    EXPECT_EQ(Zone("1001").m_Status, ZoneStatus::Completed);
+    EXPECT_EQ(Zone("1001").GetHelperCollected(), 1);
+    EXPECT_EQ(Zone("1001").GetHelperTotal(), 3);
+    EXPECT_FALSE(Zone("1002").m_ShowNews);
+    EXPECT_EQ(Game().m_LastUnlockedZoneId, "1002");
+    EXPECT_TRUE(Game().IsEndlessUnlocked());
+    EXPECT_EQ(Suggested(), "N");
+}
+
+TEST_F(ProgressTest, TheSuggestionMovesOnThenFallsBackToTheSideLevels) {
+    UseLevels({Row("E", "A", LevelType::Endless), Row("L", "A", LevelType::Limit), Row("A", "0"), Row("B", "A"),
+               Row("C", "A")});
+    Complete("A");
+    EXPECT_EQ(Suggested(), "C");
+
+    Level("B").m_Status = Level("C").m_Status = Completed;
+    EXPECT_EQ(Suggested(), "L");
+    for (const char* id : {"A", "B", "C"}) GameData::TestUnLockLevel(Level(id), true);
+    EXPECT_EQ(Suggested(), "E");
+}
+
+TEST_F(ProgressTest, ASaveFollowsAChangedTableAndKeepsItsProgress) {
+    UseLevels({Row("A", "0"), Row("R", "A")});
+    Complete("A");
+    const Ref<LevelData> kept = Level("A");
+    const Ref<LevelData> retired = Level("R");
+
+    Global::LevelConfig().levels = {Row("N", "A"), Row("A", "0")};
+    Game().MatchLevelsToTable(false);
+    Game().VerifyStatus();
+    EXPECT_FALSE(retired);
+    EXPECT_TRUE(kept->IsCompleted());
+    EXPECT_EQ(Game().m_LevelDataDict.begin()->first, "N");
+    EXPECT_EQ(Level("N").m_Status, Playable);
+}
+
+TEST_F(ProgressTest, ASlotRescuesTheSurvivorThatTheLevelPutsThere) {
+    LevelData& level = Level("100102");
+    for (const int slot : {-1, 2, 3}) level.SetPickupCollected(slot, true);
+    EXPECT_EQ(level.ReadCollectedList(), "0_0_1");
+    EXPECT_THAT(level.GetCollectedMembers(), ElementsAre(Global::GetMemberInfo(level.Config()->pickupIds[2])));
+}
+
+TEST_F(ProgressTest, AGadgetSpendsItsBonusBeforeItsStock) {
+    GadgetData inventory{GadgetData::GetGadgetsListFromString("900002_2_1_0_1,,900003_x,900004_2_1_abc")};
+    UserGadget gadget(inventory.GetItemDataByType(GadgetType::ThrusterPack));
+    std::vector<int> announced;
+    GlobalEvents::OnGadgetCountChanged.Subscribe(&gadget, [&](GadgetType, int count) { announced.push_back(count); });
+    EXPECT_EQ(inventory.GetGadgetCount("900007"), 0);
+
+    gadget.SetExtraCount(2);
+    EXPECT_TRUE(gadget.Consume(1));
+    EXPECT_TRUE(gadget.Consume(2));
+    EXPECT_FALSE(gadget.Consume(2));
+    EXPECT_THAT(announced, ElementsAre(1));
+    EXPECT_EQ(inventory.GadgetItemListToString(), "900002_1_1_0_1,900003_0_0_-1_0,900004_2_1_-1_0,900007_0_0_-1_0");
+}
+
+}  // namespace
+
+}  // namespace torvane

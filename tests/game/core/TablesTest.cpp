@@ -1,0 +1,126 @@
+#include "bake/ContentCheck.h"
+#include "bake/Yaml.h"
+#include "engine/base/BinaryValue.h"
+#include "engine/base/Files.h"
+#include "support/SavedGameTest.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+using TablesTest = SavedGameTest;
+
+TEST_F(TablesTest, ASecondHolderDestroysItself) {
+    const Ref<Global> first = Global::instance;
+    const Ref<Node> second = Instantiate(LoadTemplate("Global"));
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first && Global::instance == first);
+}
+
+TEST_F(TablesTest, TheShippedRowsHoldWhatTheCodeCountsOn) {
+    EXPECT_EQ(Global::GadgetConfig().gadgets.size(), GadgetData::GetDefaultValue().gadgets.size());
+    for (const TimerType type : EnumValues<TimerType>())
+        EXPECT_EQ(Global::TimerConfig().GetTimerConfig(type) != nullptr, type != TimerType::Default);
+    EXPECT_EQ(Global::Config()->DailyLoginConfig.FindItemByWeek("2").size(), 7u);
+    for (const MemberConfigItem& member : Global::MemberConfig().members)
+        EXPECT_EQ(std::ranges::count_if(Global::MemberConfig().FindItemsByGroupId(member.m_group_id),
+                                        &MemberConfigItem::IsVip),
+                  1);
+
+    const EndlessChestConfig& chests = Global::Config()->endlessChestConfig;
+    for (const char* zone : {"1002", "1003", "1004", "1005"}) {
+        for (int height = 0; height < 2000; ++height)
+            ASSERT_EQ(chests.FindAnimation(zone, height), std::to_string(chests.GetMeterList(zone, height).size() - 1));
+    }
+}
+
+TEST_F(TablesTest, HazardsDecideWhichGadgetsAndMissionsSuitALevel) {
+    using enum GadgetType;
+    UseLevels(
+        {{.id = "goats", .zoneId = "1001", .elements = {.countOfWaterfall = 1, .countOfGoat = 2, .countOfHardIce = 1}},
+         {.id = "endless",
+          .zoneId = "1002",
+          .leveltype = LevelType::Endless,
+          .elements = {.countOfWaterfall = 1, .countOfRock = 1, .countOfGoat = 1}}});
+    EXPECT_THAT(Level("goats").Config()->UnavailableGadgets(), ElementsAre(ExtraGripHook, InflatingZorbBall, Coolant));
+    EXPECT_THAT(Level("endless").Config()->UnavailableGadgets(), ElementsAre(Coolant));
+
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"actionType: GrabGoat", true, true},
+        {"actionType: GoatKilledByRock", false, true},
+        {"actionType: EndlessClimbUp", false, true},
+        {"actionType: RescueVIP", true, false},
+        {"actionType: Collision, limit_value: true", true, false},
+        {"actionType: Collision, matchZoneId: 1002", false, true},
+        {"actionType: CompleteChallenge, matchZoneId: 1003", true, true},
+    };
+    for (const auto& [fields, amongGoats, inEndless] : cases) {
+        ReadContext context;
+        const auto mission =
+            Decode<MissionConfigItem>(ParseYaml(fmt::format("{{id: 1, type: Challenge, {}}}", fields), "row"), context);
+        EXPECT_EQ(mission.CanComplete("goats"), amongGoats) << fields;
+        EXPECT_EQ(mission.CanComplete("endless"), inEndless) << fields;
+    }
+}
+
+TEST_F(TablesTest, AChestDrawsByWeight) {
+    ChestConfigItem chest;
+    chest.m_items = {{.m_id = "rare", .weight = 1}, {.m_id = "never", .weight = 0}, {.m_id = "common", .weight = 3}};
+    const std::vector<ChestRewardConfig> drawn = chest.LuckyDraw(4000);
+    EXPECT_NEAR(std::ranges::count(drawn, "rare", &ChestRewardConfig::m_id), 1000, 120);
+    EXPECT_EQ(std::ranges::count(drawn, "never", &ChestRewardConfig::m_id), 0);
+    EXPECT_TRUE(ChestConfigItem().LuckyDraw(1).empty());
+    EXPECT_EQ(ChestRewardConfig::CreateFromRaw("900001_2").value().m_type, ItemType::Gadget);
+}
+
+TEST_F(TablesTest, EventsKeepTheirProgressSideBySideInTheSave) {
+    EventConfigItem& xmas = *Global::EventConfig().GetEvent(EventConfig::EventType::Xmas);
+    Game().m_EventData = "xmas;collect,5|spring_event;reward,2";
+    EXPECT_EQ(xmas.GetDataValue("collect", 0), 5);
+    xmas.SetDataValue("collect", 35);
+    xmas.SetIsFinish(true);
+    EXPECT_EQ(Game().m_EventData, "spring_event;reward,2|xmas;collect,35;finish,True");
+    EXPECT_TRUE(xmas.IsFinish());
+
+    xmas.m_config = "step,20,x,100;item,1";
+    EXPECT_THAT(xmas.GetConfigValues<int>("step"), ElementsAre(20, 0, 100));
+    EXPECT_THAT(xmas.GetConfigValues<int>("item", 2), ElementsAre(1, 0));
+    EXPECT_EQ(xmas.GetConfigValue("ratio", 7), 7);
+}
+
+using TableRulesTest = SceneTest;
+
+TEST_F(TableRulesTest, MistakesAreReportedWithTheirLines) {
+    const Value holder = ParseYaml(R"(Global:
+  m_config:
+    zoneConfig: {zones: [{id: 1, sortIndex: 1, name: Nameless}]}
+    memberConfig: {members: [{m_id: 11, m_group_id: 1, m_zone_id: 1}]}
+    itemConfig: {items: [{id: 100, type: Coin}]}
+    chestConfig: {rewards: [{m_id: 1, m_items: [{m_id: 100, m_type: Skin, m_amount: 1}]}]}
+    levelConfig:
+      levels:
+        - {id: 1, zoneId: 1, requireLevelId: 0, pickupIds: [11, 12, 11]}
+        - {id: 1, zoneId: 1, requireLevelId: 7}
+)",
+                                   "Tables");
+    const TempFolder data;
+    ASSERT_FALSE(Files::Write(data.Path() / "templates/Global.bin", ToBinary(holder)));
+    Resources::RemoveAllFolders();
+    Resources::AddFolder(data.Path());
+
+    EXPECT_THAT(CheckContent(), testing::IsSupersetOf({
+                                    StartsWith("Tables:3: there is no term \"Nameless\""),
+                                    StartsWith("Tables:6: item 100 is a Coin"),
+                                    StartsWith("Tables:9: there is no pickup \"12\""),
+                                    StartsWith("Tables:9: survivor 11 is already placed"),
+                                    StartsWith("Tables:10: there is no level \"7\""),
+                                    StartsWith("Tables:10: the id 1 is already taken"),
+                                    StartsWith("Tables:10: the level needs exactly 3 pickupIds"),
+                                }));
+}
+
+}  // namespace
+
+}  // namespace torvane
