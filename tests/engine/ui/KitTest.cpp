@@ -1,5 +1,7 @@
 #include "CanvasTest.h"
 #include "engine/base/Files.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/text/Text.h"
@@ -52,6 +54,28 @@ TEST_F(ImageTest, FillsMasksAndHolesShowOnlyTheirPart) {
         EXPECT_EQ(brightness(shown), 255) << yaml;
         EXPECT_EQ(brightness(hidden), 0) << yaml;
         DestroyNow(node);
+    }
+}
+
+TEST_F(ImageTest, AModelIsDrawnInItsTurnAndCutByItsListOnEitherKindOfCanvas) {
+    Spawn("{tag: MainCamera, position: [3, 500, -39], Camera: {}}");
+    Add("Image: {color: '#000000'}");
+    Add(R"(
+        use: UI/Kit/HorizontalList
+        RectTransform: {anchor: center, size: 200}
+        children:
+          Viewport/Content/Tile:
+            RectTransform: {size: 400}
+            children:
+              Model: {position: [0, 0, -20], scale: [300, 150, 10], MeshRenderer: {}}
+              Cover: {RectTransform: {at: [-108, 0], size: 20}, Image: {color: '#000000'}})");
+    Find<MeshRenderer>("Model")->SetMesh(Mesh::Cube());
+    for (const CanvasSpace space : EnumValues<CanvasSpace>()) {
+        m_Canvas->GetComponent<Canvas>()->SetSpace(space);
+        const Pixels shot = RenderSystem::Current()->CaptureScreen();
+        EXPECT_GT(shot.At(kMiddle.x + 50, kMiddle.y).r, 100) << EnumName(space);
+        EXPECT_EQ(shot.At(kMiddle.x, kMiddle.y).r, 0) << EnumName(space);
+        EXPECT_EQ(shot.At(kMiddle.x + 150, kMiddle.y).r, 0) << EnumName(space);
     }
 }
 

@@ -6,6 +6,7 @@ namespace torvane {
 namespace {
 
 constexpr Rect kWholePicture{Vec2(0), Vec2(1)};
+constexpr float kLipOverlap = 2;  // canvas units of the lip that lie under the face, so that no seam shows
 
 /// Darkening the weaker channels most keeps the colour rich, where plain black would muddy it.
 Color LipColor(Color face) {
@@ -83,10 +84,9 @@ void Image::AddPanel(FlatMesh& mesh, const Rect& rect, float pixelsPerUnit) cons
     RoundedRect{{body.min + m_Shadow.offset, body.max + m_Shadow.offset}, m_Radius, 0, m_Shadow.blur}.AddTo(
         mesh, pixelsPerUnit, m_Shadow.color);
     if (m_Lip > 0) {
-        // Only the foot shows, and the rest would darken a panel that is fading.
-        const float footHeight = m_Lip + 2 * m_Radius;
-        const Rect foot{body.min, {body.max.x, std::min(body.min.y + footHeight, body.max.y - m_Lip / 2)}};
-        RoundedRect{foot, m_Radius}.AddTo(mesh, pixelsPerUnit, LipColor(bottom));
+        // A rim is enough to show below the face, and less of it shows through a panel that is fading.
+        const Rect foot = Insets{.top = m_Lip / 2}.Shrink(body);
+        RoundedRect{foot, m_Radius, m_Lip + kLipOverlap}.AddTo(mesh, pixelsPerUnit, LipColor(bottom));
     }
     RoundedRect{face, m_Radius}.AddTo(mesh, pixelsPerUnit, ShineColor(OpaqueColor(), m_Shine), bottom);
     if (m_Border.width > 0) RoundedRect{face, m_Radius, m_Border.width}.AddTo(mesh, pixelsPerUnit, m_Border.color);
