@@ -20,6 +20,7 @@ void Scene::Build(const Value& description) {
 
 void Scene::Wake() {
     Lifecycle::RefreshActivity(*m_Holder);
+    m_Loaded = true;
 }
 
 void Scene::DestroyRoots() {

@@ -11,6 +11,8 @@ public:
     explicit Scene(std::string name);
 
     const std::string& Name() const { return m_Name; }
+    /// False until its creation hooks have all run.
+    bool IsLoaded() const { return m_Loaded; }
     std::vector<Ref<Node>> Roots() const { return m_Holder->Children(); }
 
     // For the engine.
@@ -25,6 +27,7 @@ public:
 private:
     std::string m_Name;
     std::unique_ptr<Node> m_Holder;
+    bool m_Loaded = false;
 };
 
 }  // namespace torvane

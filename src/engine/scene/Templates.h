@@ -22,7 +22,7 @@ Ref<Node> Instantiate(Ref<Node> original, const Vec3& position, const Quat& rota
 
 /// Copies the component's node, and gives the component's twin on it.
 template <std::derived_from<Component> T, class... Placement>
-Ref<T> Instantiate(const Ref<T>& original, const Placement&... placement) {
+Ref<T> Instantiate(const Ref<T>& original, Placement&&... placement) {
     const Ref<Node> copy = Instantiate(original->GetNode(), placement...);
     return copy ? copy->GetComponent<T>() : nullptr;
 }

@@ -10,6 +10,10 @@ class IntroSequence final : public Component {
 public:
     static inline Event<> OnFinishedIntroSequence;
     static inline Event<Vec2 /*position*/> OnPlayerResurrectionFinished;
+
+    using Component::StartSequence;
+    void StartSequence() { OnFinishedIntroSequence.Raise(); }
+    Sequence CR_EndlessHelp() { co_return; }
 };
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
 #include "game/endless/EndlessModeManager.h"
+#include "game/meshgen/PolyMesh.h"
 #include "game/presentation/camera/CameraClipObject.h"
 
 namespace torvane {
@@ -42,7 +43,8 @@ void SceneObject::OnStart() {
 
     m_ActiveInEndlessMode =
         !DisableInEndlessModeIfNotAllowed(EndlessModeManager::instance->GetCurrentEndlessBaseConfig());
-    // TODO: destroy the nearest outline when not allowed.
+    if (const Ref<PolyMesh> outline = m_ActiveInEndlessMode ? nullptr : GetNode().GetComponentInParents<PolyMesh>())
+        Destroy(outline->GetNode());
 }
 
 void SceneObject::Reset() {
