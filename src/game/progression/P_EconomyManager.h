@@ -10,6 +10,7 @@ class P_EconomyManager final : public Component {
 public:
     static inline Ref<P_EconomyManager> instance;
     static inline Event<int /*newBalance*/, bool /*showCoinParticleAnim*/> OnCreditsAwarded;
+    static inline Event<int /*newBalance*/> OnSuccessfulPurchase;
 
     bool HasEnoughCredits(int /*cost*/) { return false; }
     bool AttemptPurchaseWithCredits(int /*creditsCostOfPurchase*/) { return false; }

@@ -29,8 +29,7 @@ void UIGroup::Describe(Type<UIGroup>& type) {
 void UIGroup::OnCreate() {
     if (m_LinkedMeshesRootOPTIONAL)
         m_LinkedMeshRenderers = m_LinkedMeshesRootOPTIONAL->GetComponentsInChildren<Renderer>();
-    SetActiveStateOfAnyLinkedMeshes(m_ActiveOnStartup);
-    SetActiveState(m_ActiveOnStartup);
+    SetActiveState(m_StateWasSet ? m_GroupActive : m_ActiveOnStartup);
     m_OriginalScale = GetNode().LocalScale();
 }
 
@@ -62,6 +61,7 @@ void UIGroup::SetActiveStateValues(bool switchOn) {
     if (const Ref<CanvasGroup> group = CurrentCanvasGroup()) group->SetInteractable(switchOn);
     SetInteractiveState(switchOn);
     m_GroupActive = switchOn;
+    m_StateWasSet = true;
     SetActiveStateOfAnyLinkedMeshes(switchOn);
 }
 
@@ -94,8 +94,8 @@ void UIGroup::SetActiveStateWithScale(bool switchOn) {
 }
 
 bool UIGroup::BeginTransition(bool switchOn) {
-    GetNode().SetActive(true);  // when hiding too, so that the going can be seen
     SetActiveStateValues(switchOn);
+    GetNode().SetActive(true);  // when hiding too, so that the going can be seen
     if (GetNode().IsActive()) return true;
 
     SetActiveState(switchOn);
@@ -121,7 +121,11 @@ Sequence UIGroup::CR_Scale(bool reverse) {
     co_await CR_Transition(m_FadeTimeScaleTransition, [=, this](float t) {
         GetNode().SetLocalScale(m_OriginalScale * m_TransitionAnim.Evaluate(reverse ? 1 - t : t));
     });
-    if (!m_GroupActive) GetNode().SetActive(false);
+    if (m_GroupActive) {
+        GetNode().SetLocalScale(m_OriginalScale * m_TransitionAnim.Evaluate(1));
+    } else {
+        GetNode().SetActive(false);
+    }
 }
 
 }  // namespace torvane

@@ -9,7 +9,8 @@ class Renderer;
 
 /// A panel: a piece of the interface that is shown and hidden as a whole, at once, by a fade or by a scale.
 ///
-/// It applies m_ActiveOnStartup when it is created, so its node should be authored active.
+/// It applies m_ActiveOnStartup when it is created, unless it has been shown or hidden already, as one below a hidden
+/// panel may be. Its node should be authored active.
 class UIGroup : public Component {
 public:
     static void Describe(Type<UIGroup>& type);
@@ -54,6 +55,7 @@ private:
     Ref<CanvasGroup> m_CanvasGroup;
     Curve m_TransitionAnim = Curve::Smooth({{0, 0}, {0.7f, 1.06f}, {1, 1}});
     Vec3 m_OriginalScale{1};
+    bool m_StateWasSet = false;
     SequenceHandle m_FadeCoRoutine;
     SequenceHandle m_ScaleCoRoutine;
 };
