@@ -4,7 +4,15 @@
 
 namespace torvane {
 
-enum class OptimizeKey { OptimizeCheck, DisablePostProcessing, DisableShadow, LowResolution, LowFPS, Downscale, EndlessCatchSize };
+enum class OptimizeKey {
+    OptimizeCheck,
+    DisablePostProcessing,
+    DisableShadow,
+    LowResolution,
+    LowFPS,
+    Downscale,
+    EndlessCatchSize
+};
 
 /// Fits the picture's quality to the device.
 // TODO: only the interface so far.

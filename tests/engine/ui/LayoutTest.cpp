@@ -1,6 +1,6 @@
-#include "CanvasTest.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Text.h"
+#include "support/CanvasTest.h"
 
 namespace torvane {
 namespace {

@@ -1,7 +1,7 @@
-#include "CanvasTest.h"
 #include "engine/ui/LogViewer.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Text.h"
+#include "support/CanvasTest.h"
 
 namespace torvane {
 namespace {

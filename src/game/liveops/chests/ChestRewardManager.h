@@ -13,7 +13,9 @@ struct ChestRewardManager {
 
     /// Draws between min and max times, both included.
     static Rewards GetChestRewardRange(std::string_view chestId, int min, int max);
-    static Rewards GetChestRewardRange(ChestType chest, int min, int max) { return GetChestRewardRange(IdOf(chest), min, max); }
+    static Rewards GetChestRewardRange(ChestType chest, int min, int max) {
+        return GetChestRewardRange(IdOf(chest), min, max);
+    }
 
 private:
     static std::string IdOf(ChestType chest) { return std::to_string(static_cast<int>(chest)); }

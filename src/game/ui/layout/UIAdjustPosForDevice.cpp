@@ -19,8 +19,10 @@ void UIAdjustPosForDevice::Describe(Type<UIAdjustPosForDevice>& type) {
 
 void UIAdjustPosForDevice::OnCreate() {
     if (Screen::Size() != kNotchedScreenPixels && !m_DebugForceAdjustment) return;
-    Log::Info("According to screen resolution, we are running on iphone X, so shifting HUD element {} by this offset: ({:.1f}, {:.1f})",
-              GetNode().Name(), m_OffsetForIphoneX.x, m_OffsetForIphoneX.y);
+    Log::Info(
+        "According to screen resolution, we are running on iphone X, so shifting HUD element {} by this offset: "
+        "({:.1f}, {:.1f})",
+        GetNode().Name(), m_OffsetForIphoneX.x, m_OffsetForIphoneX.y);
     RectTransform& rect = RectTransform::Of(GetNode());
     rect.SetAnchoredPosition(rect.AnchoredPosition() + m_OffsetForIphoneX);
 }

@@ -15,7 +15,8 @@ void LimitlevelTip::Describe(Type<LimitlevelTip>& type) {
 }
 
 void LimitlevelTip::showText() {
-    m_text->SetText(FormatText(ScriptLocalization::LimitTimeBanelText(), LevelManager::instance->m_LevelConfig->timeLimit));
+    m_text->SetText(
+        FormatText(ScriptLocalization::LimitTimeBanelText(), LevelManager::instance->m_LevelConfig->timeLimit));
 }
 
 }  // namespace torvane

@@ -28,7 +28,8 @@ void LevelStarRating::OnCreate() {
 
 void LevelStarRating::GenerateStar() {
     if (!m_StarIcons.empty()) return;
-    if (m_StarPositionAnchors.empty()) return Log::Warning("Star positions have not been set, array is zero. Can't make any stars");
+    if (m_StarPositionAnchors.empty())
+        return Log::Warning("Star positions have not been set, array is zero. Can't make any stars");
 
     for (const Ref<Node>& anchor : m_StarPositionAnchors)
         m_StarIcons.emplace_back(Instantiate(m_Template_StarIcon, anchor))->SetStarState(false);
@@ -36,7 +37,8 @@ void LevelStarRating::GenerateStar() {
 
 void LevelStarRating::PrepareFor(int rating) {
     GenerateStar();
-    if (rating > StarCount()) Log::Warning("Trying to set a star rating of {} when the num of stars is only {}", rating, StarCount());
+    if (rating > StarCount())
+        Log::Warning("Trying to set a star rating of {} when the num of stars is only {}", rating, StarCount());
 }
 
 void LevelStarRating::SetInitialLevel(Ref<LevelData> level) {
@@ -52,8 +54,10 @@ void LevelStarRating::SetInitialStarRating(int rating) {
 
 void LevelStarRating::MakeStarAppear(int starNum, bool playAnimation, bool playSound, bool playScaleAnim) {
     GenerateStar();
-    if (starNum < 1) return Log::Warning("starNum {} is invalid as it's less than 1. Num of stars is {}", starNum, StarCount());
-    if (starNum > StarCount()) return Log::Warning("Trying to make star {} appear but the num of stars is only {}", starNum, StarCount());
+    if (starNum < 1)
+        return Log::Warning("starNum {} is invalid as it's less than 1. Num of stars is {}", starNum, StarCount());
+    if (starNum > StarCount())
+        return Log::Warning("Trying to make star {} appear but the num of stars is only {}", starNum, StarCount());
     m_StarIcons[starNum - 1]->MakeEarnedStarAppear(playAnimation, playSound, playScaleAnim, starNum);
 }
 

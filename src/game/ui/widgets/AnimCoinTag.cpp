@@ -18,7 +18,8 @@ void AnimCoinTag::Describe(Type<AnimCoinTag>& type) {
     type.Required("coinTag", &AnimCoinTag::coinTag);
 }
 
-void AnimCoinTag::StartAnimRand(const Vec3& burstPos, float duration, const Vec3& targetPos, float durationt, std::function<void()> onComplete) {
+void AnimCoinTag::StartAnimRand(const Vec3& burstPos, float duration, const Vec3& targetPos, float durationt,
+                                std::function<void()> onComplete) {
     const TweenSequence burst = TweenSequence(this).Append(Tweens::MoveLocal(GetNode(), burstPos, duration));
     FinishFlight(burst.AppendPause(kHoverSeconds), targetPos, durationt, std::move(onComplete));
 }
@@ -27,7 +28,8 @@ void AnimCoinTag::StartAnim(const Vec3& pos, float duration, std::function<void(
     FinishFlight(TweenSequence(this), pos, duration, std::move(onComplete));
 }
 
-void AnimCoinTag::FinishFlight(TweenSequence flight, const Vec3& target, float seconds, std::function<void()> onComplete) {
+void AnimCoinTag::FinishFlight(TweenSequence flight, const Vec3& target, float seconds,
+                               std::function<void()> onComplete) {
     coinTag->SetAlpha(1);  // it comes out of the pool as its last flight left it
     flight.Append(Tweens::MoveLocal(GetNode(), target, seconds))
         .AppendPause(kRestSeconds)

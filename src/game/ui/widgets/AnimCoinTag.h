@@ -14,7 +14,8 @@ public:
 
     void Init() {}
     /// Bursts out to one place, and flies on from there.
-    void StartAnimRand(const Vec3& burstPos, float duration, const Vec3& targetPos, float durationt, std::function<void()> onComplete);
+    void StartAnimRand(const Vec3& burstPos, float duration, const Vec3& targetPos, float durationt,
+                       std::function<void()> onComplete);
     void StartAnim(const Vec3& pos, float duration, std::function<void()> onComplete);
 
 private:

@@ -18,7 +18,8 @@ Ref<Node> ControlBehind(Node& hit) {
     if (hit.Name() == "Image_SelectLevel" && hit.Parent()) return hit.Parent()->Parent();
 
     const Ref<TutorialObject> marker = hit.GetComponent<TutorialObject>();
-    if (marker && !marker->m_TutorialIndexs.empty() && marker->m_TutorialIndexs.front() == "BuyHelicopter") return hit.Parent();
+    if (marker && !marker->m_TutorialIndexs.empty() && marker->m_TutorialIndexs.front() == "BuyHelicopter")
+        return hit.Parent();
     return hit;
 }
 

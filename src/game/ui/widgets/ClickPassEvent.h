@@ -8,7 +8,12 @@ namespace torvane {
 class Button;
 
 /// Lets the pointer through an overlay to the controls beneath it.
-class ClickPassEvent final : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerEnterHandler, public IPointerUpHandler, public IPointerExitHandler {
+class ClickPassEvent final : public Component,
+                             public IPointerClickHandler,
+                             public IPointerDownHandler,
+                             public IPointerEnterHandler,
+                             public IPointerUpHandler,
+                             public IPointerExitHandler {
 public:
     static bool IsPointerOverUIObject();
 

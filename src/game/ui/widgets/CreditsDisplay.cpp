@@ -47,14 +47,16 @@ void CreditsDisplay::Describe(Type<CreditsDisplay>& type) {
     type.Field("m_NumParticlesToRainPerSecondNormal", &CreditsDisplay::m_NumParticlesToRainPerSecondNormal);
     type.Field("m_NumParticlesToRainPerSecondMax", &CreditsDisplay::m_NumParticlesToRainPerSecondMax);
     type.Field("m_MaxTimeToRainParticlesFor", &CreditsDisplay::m_MaxTimeToRainParticlesFor);
-    type.Field("m_DelayBeforeUpdatingCreditsAfterFinishEmittingRainingCoins", &CreditsDisplay::m_DelayBeforeUpdatingCreditsAfterFinishEmittingRainingCoins);
+    type.Field("m_DelayBeforeUpdatingCreditsAfterFinishEmittingRainingCoins",
+               &CreditsDisplay::m_DelayBeforeUpdatingCreditsAfterFinishEmittingRainingCoins);
     type.State("m_NumCreditsOnLastUpdate", &CreditsDisplay::m_NumCreditsOnLastUpdate);
     type.Operation("ButtonOpenShop", &CreditsDisplay::ButtonOpenShop);
 }
 
 void CreditsDisplay::OnStart() {
     P_EconomyManager::OnSuccessfulPurchase.Subscribe(this, [this](int balance) { UpdateCreditsValue(balance); });
-    P_EconomyManager::OnCreditsAwarded.Subscribe(this, [this](int balance, bool rain) { UpdateCreditsValue(balance, true, rain); });
+    P_EconomyManager::OnCreditsAwarded.Subscribe(
+        this, [this](int balance, bool rain) { UpdateCreditsValue(balance, true, rain); });
 }
 
 void CreditsDisplay::OnDisable() {
@@ -78,17 +80,21 @@ void CreditsDisplay::SetCreditValueDirectly(int value) {
     m_TextNumCredits->SetText(std::to_string(value));
 }
 
-void CreditsDisplay::UpdateCreditsValue(int newCreditsValue, bool showCreditsProcessedText, bool showParticleAnimRainingCoins) {
+void CreditsDisplay::UpdateCreditsValue(int newCreditsValue, bool showCreditsProcessedText,
+                                        bool showParticleAnimRainingCoins) {
     if (newCreditsValue == m_NumCreditsOnLastUpdate) {
-        Log::Warning("Trying to update credits display to {} but that's it's current value anyway. Doing nothing.", newCreditsValue);
+        Log::Warning("Trying to update credits display to {} but that's it's current value anyway. Doing nothing.",
+                     newCreditsValue);
         return SetCreditValueDirectly(newCreditsValue);  // a count may be about to leave this value
     }
-    if (newCreditsValue < 0) return Log::Error("Trying to update credits to negative value: {}. Doing nothing.", newCreditsValue);
+    if (newCreditsValue < 0)
+        return Log::Error("Trying to update credits to negative value: {}. Doing nothing.", newCreditsValue);
     if (!GetNode().IsActive()) return SetCreditValueDirectly(newCreditsValue);
 
     StopCounting();
     m_CountingTo = newCreditsValue;
-    m_CR_UpdateCreditsAnimated = StartSequence(CR_UpdateCreditsAnimated(newCreditsValue, showCreditsProcessedText, showParticleAnimRainingCoins));
+    m_CR_UpdateCreditsAnimated = StartSequence(
+        CR_UpdateCreditsAnimated(newCreditsValue, showCreditsProcessedText, showParticleAnimRainingCoins));
 }
 
 void CreditsDisplay::StopCounting() {
@@ -107,7 +113,8 @@ Sequence CreditsDisplay::CR_UpdateCreditsAnimated(int target, bool showText, boo
     if (rain) co_await Seconds(m_DelayBeforeUpdatingCreditsAfterFinishEmittingRainingCoins);
     if (showText) co_await CR_ShowDifference(change);
 
-    m_SoundEventAwardingCoins = SoundManager::Instance().PlayEvent(change > 0 ? m_UpdateCreditsSoundAwarding : m_UpdateCreditsSoundSpending, GetNode());
+    m_SoundEventAwardingCoins = SoundManager::Instance().PlayEvent(
+        change > 0 ? m_UpdateCreditsSoundAwarding : m_UpdateCreditsSoundSpending, GetNode());
     co_await CR_Count(target);
     WindDown(m_SoundEventAwardingCoins);
     co_await Seconds(kCountingSoundTailSeconds);
@@ -116,9 +123,11 @@ Sequence CreditsDisplay::CR_UpdateCreditsAnimated(int target, bool showText, boo
 
 Sequence CreditsDisplay::CR_RainCoins(int coins) {
     const auto amount = static_cast<float>(coins);
-    const float seconds = std::min(amount / static_cast<float>(m_NumParticlesToRainPerSecondNormal), m_MaxTimeToRainParticlesFor);
+    const float seconds =
+        std::min(amount / static_cast<float>(m_NumParticlesToRainPerSecondNormal), m_MaxTimeToRainParticlesFor);
     m_ParticlesRainingCoins->SetDuration(seconds);
-    m_ParticlesRainingCoins->SetEmissionRate(std::min(amount / seconds, static_cast<float>(m_NumParticlesToRainPerSecondMax)));
+    m_ParticlesRainingCoins->SetEmissionRate(
+        std::min(amount / seconds, static_cast<float>(m_NumParticlesToRainPerSecondMax)));
     m_ParticlesRainingCoins->Play();
     m_SoundEventRainingCoins = SoundManager::Instance().PlayEvent("event:/FX/UI/WinCoins", GetNode());
     co_await Seconds(seconds);
@@ -127,7 +136,8 @@ Sequence CreditsDisplay::CR_RainCoins(int coins) {
 
 Sequence CreditsDisplay::CR_ShowDifference(int change) {
     const Ref<Text> line = m_TextCreditsBeingProcessed;
-    const std::string sign = change > 0 ? ScriptLocalization::Hud_PlusSymbolForGainingCredits() : ScriptLocalization::Hud_MinusSymbolForLossOfCredits();
+    const std::string sign = change > 0 ? ScriptLocalization::Hud_PlusSymbolForGainingCredits()
+                                        : ScriptLocalization::Hud_MinusSymbolForLossOfCredits();
     line->SetText(sign + std::to_string(std::abs(change)));
     line->SetEnabled(true);
     Tweens::Kill(line);

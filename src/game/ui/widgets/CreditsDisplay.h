@@ -17,7 +17,8 @@ public:
     /// The button that adds coins shows only while the store is open.
     void SetAddCreditsGroupActiveState(bool on);
     void SetCreditValueDirectly(int value);
-    void UpdateCreditsValue(int newCreditsValue, bool showCreditsProcessedText = true, bool showParticleAnimRainingCoins = false);
+    void UpdateCreditsValue(int newCreditsValue, bool showCreditsProcessedText = true,
+                            bool showParticleAnimRainingCoins = false);
     void ButtonOpenShop();
 
 private:

@@ -23,17 +23,29 @@ void UIBanner::OnCreate() {
     if (m_button) m_button->OnClick.Subscribe(this, &UIBanner::OnClickeButton);
 }
 
-const std::string& UIBanner::TitleText() const { return m_titleLabel->GetText(); }
+const std::string& UIBanner::TitleText() const {
+    return m_titleLabel->GetText();
+}
 
-const std::string& UIBanner::BodyText() const { return m_bodyLabel->GetText(); }
+const std::string& UIBanner::BodyText() const {
+    return m_bodyLabel->GetText();
+}
 
-const std::string& UIBanner::MessageText() const { return m_messageLabel->GetText(); }
+const std::string& UIBanner::MessageText() const {
+    return m_messageLabel->GetText();
+}
 
-void UIBanner::SetTitleText(std::string text) { m_titleLabel->SetText(std::move(text)); }
+void UIBanner::SetTitleText(std::string text) {
+    m_titleLabel->SetText(std::move(text));
+}
 
-void UIBanner::SetBodyText(std::string text) { m_bodyLabel->SetText(std::move(text)); }
+void UIBanner::SetBodyText(std::string text) {
+    m_bodyLabel->SetText(std::move(text));
+}
 
-void UIBanner::SetMessageText(std::string text) { m_messageLabel->SetText(std::move(text)); }
+void UIBanner::SetMessageText(std::string text) {
+    m_messageLabel->SetText(std::move(text));
+}
 
 void UIBanner::SetTitleMessage(std::string title, std::string body) {
     SetTitleText(std::move(title));

@@ -13,7 +13,10 @@ enum class ButtonSoundEffect { Normal, Cancel, None };
 ENUM_NAMES(ButtonSoundEffect, Normal, Cancel, None)
 
 /// Gives a button its click sound, a squeeze when pressed and, if asked, a breathing that draws the eye.
-class UIButtonHelper final : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerExitHandler {
+class UIButtonHelper final : public Component,
+                             public IPointerDownHandler,
+                             public IPointerUpHandler,
+                             public IPointerExitHandler {
 public:
     static void Describe(Type<UIButtonHelper>& type);
 

@@ -13,7 +13,8 @@ void UIMesh::Describe(Type<UIMesh>& type) {
 
 void UIMesh::SetMeshListActive(bool active) {
     for (const Ref<Node>& node : mesh_List) {
-        if (const Ref<MeshRenderer> renderer = node ? node->GetComponent<MeshRenderer>() : nullptr) renderer->SetEnabled(active);
+        if (const Ref<MeshRenderer> renderer = node ? node->GetComponent<MeshRenderer>() : nullptr)
+            renderer->SetEnabled(active);
     }
 }
 

@@ -1,10 +1,10 @@
-#include "CanvasTest.h"
 #include "engine/base/Files.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/text/Text.h"
+#include "support/CanvasTest.h"
 
 namespace torvane {
 namespace {

@@ -1,4 +1,3 @@
-#include "CanvasTest.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/controls/Button.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "support/CanvasTest.h"
 
 namespace torvane {
 namespace {
