@@ -16,7 +16,7 @@ struct RayHit3D {
 
 namespace Physics3D {
 
-/// The nearest surface that faces the ray, triggers included.
+/// The nearest surface that faces the ray. A trigger counts only if its node listens for the pointer.
 std::optional<RayHit3D> Raycast(const Ray& ray, float length = kInfinity, LayerMask layers = kDefaultRayLayers);
 
 }  // namespace Physics3D

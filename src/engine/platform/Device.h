@@ -8,9 +8,12 @@ namespace torvane {
 enum class DeviceType { Handheld, Desktop };
 ENUM_NAMES(DeviceType, Handheld, Desktop)
 
-/// The defaults are a capable phone. They stand in a headless run, and for whatever a machine does not tell.
+enum class DeviceOrientation { Portrait, Landscape, Flat };
+
+/// The defaults are an ordinary computer. They stand in a headless run, and for whatever a machine does not tell.
 struct DeviceFacts {
-    DeviceType type = DeviceType::Handheld;
+    DeviceType type = DeviceType::Desktop;
+    DeviceOrientation orientation = DeviceOrientation::Portrait;
     std::string name = "Virtual device";
     std::string model = "Virtual device";
     std::string uniqueIdentifier = "virtual";

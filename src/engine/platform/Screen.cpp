@@ -35,7 +35,7 @@ Vec2i WindowSize() {
 Vec2i RenderSize() {
     return state.resolution ? glm::min(FitInside(*state.resolution), state.size) : state.size;
 }
-void SetResolution(Vec2i resolution) {
+void SetResolution(std::optional<Vec2i> resolution) {
     state.resolution = resolution;
 }
 int TargetFrameRate() {

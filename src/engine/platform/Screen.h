@@ -1,6 +1,8 @@
 // The game's screen: the portrait part of the window, in pixels from its bottom left.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Geometry.h"
 
 namespace torvane::Screen {
@@ -27,7 +29,8 @@ Vec2i WindowSize();
 /// The size that the picture is drawn at before it is stretched over the screen: of the screen's shape, and no larger.
 Vec2i RenderSize();
 /// Sets the render size alone: positions and Size stay as they are.
-void SetResolution(Vec2i resolution);
+/// With none, it follows the screen's size.
+void SetResolution(std::optional<Vec2i> resolution);
 
 int TargetFrameRate();
 /// Anything below 1 means the default.

@@ -52,9 +52,9 @@ TEST_F(PlatformTest, TheScreenKeepsItsShapeBetweenBars) {
     EXPECT_EQ(Screen::Size(), Vec2i(720, 1280));
     EXPECT_EQ(Screen::Offset(), Vec2i(600, 0));
 
-    Screen::SetResolution({360, 640});
+    Screen::SetResolution(Vec2i{360, 640});
     EXPECT_EQ(Screen::RenderSize(), Vec2i(360, 640));
-    Screen::SetResolution({1080, 1920});
+    Screen::SetResolution(Vec2i{1080, 1920});
     EXPECT_EQ(Screen::RenderSize(), Screen::Size());
 }
 

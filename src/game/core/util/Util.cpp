@@ -7,6 +7,7 @@
 #include "game/core/config/LevelConfig.h"
 #include "game/core/config/Rows.h"
 #include "game/core/level/LevelManager.h"
+#include "game/ui/framework/UIRoot.h"
 
 namespace torvane::Util {
 namespace {
@@ -38,7 +39,7 @@ std::string GetCurrentSceneId() {
 }
 
 const LevelConfigItem* GetCurrentLevelConfigItem() {
-    // TODO: null while the interface root reports the menu scene.
+    if (UIRoot::IsInStartScene()) return nullptr;
     return Global::LevelConfig().GetLevelById(GetCurrentSceneId());
 }
 

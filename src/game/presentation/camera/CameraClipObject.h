@@ -6,17 +6,24 @@ namespace torvane {
 
 class MeshRenderer;
 
-/// Shows and hides the meshes beside it as the camera comes and goes.
-// TODO: only the interface so far.
+/// A box around a piece of terrain, which shows and hides its meshes as the camera's own boxes reach and leave it.
+/// The bake sizes the box and lists the meshes.
 class CameraClipObject final : public Component {
 public:
     static void Describe(Type<CameraClipObject>& type);
 
-    bool m_dontHide = false;
+    void OptimizeSetActive(bool visible);
+    void OptimizeDisplay();
+    void OptimizeHide();
+
+    bool m_dontHide = false;  // set by whatever has come loose and left its box behind
     bool m_dontShow = false;
 
 private:
-    // The bake fills these in, and sizes the trigger box beside this component.
+    void OnCreate() override { OptimizeSetActive(false); }
+    void OnStart() override;
+    void HandleEventPlayerStartingLevel();
+
     std::vector<Ref<MeshRenderer>> m_meshRenderList;
     std::vector<Ref<MeshRenderer>> m_noShadowReshRenderList;
 };

@@ -19,6 +19,8 @@ public:
     virtual void GrappleDisconnected() { m_IsGrappleAttachedToMe = false; }
     virtual bool IsCurrentlyInMotion() const;
 
+    float TimeLastReset() const { return m_TimeLastReset; }
+
     bool m_IsGrappleAttachedToMe = false;
 
 protected:
