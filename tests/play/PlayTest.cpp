@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include "playtest/Command.h"
+#include "playtest/Route.h"
 #include "support/Process.h"
+#include "support/SceneTest.h"
 
 namespace torvane {
 
@@ -23,6 +25,19 @@ Value PlayTest::Do(std::string_view line) {
 void PlayTest::RunUntil(const std::function<bool()>& condition, float timeout, std::source_location caller) {
     if (!Game().RunUntil(condition, timeout))
         throw PlaytestError("{}:{}: still waiting after {} s", caller.file_name(), caller.line(), timeout);
+}
+
+void PlayTest::EnterMap() {
+    Game();
+    if (!Route::IsAtTitle()) return;
+    Resources::AddFolder(BuildFolder() / "test-data");
+    Route::SkipTutorials();
+    Route::ToMap(Game());
+}
+
+void PlayTest::EnterLevel(const std::string& levelId) {
+    EnterMap();
+    Route::ToLevel(Game(), levelId);
 }
 
 void PlayTest::InEarlierLaunch(const std::function<void()>& play) {

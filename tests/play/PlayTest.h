@@ -22,6 +22,12 @@ public:
     void RunUntil(const std::function<bool()>& condition, float timeout = Playtest::kDefaultTimeout,
                   std::source_location caller = std::source_location::current());
 
+    /// From wherever the game is, by way of the title and with the tutorials done, to where the first shot is possible.
+    /// In place of a level's id it takes the name of a scene, which may be one of tests/content/scenes.
+    void EnterLevel(const std::string& levelId);
+    /// The same, as far as the map.
+    void EnterMap();
+
     /// Plays a whole launch in another process, on the same data folder, and quits it. It must come before this
     /// process's own launch. What it asserts counts, but what it changes in memory is lost.
     void InEarlierLaunch(const std::function<void()>& play);

@@ -40,5 +40,6 @@ Value Execute(Playtest& game, std::string_view line);
 // The tables that Execute looks in.
 
 std::span<const Command> EngineCommands();
+std::span<const Command> GameCommands();
 
 }  // namespace torvane

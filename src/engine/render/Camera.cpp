@@ -31,6 +31,12 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("greyscale", &Camera::m_Greyscale);
 }
 
+Ref<Camera> Camera::MainOrFirst() {
+    if (const Ref<Camera> main = Main()) return main;
+    const std::vector<Camera*> cameras = InDrawingOrder();
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
 Ref<Camera> Camera::Main() {
     const auto found = std::ranges::find(AllLive(), kMainTag, [](Camera* camera) { return camera->GetNode().Tag(); });
     return found == AllLive().end() ? nullptr : *found;

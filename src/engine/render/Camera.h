@@ -29,6 +29,8 @@ public:
     static void Describe(Type<Camera>& type);
     /// The first live camera on a node tagged "MainCamera".
     static Ref<Camera> Main();
+    /// The main one, or while that is off the first that draws.
+    static Ref<Camera> MainOrFirst();
     static std::vector<Camera*> InDrawingOrder();
 
     /// Vertical, in degrees.

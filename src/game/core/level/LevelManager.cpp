@@ -122,6 +122,7 @@ void LevelManager::Describe(Type<LevelManager>& type) {
     type.Operation("ReStartLevel", &LevelManager::ReStartLevel);
     type.Operation("ReStartLevelFromResurrection", &LevelManager::ReStartLevelFromResurrection);
     type.Operation("SkipDeathSequence", &LevelManager::SkipDeathSequence);
+    type.Operation("SkipWaitBeforeStartSequence", &LevelManager::SkipWaitBeforeStartSequence);
     type.Operation("SetPauseState", &LevelManager::SetPauseState);
 }
 

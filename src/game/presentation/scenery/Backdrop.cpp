@@ -19,7 +19,7 @@ void Backdrop::Describe(Type<Backdrop>& type) {
 }
 
 void Backdrop::OnLateUpdate() {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = Camera::MainOrFirst();
     if (!camera) return;
     const Vec2 eye = camera->GetNode().Position2D();
     GetNode().SetPosition(WithZ(eye - Vec2(Lag(eye.x, m_Slack.x), Lag(eye.y, m_Slack.y)), GetNode().Position().z));

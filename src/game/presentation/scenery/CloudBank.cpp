@@ -12,7 +12,7 @@ void CloudBank::Describe(Type<CloudBank>& type) {
 }
 
 void CloudBank::OnLateUpdate() {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = Camera::MainOrFirst();
     if (!camera) return;
 
     const Vec2 corner = camera->GetNode().Position2D() - m_Size / 2.0f;

@@ -1,0 +1,120 @@
+// The commands that know the way round the game.
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "game/climber/PlayerController.h"
+#include "game/core/Global.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/GameData.h"
+#include "game/presentation/camera/CameraClipObject.h"
+#include "game/ui/framework/UIGroupSubMenu.h"
+#include "game/ui/framework/UIRoot.h"
+#include "playtest/Command.h"
+#include "playtest/Route.h"
+
+namespace torvane {
+namespace {
+
+using Args = const Arguments&;
+
+constexpr float kOverviewDistance = 39;  // the level camera's, so that fog and shadows look as they do in play
+constexpr float kOverviewMargin = 1.03f;
+
+Value ShownScreens() {
+    Value::List names;
+    for (const Ref<UIGroup>& panel : Scenes::FindComponents<UIGroup>()) {
+        const bool hasOwnClass = &panel->GetType() != &TypeOf<UIGroup>();
+        if (panel->m_GroupActive && hasOwnClass) names.emplace_back(panel->GetType().name);
+    }
+    return names;
+}
+
+Value DescribeClimber(PlayerController& climber) {
+    const Vec2 position = climber.GetNode().Position2D();
+    const Vec2 velocity = climber.GetComponent<RigidBody2D>()->Velocity();
+    const bool attached = false;  // TODO: ask the rope
+    return Value::Map{{"x", position.x}, {"y", position.y}, {"vx", velocity.x}, {"vy", velocity.y}, {"attached", attached}};
+}
+
+void State(Playtest&, Args, Value& answer) {
+    const Ref<LevelManager> level = LevelManager::instance;
+    answer.Set("scene", UIRoot::CurrentSceneName());
+    answer.Set("level", level ? Value(LevelManager::CurrentLevelId) : Value());
+    answer.Set("gameState", level ? Value(EnumName(level->m_GameState)) : Value());
+    answer.Set("screens", ShownScreens());
+    answer.Set("climber", level && level->m_Player ? DescribeClimber(*level->m_Player) : Value());
+    answer.Set("timeScale", Clock::TimeScale());
+    answer.Set("time", Clock::Time());
+    answer.Set("coins", Global::GameData() ? Global::GameData()->m_NumCredits : 0);
+}
+
+void ListLevels(Playtest&, Args, Value& answer) {
+    RunToEnd(Global::Setup());
+    Value& levels = answer.Set("levels", Value::List{});
+    for (const LevelConfigItem& level : Global::LevelConfig().levels)
+        levels.Push(Value::Map{{"id", level.id}, {"type", EnumName(level.leveltype)}, {"zone", level.zoneId}});
+}
+
+/// Switches on every mesh of the terrain while it lives, since the game hides those that are far from its camera.
+class WholeTerrain {
+public:
+    WholeTerrain() {
+        for (const Ref<CameraClipObject>& clip : Scenes::FindComponents<CameraClipObject>()) {
+            for (const Ref<MeshRenderer>& mesh : clip->m_meshRenderList) {
+                if (mesh) Include(*mesh, clip->m_dontShow);
+            }
+        }
+        if (!m_Bounds) throw PlaytestError("there is no terrain to look at");
+    }
+    ~WholeTerrain() {
+        for (const Ref<Node>& node : m_Hidden) node->SetActive(false);
+    }
+
+    const Bounds& GetBounds() const { return *m_Bounds; }
+
+private:
+    void Include(MeshRenderer& mesh, bool isGone) {
+        if (isGone) return;
+        if (!mesh.GetNode().IsActiveSelf()) m_Hidden.emplace_back(mesh.GetNode())->SetActive(true);
+        m_Bounds = m_Bounds ? m_Bounds->Including(mesh.WorldBounds()) : mesh.WorldBounds();
+    }
+
+    std::vector<Ref<Node>> m_Hidden;
+    std::optional<Bounds> m_Bounds;
+};
+
+void Overview(Playtest&, Args args, Value& answer) {
+    const WholeTerrain terrain;
+    const Vec3 size = terrain.GetBounds().Size();
+    const Ref<Camera> camera = Node::Create("Overview")->AddComponent<Camera>();
+    camera->GetNode().SetPosition(WithZ(XY(terrain.GetBounds().Center()), -kOverviewDistance));
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kOverviewMargin * std::max(size.y, size.x / camera->Aspect()) / 2);
+    const Pixels picture = RenderSystem::Current()->CaptureCamera(*camera);
+    DestroyNow(camera->GetNode());
+
+    Playtest::SavePicture(picture, args.Text(0));
+    answer.Set("drawCalls", RenderSystem::Current()->Stats().drawCalls);
+    answer.Set("triangles", RenderSystem::Current()->Stats().triangles);
+}
+
+constexpr Command kCommands[]{
+    {"state", State},
+    {"levels", ListLevels},
+    {"overview FILE.png", Overview},
+    {"skip-tutorials", [](Playtest&, Args, Value&) { Route::SkipTutorials(); }},
+    {"start", [](Playtest& game, Args, Value&) { Route::ToMap(game); }},
+    {"level ID", [](Playtest& game, Args args, Value&) { Route::ToLevel(game, args.Text(0)); }},
+    {"request-level ID", [](Playtest& game, Args args, Value&) { Route::RequestLevel(game, args.Text(0)); }},
+    {"ready", [](Playtest& game, Args, Value&) { Route::ToFirstShot(game); }},
+};
+
+}  // namespace
+
+std::span<const Command> GameCommands() {
+    return kCommands;
+}
+
+}  // namespace torvane

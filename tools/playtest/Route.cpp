@@ -1,0 +1,86 @@
+#include "playtest/Route.h"
+
+#include "engine/platform/Preferences.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/GameData.h"
+#include "game/core/title/TitleScreen.h"
+#include "game/ui/framework/UIRoot.h"
+#include "playtest/Controls.h"
+
+namespace torvane::Route {
+namespace {
+
+constexpr auto kStartButton = "StartPanel/Start";
+constexpr auto kAgreement = "StartPanel/Agreement/Toggle";
+/// What a player presses to get on with a level, by the ends of their paths.
+constexpr std::array kOnwardControls{"TapToStart/Anywhere"};
+
+constexpr float kPatienceSeconds = 60;
+constexpr float kSecondsBetweenPresses = 0.25f;
+
+void WaitFor(Playtest& game, std::string_view what, const std::function<bool()>& condition) {
+    if (!game.RunUntil(condition, kPatienceSeconds)) throw PlaytestError("gave up waiting for {}", what);
+}
+
+/// The loading screen has faded right away.
+bool IsUncovered() {
+    return !UIRoot::GetCommonUI<TitleScreen>()->GetNode().IsActive();
+}
+
+bool CanShoot() {
+    return LevelManager::instance && LevelManager::instance->m_GameState == GameState::ReadyToStart && IsUncovered();
+}
+
+}  // namespace
+
+bool IsAtTitle() {
+    return UIRoot::CurrentSceneName() == "Loader";
+}
+
+void SkipTutorials() {
+    if (P_GameManager::instance) throw PlaytestError("the game has started up already");
+
+    for (const char* consent : {TitleScreen::K_USER_AGREE, "PolicyPrivacy", "CNPolicyPrivacy"})
+        Preferences::SetInt(consent, 1);
+    // No step is listed as finished, but the last field says that they were all skipped.
+    const std::string& version = LoadTemplate<P_GameManager>("Essentials/P_GameManagement")->m_TutorialVersion;
+    Preferences::SetString("tutorial_save_data", version + "::1");
+}
+
+void ToMap(Playtest& game) {
+    if (!IsAtTitle()) throw PlaytestError("the title has gone already");
+
+    WaitFor(game, "the title", [] { return Controls::CanPress(kAgreement); });
+    if (!Controls::CanPress(kStartButton)) game.Click(kAgreement);
+    game.ClickWhenReady(kStartButton);
+    WaitFor(game, "the map", [] { return P_GameManager::AreWeInTheMainMenu() && IsUncovered(); });
+}
+
+void RequestLevel(Playtest& game, const std::string& levelId) {
+    if (IsAtTitle()) throw PlaytestError("the game is still at the title: start first");
+
+    if (const Ref<LevelData> level = P_GameManager::GetLevelData(levelId)) {
+        if (!level->IsOpen()) level->m_Status = LevelStatus::Playable;
+        GlobalEvents::OnLoadLevelRequest.Raise(levelId);
+        // Only the map answers that request.
+        if (!game.RunUntil(UIRoot::IsInLoading, 1)) P_GameManager::instance->LoadNormalGameLevel(levelId);
+    } else if (Scenes::CanLoad(levelId)) {
+        UIRoot::LoadNewSceneByName(levelId, true);
+    } else {
+        throw PlaytestError("there is no level {}", levelId);
+    }
+    if (!UIRoot::IsInLoading()) throw PlaytestError("the game would not load {}", levelId);
+}
+
+void ToFirstShot(Playtest& game) {
+    for (const float deadline = Clock::RealTime() + kPatienceSeconds; !game.RunUntil(CanShoot, kSecondsBetweenPresses);) {
+        if (Clock::RealTime() > deadline) throw PlaytestError("gave up waiting for the start of the climb");
+        const auto control = std::ranges::find_if(kOnwardControls, Controls::CanPress);
+        if (control != kOnwardControls.end()) game.Click(*control);
+    }
+}
+
+}  // namespace torvane::Route

@@ -1,0 +1,23 @@
+// The way from the title to the start of a climb, taken by real presses.
+#pragma once
+
+#include "playtest/Playtest.h"
+
+namespace torvane::Route {
+
+bool IsAtTitle();
+/// Arranges a profile that has given its consent and done the tutorials. It must come before the game has started up.
+void SkipTutorials();
+/// From the splash or the title.
+void ToMap(Playtest& game);
+/// Unlocks the level and asks for it as the map does. A scene that no level has may be named instead.
+void RequestLevel(Playtest& game, const std::string& levelId);
+/// Through the loading screen, the intro and whatever follows a restart, until the first shot is possible.
+void ToFirstShot(Playtest& game);
+
+inline void ToLevel(Playtest& game, const std::string& levelId) {
+    RequestLevel(game, levelId);
+    ToFirstShot(game);
+}
+
+}  // namespace torvane::Route
