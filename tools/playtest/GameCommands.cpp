@@ -1,14 +1,13 @@
 // The commands that know the way round the game.
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
-
 #include "engine/render/MeshRenderer.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
-#include "game/presentation/camera/CameraClipObject.h"
+#include "game/meshgen/PolyMesh.h"
 #include "game/ui/framework/UIGroupSubMenu.h"
 #include "game/ui/framework/UIRoot.h"
 #include "playtest/Command.h"
@@ -35,7 +34,8 @@ Value DescribeClimber(PlayerController& climber) {
     const Vec2 position = climber.GetNode().Position2D();
     const Vec2 velocity = climber.GetComponent<RigidBody2D>()->Velocity();
     const bool attached = false;  // TODO: ask the rope
-    return Value::Map{{"x", position.x}, {"y", position.y}, {"vx", velocity.x}, {"vy", velocity.y}, {"attached", attached}};
+    return Value::Map{
+        {"x", position.x}, {"y", position.y}, {"vx", velocity.x}, {"vy", velocity.y}, {"attached", attached}};
 }
 
 void State(Playtest&, Args, Value& answer) {
@@ -57,39 +57,21 @@ void ListLevels(Playtest&, Args, Value& answer) {
         levels.Push(Value::Map{{"id", level.id}, {"type", EnumName(level.leveltype)}, {"zone", level.zoneId}});
 }
 
-/// Switches on every mesh of the terrain while it lives, since the game hides those that are far from its camera.
-class WholeTerrain {
-public:
-    WholeTerrain() {
-        for (const Ref<CameraClipObject>& clip : Scenes::FindComponents<CameraClipObject>()) {
-            for (const Ref<MeshRenderer>& mesh : clip->m_meshRenderList) {
-                if (mesh) Include(*mesh, clip->m_dontShow);
-            }
-        }
-        if (!m_Bounds) throw PlaytestError("there is no terrain to look at");
+Bounds TerrainBounds() {
+    Bounds bounds;
+    for (const Ref<PolyMesh>& piece : Scenes::FindComponents<PolyMesh>()) {
+        for (const Ref<MeshRenderer>& mesh : piece->GetNode().GetComponentsInChildren<MeshRenderer>())
+            bounds.Include(mesh->WorldBounds());
     }
-    ~WholeTerrain() {
-        for (const Ref<Node>& node : m_Hidden) node->SetActive(false);
-    }
-
-    const Bounds& GetBounds() const { return *m_Bounds; }
-
-private:
-    void Include(MeshRenderer& mesh, bool isGone) {
-        if (isGone) return;
-        if (!mesh.GetNode().IsActiveSelf()) m_Hidden.emplace_back(mesh.GetNode())->SetActive(true);
-        m_Bounds = m_Bounds ? m_Bounds->Including(mesh.WorldBounds()) : mesh.WorldBounds();
-    }
-
-    std::vector<Ref<Node>> m_Hidden;
-    std::optional<Bounds> m_Bounds;
-};
+    if (bounds.IsEmpty()) throw PlaytestError("there is no terrain to look at");
+    return bounds;
+}
 
 void Overview(Playtest&, Args args, Value& answer) {
-    const WholeTerrain terrain;
-    const Vec3 size = terrain.GetBounds().Size();
+    const Bounds terrain = TerrainBounds();
+    const Vec3 size = terrain.Size();
     const Ref<Camera> camera = Node::Create("Overview")->AddComponent<Camera>();
-    camera->GetNode().SetPosition(WithZ(XY(terrain.GetBounds().Center()), -kOverviewDistance));
+    camera->GetNode().SetPosition(WithZ(XY(terrain.Center()), -kOverviewDistance));
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(kOverviewMargin * std::max(size.y, size.x / camera->Aspect()) / 2);
     const Pixels picture = RenderSystem::Current()->CaptureCamera(*camera);

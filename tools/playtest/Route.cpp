@@ -76,7 +76,8 @@ void RequestLevel(Playtest& game, const std::string& levelId) {
 }
 
 void ToFirstShot(Playtest& game) {
-    for (const float deadline = Clock::RealTime() + kPatienceSeconds; !game.RunUntil(CanShoot, kSecondsBetweenPresses);) {
+    for (const float deadline = Clock::RealTime() + kPatienceSeconds;
+         !game.RunUntil(CanShoot, kSecondsBetweenPresses);) {
         if (Clock::RealTime() > deadline) throw PlaytestError("gave up waiting for the start of the climb");
         const auto control = std::ranges::find_if(kOnwardControls, Controls::CanPress);
         if (control != kOnwardControls.end()) game.Click(*control);

@@ -425,7 +425,8 @@ void P_GameManager::SetLanguage(const std::string& languageCode) {
     Preferences::SetString(Constants::m_StoredPrefsLanguage, languageCode);
     Preferences::Save();
     if (!Localization::FindLanguage(languageCode))
-        return Log::Error("Trying to change language to: {} but it doesn't exist in localization manager", languageCode);
+        return Log::Error("Trying to change language to: {} but it doesn't exist in localization manager",
+                          languageCode);
 
     Log::Info("Chaning language to: {}", languageCode);
     Localization::SetLanguage(languageCode);
@@ -621,7 +622,8 @@ void P_GameManager::CheckLoadedData() const {
                   level->m_NumTimesCompletedLevel);
     }
     for (const auto& [id, zone] : m_GameData->m_Zones)
-        Log::Info("Zone id : {0}, name : {1}, completed status is: {2}", id, zone->m_ZoneName, EnumName(zone->m_Status));
+        Log::Info("Zone id : {0}, name : {1}, completed status is: {2}", id, zone->m_ZoneName,
+                  EnumName(zone->m_Status));
 
     if (!m_GameData->m_MissionData) return Log::Info("<color=red>m_GameData.m_MissionData is Null</color>");
     // TODO: the mission's id and current value, once a held mission has them.
