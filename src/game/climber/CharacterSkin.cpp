@@ -1,7 +1,6 @@
 #include "game/climber/CharacterSkin.h"
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/JointedRenderer.h"
 
 namespace torvane {
 

@@ -4,6 +4,7 @@
 
 namespace torvane {
 
+struct JointedMesh;
 struct Material;
 class Mesh;
 
@@ -12,7 +13,7 @@ class CharacterSkin final : public Component {
 public:
     static void Describe(Type<CharacterSkin>& type);
 
-    std::shared_ptr<const Mesh> CharacterMesh;
+    std::shared_ptr<const JointedMesh> CharacterMesh;
     // The gear as it is carried.
     std::shared_ptr<const Mesh> HookMesh;
     std::shared_ptr<const Mesh> GrappleMesh;
