@@ -141,12 +141,14 @@ void PlayerController::PutOnSkin() {
 
 void PlayerController::LeadCharacter() {
     if (!m_GrappleFollower)
-        return Log::Error("Cannot get spawned character mesh to follow player since there is no grapple follower on it");
+        return Log::Error(
+            "Cannot get spawned character mesh to follow player since there is no grapple follower on it");
     if (!m_AttachJointCharacter)
         return Log::Error(
             "No attach joint for main character specified, cannot get the character mesh to follow the player");
     if (!m_AttachJointGrapple)
-        return Log::Error("No attach joint specified for grapple arm, cannot get the character mesh to follow the player");
+        return Log::Error(
+            "No attach joint specified for grapple arm, cannot get the character mesh to follow the player");
     m_GrappleFollower->InitialiseWithObjectsToFollow(m_AttachJointCharacter, m_AttachJointGrapple);
 }
 
@@ -207,13 +209,13 @@ bool PlayerController::HitWithEnoughEnergyToDestroy(float collisionEnergy) const
 
 void PlayerController::InjuryFromImpact(float collisionEnergyFactor) {
     LivingThing::InjuryFromImpact(collisionEnergyFactor);
-    CameraShaker::Shake(ShakeType::WallCollision);
+    CameraShaker::instance->StartCamShake(ShakeType::WallCollision);
     OnPlayerInjuryCollision.Raise(collisionEnergyFactor);
 }
 
 void PlayerController::ImpactWithSurfaceHardEnoughToDaze() {
     if (P_GadgetManager::PlayerProtectedFormDizzy()) return;
-    CameraShaker::Shake(ShakeType::WallCollisionHeavy);
+    CameraShaker::instance->StartCamShake(ShakeType::WallCollisionHeavy);
     LivingThing::ImpactWithSurfaceHardEnoughToDaze();
     m_SoundEventDazedCartoonEffect = Say(Dazed);
     DisconnectFromGrapple();
@@ -228,7 +230,7 @@ void PlayerController::ApplyImpulseForce(Vec2 sourcePosition, float impulseForce
     SoundManager::Instance().PlayOneShotSound(GetSoundEventPath(PlayerKicked), GetNode());
     DisconnectFromGrapple();
     LivingThing::ApplyImpulseForce(sourcePosition, impulseForce, angularVelocityToApply);
-    CameraShaker::Shake(ShakeType::KickedByGoat);
+    CameraShaker::instance->StartCamShake(ShakeType::KickedByGoat);
     OnPlayerInjuryCollision.Raise(kKickImpactForce);
 }
 

@@ -30,7 +30,8 @@ void GadgetInPlayer::ShowGadgetEXHook(bool) {
     if (GadgetEXHook) GadgetEXHook->Init(this);
 }
 
-void GadgetInPlayer::SetHookMesh(std::shared_ptr<const Mesh> grappleBase, std::shared_ptr<const Mesh> grappleHook) const {
+void GadgetInPlayer::SetHookMesh(std::shared_ptr<const Mesh> grappleBase,
+                                 std::shared_ptr<const Mesh> grappleHook) const {
     BindMeshToObject(m_grappleBase, std::move(grappleBase));
     BindMeshToObject(m_grappleHook, std::move(grappleHook));
 }

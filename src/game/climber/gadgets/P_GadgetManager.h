@@ -22,6 +22,13 @@ public:
     static std::vector<Ref<UserGadget>> GetAllUserGadgets() { return {}; }
     static std::vector<Ref<UserGadget>> GetEquipedGadgetList() { return {}; }
     static void CleanAllGadgets(bool /*clearExtra*/) {}
+
+    // What the climber asks. A gadget that answers true has already acted.
+    static bool PlayerHitWithSuface(float /*collisionEnergy*/) { return false; }
+    static bool PlayerProtectedFormDizzy() { return false; }
+    static bool PlayerSavedFromDeath(CauseOfDeath) { return false; }
+    static bool PlayerSavedWhenRocketFlying(CauseOfDeath) { return false; }
+    static bool ExtraGripHookActived() { return false; }
 };
 
 }  // namespace torvane

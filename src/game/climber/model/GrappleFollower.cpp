@@ -15,7 +15,8 @@ void GrappleFollower::Describe(Type<GrappleFollower>& type) {
     type.Field("m_CanFollow", &GrappleFollower::m_CanFollow);
     type.Field("m_MainBodySpeedToFollowAt", &GrappleFollower::m_MainBodySpeedToFollowAt);
     type.Field("m_GrappleArmSpeedToFollowAt", &GrappleFollower::m_GrappleArmSpeedToFollowAt);
-    type.Field("m_MainBodyRotationTrackingRateGrappleNotConnected", &GrappleFollower::m_MainBodyRotationTrackingRateGrappleNotConnected);
+    type.Field("m_MainBodyRotationTrackingRateGrappleNotConnected",
+               &GrappleFollower::m_MainBodyRotationTrackingRateGrappleNotConnected);
     type.Field("m_MainBodyRotationLimitAngle", &GrappleFollower::m_MainBodyRotationLimitAngle);
     type.Field("m_GrappleArmRotationTrackingRate", &GrappleFollower::m_GrappleArmRotationTrackingRate);
     type.Field("m_DistanceFromTargetToUseTeleport", &GrappleFollower::m_DistanceFromTargetToUseTeleport);

@@ -61,7 +61,8 @@ Sequence PlayerInHelicopter::CR_OnInitFlow() {
 void PlayerInHelicopter::SetActive(bool value) {
     GetNode().SetActive(value);
     if (!m_targetObject) return;
-    value ? Util::SetChildrenLayer(m_targetObject, "EditorOnly") : Util::SetChildrenLayer(m_targetObject, m_targetLayer);
+    value ? Util::SetChildrenLayer(m_targetObject, "EditorOnly")
+          : Util::SetChildrenLayer(m_targetObject, m_targetLayer);
 }
 
 void PlayerInHelicopter::SetIdleState(const std::string& state) {

@@ -75,7 +75,7 @@ void GrappleHook::LaunchGrapple(const Vec3& initialPosition, const Vec3& target)
     m_GrappleTravellingToTarget = true;
     m_InitialDistanceOfGrappleToTarget = Distance(initialPosition, target);
     m_CurrentGrappleDistanceFromLaunchPos = 0;
-    CameraShaker::Shake(ShakeType::LaunchGrapple);
+    CameraShaker::instance->StartCamShake(ShakeType::LaunchGrapple);
 }
 
 float GrappleHook::SpeedAt(float flown, float wholeDistance) const {
@@ -101,7 +101,7 @@ void GrappleHook::Arrive() {
     if (wasSentBack) return;
     m_GrappleHookTravellingRenderer->SetEnabled(false);
     m_GrappleHookConnectedRenderer->SetEnabled(true);
-    CameraShaker::Shake(ShakeType::ConnectGrappleSnow);
+    CameraShaker::instance->StartCamShake(ShakeType::ConnectGrappleSnow);
     GripEffect().Play();
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/devtools/DebugHud.h"
 #include "game/missions/P_MissionManager.h"
+#include "game/world/base/LivingThing.h"
 #include "game/world/hazards/CollapsingPanel.h"
 #include "game/world/hazards/IceCollapser.h"
 
@@ -34,11 +35,11 @@ std::string_view GrabSoundOf(const DynamicObject& object) {
 /// Whether the object broke up while the hook was on its way.
 bool ReportIfShattered(const DynamicObject& object) {
     const std::string& name = object.GetNode().Name();
-    if (const Ref<CollapsingPanel> panel = object.GetComponent<CollapsingPanel>(); panel && panel->IsShattered()) {
+    if (const Ref<CollapsingPanel> panel = object.GetComponent<CollapsingPanel>(); panel && panel->m_Shattered) {
         Log::Info("Not connecting to collapsing panel, already shattered: {}", name);
         return true;
     }
-    if (const Ref<IceCollapser> icicle = object.GetComponent<IceCollapser>(); icicle && icicle->IsShattered()) {
+    if (const Ref<IceCollapser> icicle = object.GetComponent<IceCollapser>(); icicle && icicle->m_Shattered) {
         Log::Info("Not connecting to Ice collapser, already shattered: {}", name);
         return true;
     }
@@ -71,9 +72,11 @@ void GrappleScript::Describe(Type<GrappleScript>& type) {
     type.Field("m_ReelInSpeedModifierForWhenCatAttached", &GrappleScript::m_ReelInSpeedModifierForWhenCatAttached);
     type.Field("m_MinSpeedForSwooshSound", &GrappleScript::m_MinSpeedForSwooshSound);
     type.Field("m_SpeedWhereSwooshSoundAtMax", &GrappleScript::m_SpeedWhereSwooshSoundAtMax);
-    type.Field("m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple", &GrappleScript::m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple);
+    type.Field("m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple",
+               &GrappleScript::m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple);
     type.Field("m_ShuntAngularVelocityToApply", &GrappleScript::m_ShuntAngularVelocityToApply);
-    type.Required("m_ReelInSpeedOverTimeForFirstConnectingToDynamic", &GrappleScript::m_ReelInSpeedOverTimeForFirstConnectingToDynamic);
+    type.Required("m_ReelInSpeedOverTimeForFirstConnectingToDynamic",
+                  &GrappleScript::m_ReelInSpeedOverTimeForFirstConnectingToDynamic);
     type.Required("m_SpeedToRopeLength", &GrappleScript::m_SpeedToRopeLength);
     type.Required("m_SpeedToRopeLengthPullingInObjects", &GrappleScript::m_SpeedToRopeLengthPullingInObjects);
     type.Required("m_SpeedBoostToRopeLength", &GrappleScript::m_SpeedBoostToRopeLength);
@@ -185,7 +188,8 @@ void GrappleScript::GrabMountain(Vec2 grapplePoint) {
 void GrappleScript::TryingToLaunchGrappleAtInvalidPositionWhenNotSwinging(Vec2 clickedPosition) {
     if (m_PlayerController->IsCurrentlyInMotion() || !m_PlayerController->m_TouchingGround) return;
 
-    const Vec2 force = Normalized(clickedPosition - m_RigidBody->Position()) * m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple;
+    const Vec2 force =
+        Normalized(clickedPosition - m_RigidBody->Position()) * m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple;
     m_RigidBody->AddForce(force);
     m_RigidBody->SetAngularVelocity(-Sign(force.x) * m_ShuntAngularVelocityToApply);
 }
@@ -373,7 +377,8 @@ void GrappleScript::DrawRope() {
 
     const std::vector<Vec2>& pivots = m_PivotList();
     const int last = std::max(1, static_cast<int>(pivots.size()));
-    const Node& end = m_GrappleAttached ? m_GrappleHookEnd->GetGrappleHookConnectedObject() : m_GrappleHookEnd->GetNode();
+    const Node& end =
+        m_GrappleAttached ? m_GrappleHookEnd->GetGrappleHookConnectedObject() : m_GrappleHookEnd->GetNode();
     m_Rope->SetPointCount(last + 1);
     m_Rope->SetPoint(0, LaunchPoint());
     for (int point = 1; point < last; ++point) m_Rope->SetPoint(point, WithZ(pivots[last - point]));
@@ -386,7 +391,8 @@ void GrappleScript::UpdateSwooshSound() {
     if (!m_SwooshPlaying) {
         m_SwooshPlaying = m_GrappleAttached && speed > m_MinSpeedForSwooshSound;
         if (m_SwooshPlaying)
-            m_SoundEventSwoosh = sounds.PlayEvent(PlayerController::GetSoundEventPath(CharFXEvent::Swinging), GetNode());
+            m_SoundEventSwoosh =
+                sounds.PlayEvent(PlayerController::GetSoundEventPath(CharFXEvent::Swinging), GetNode());
     } else if (m_GrappleAttached && speed >= m_MinSpeedForSwooshSound) {
         sounds.UpdateEventParameter(m_SoundEventSwoosh, {"velocity", Clamp01(speed / m_SpeedWhereSwooshSoundAtMax)});
     } else {

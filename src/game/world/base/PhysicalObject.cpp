@@ -87,6 +87,9 @@ void PhysicalObject::Reset() {
 
 Sequence PhysicalObject::CR_SafetyCheckToSeeIfPlayerResetInside() {
     const LayerMask climberLayer = LayerMask::Of(FindLayer("IgnoredFromGrappleRaycasts").value());
+    // The climber cannot be in its own way, whatever else of its layer it touches.
+    if (climberLayer.Contains(GetNode().Layer())) co_return;
+
     for (int check = 0; check < kResetSafetyChecks; ++check) {
         if (check > 0) co_await EndOfFrame();
         if (m_RigidBody->IsTouchingLayers(climberLayer)) {
@@ -183,7 +186,7 @@ void PhysicalObject::GrappleDisconnected() {
 
 Sequence PhysicalObject::CR_MoveTowardsGrappleSource() {
     co_await NextPhysicsStep();
-    if (m_ConnectedGrapple->m_PivotList.empty()) {
+    if (m_ConnectedGrapple->m_PivotList().empty()) {
         Log::Warning("No pivot points in list, aborting attempt at pulling physical object towards player");
         co_return;
     }
