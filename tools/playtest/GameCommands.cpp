@@ -3,12 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleScript.h"
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/meshgen/PolyMesh.h"
-#include "game/ui/framework/UIGroupSubMenu.h"
+#include "game/presentation/camera/CameraClipObject.h"
+#include "game/ui/framework/UIGroup.h"
 #include "game/ui/framework/UIRoot.h"
 #include "playtest/Command.h"
 #include "playtest/Route.h"
@@ -33,7 +35,7 @@ Value ShownScreens() {
 Value DescribeClimber(PlayerController& climber) {
     const Vec2 position = climber.GetNode().Position2D();
     const Vec2 velocity = climber.GetComponent<RigidBody2D>()->Velocity();
-    const bool attached = false;  // TODO: ask the rope
+    const bool attached = climber.m_Grapple->m_GrappleAttached;
     return Value::Map{
         {"x", position.x}, {"y", position.y}, {"vx", velocity.x}, {"vy", velocity.y}, {"attached", attached}};
 }
@@ -68,6 +70,8 @@ Bounds TerrainBounds() {
 }
 
 void Overview(Playtest&, Args args, Value& answer) {
+    // The game hides whatever is far from its own camera, which need not be hidden again.
+    for (const Ref<CameraClipObject>& piece : Scenes::FindComponents<CameraClipObject>()) piece->OptimizeDisplay();
     const Bounds terrain = TerrainBounds();
     const Vec3 size = terrain.Size();
     const Ref<Camera> camera = Node::Create("Overview")->AddComponent<Camera>();

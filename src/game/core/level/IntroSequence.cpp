@@ -4,6 +4,8 @@
 #include "engine/physics/RigidBody3D.h"
 #include "engine/render/Camera.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/GadgetInPlayer.h"
+#include "game/climber/model/PlayerInHelicopter.h"
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelEnd.h"
@@ -68,7 +70,9 @@ Node& IntroSequence::PlayerMarker() {
 }
 
 void IntroSequence::SetupPlayerInHelicopter() {
-    // TODO: PlayerInHelicopter
+    if (!m_playerPH && m_Player && m_Player->m_GadgetInPlayer)
+        m_playerPH = PlayerInHelicopter::Create(m_Player->m_GadgetInPlayer->GetNode());
+    if (m_playerPH) m_playerPH->SetActive(true);
 }
 
 void IntroSequence::StartRotorSound() {
@@ -133,7 +137,7 @@ Sequence IntroSequence::CR_BlendCameras(float startTime) {
 
 void IntroSequence::HandleEventStartedClimbingMountain() {
     if (m_Player) m_Player->GetNode().SetParent(m_PlayerParentBackup);
-    // TODO: hide PlayerInHelicopter
+    if (m_playerPH) m_playerPH->SetActive(false);
     m_FlyAway = StartSequence(CR_FlyHeliAway());
 }
 
@@ -147,7 +151,7 @@ Sequence IntroSequence::CR_FlyHeliAway() {
 }
 
 void IntroSequence::HandleEventPlayerResurrected() {
-    const Vec2 safe{0};  // TODO: m_LastSafeGrapplePosition
+    const Vec2 safe = m_Player->m_Grapple->m_LastSafeGrapplePosition;
     const Vec3& offset = m_OriginalOffsetFromHeliPlayerPosToBaseStartPos;
     const Vec2 dropOff = safe + XY(offset);
     Log::Info(
@@ -179,9 +183,9 @@ Sequence IntroSequence::CR_EndlessHelp() {
         co_await NextFrame();
     }
 
-    // TODO: Kill(SOS)
+    m_Player->Kill(CauseOfDeath::SOS);
     SetupPlayerInHelicopter();
-    // TODO: ResetForGameplay
+    m_Player->ResetForGameplay();
     co_await Seconds(kRescueDepartureSeconds);
     Util::SetVisible(Body(), false);
 }
