@@ -1,24 +1,41 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 namespace torvane {
 
-/// The coin balance: price checks, spending and awards.
-// TODO: only the interface so far.
+/// The one way to test a price against the saved coin balance, to spend coins and to award them.
 class P_EconomyManager final : public Component {
 public:
+    using EconomyManagerAction = Event<int /*newCreditsValue*/>;
+    using EconomyManagerActionCredits = Event<int /*newCreditsValue*/, bool /*showCoinParticleAnim*/>;
+
     static inline Ref<P_EconomyManager> instance;
-    static inline Event<int /*newBalance*/, bool /*showCoinParticleAnim*/> OnCreditsAwarded;
-    static inline Event<int /*newBalance*/> OnSuccessfulPurchase;
+    static inline EconomyManagerAction OnSuccessfulPurchase;
+    /// Carries the cost that was refused.
+    static inline EconomyManagerAction OnFailedPurchase;
+    static inline EconomyManagerActionCredits OnCreditsAwarded;
 
-    bool HasEnoughCredits(int /*cost*/) { return false; }
-    bool AttemptPurchaseWithCredits(int /*creditsCostOfPurchase*/) { return false; }
-    void AwardCredits(int /*amount*/, bool /*showCoinParticleAnim*/) {}
+    static void Describe(Type<P_EconomyManager>& type);
 
+    /// Tells the player when the answer is no.
+    bool HasEnoughCredits(int creditsCostOfPurchase);
+    /// It is for the caller to save.
+    bool AttemptPurchaseWithCredits(int creditsCostOfPurchase);
+    /// A negative amount spends, whatever the balance.
+    void AwardCredits(int numCreditsAwarded, bool showCoinParticleAnim = false);
+    /// For those who have changed the balance themselves.
+    void SendEventCreditsAwarded(int newCreditsValue, bool showCoinParticleAnim);
+    std::string MainMenuGetNextCheapestPeakName() const;
+
+    // What the advert at a level's end offers: extra coins, or by chance a multiple of those earned.
     int m_WatchAdCoinAdditional = 50;
-    float m_ChanceOfMultiplier = 0.6f;
     int m_WatchAdCoinMultiplierFactor = 2;
+    float m_ChanceOfMultiplier = 0.6f;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace torvane
