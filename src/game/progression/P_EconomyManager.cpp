@@ -59,7 +59,7 @@ void P_EconomyManager::Describe(Type<P_EconomyManager>& type) {
 void P_EconomyManager::OnCreate() {
     if (instance) return Destroy(GetNode());
     instance = this;
-    GetNode().Root()->KeepAcrossScenes();
+    GetNode().KeepAcrossScenes();
 }
 
 bool P_EconomyManager::HasEnoughCredits(int creditsCostOfPurchase) {

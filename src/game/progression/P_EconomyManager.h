@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
 
 namespace torvane {
 

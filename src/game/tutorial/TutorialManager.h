@@ -16,6 +16,7 @@ public:
     static void Setup(P_GameManager&) {}
     static void UpdateFromOuterSource(const std::string& /*data*/) {}
     static bool IsAllCompleted() { return true; }
+    static bool IsShowPolic() { return false; }
     static bool IsFeatureUnlock(TutorialUnlockFeature, bool /*unlockedOnRunning*/ = false) { return true; }
     static bool IsGuideGadgetLevel() { return false; }
     static bool IsAnyTutorialRunning() { return false; }

@@ -75,6 +75,8 @@ public:
     static void VideoADShow(AnalyticeVideoType) {}
     static void Properties_LevelEnter(Text /*levelId*/) {}
     static void Properties_LevelVictim() {}
+    static void Properties_LevelEvent() {}
+    static void Properties_LevelEndless() {}
 };
 
 }  // namespace torvane
