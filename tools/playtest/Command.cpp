@@ -8,7 +8,7 @@
 namespace torvane {
 namespace {
 
-constexpr std::array kTables{EngineCommands, GameCommands};
+constexpr std::array kTables{EngineCommands, GameCommands, BotCommands};
 
 const Command& FindCommand(std::string_view name) {
     std::vector<std::string> names;

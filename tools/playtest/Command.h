@@ -41,5 +41,6 @@ Value Execute(Playtest& game, std::string_view line);
 
 std::span<const Command> EngineCommands();
 std::span<const Command> GameCommands();
+std::span<const Command> BotCommands();
 
 }  // namespace torvane

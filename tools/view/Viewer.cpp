@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/render/CanvasLayer.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +23,7 @@ Bounds SubjectBounds() {
     Bounds all;
     for (const Renderer* renderer : Renderer::AllLive()) {
         all.Include(renderer->WorldBounds());
-        if (dynamic_cast<const MeshRenderer*>(renderer)) meshes.Include(renderer->WorldBounds());
+        if (dynamic_cast<const MeshRenderer*>(renderer) || dynamic_cast<const JointedRenderer*>(renderer)) meshes.Include(renderer->WorldBounds());
     }
     return meshes.IsEmpty() ? all : meshes;
 }

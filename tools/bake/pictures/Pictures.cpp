@@ -93,8 +93,11 @@ Material MaterialOf(BakeJob& job, const Value& renderer) {
             .emission = ReadOr(fields["emission"], kBlack)};
 }
 
-void AddNode(BakeJob& job, const Value& node, const Mat4& parentToWorld, Portrait& portrait) {
+/// The joints are those of the nearest jointed renderer above the node.
+void AddNode(BakeJob& job, const Value& node, const Mat4& parentToWorld, Portrait& portrait,
+             const Value& jointsAbove = {}) {
     const Mat4 toWorld = parentToWorld * PoseOf(node);
+    const Value& joints = node.Has("JointedRenderer") ? node["JointedRenderer"]["mesh"]["joints"] : jointsAbove;
     const Value& renderer = node["MeshRenderer"];
     if (renderer["mesh"].IsText() && renderer["enabled"].AsBool(true)) {
         const Material material = MaterialOf(job, renderer);
@@ -102,7 +105,9 @@ void AddNode(BakeJob& job, const Value& node, const Mat4& parentToWorld, Portrai
             portrait.Add(ModelBuilder(job).BuildMesh(renderer["mesh"]).ToMesh(), toWorld, material);
     }
     for (const auto& [name, child] : node["children"].AsMap()) {
-        if (child["active"].AsBool(true)) AddNode(job, child, toWorld, portrait);
+        if (!child["active"].AsBool(true)) continue;
+        if (joints.Has(name)) portrait.Add(ModelBuilder(job).BuildMesh(joints[name]).ToMesh(), toWorld * PoseOf(child), {});
+        AddNode(job, child, toWorld, portrait, joints);
     }
 }
 

@@ -24,6 +24,9 @@ namespace {
 constexpr std::string_view kGrabSnowSound = "event:/FX/Enviro/GrabSnow";
 constexpr std::string_view kGrabHardIceSound = "event:/FX/Enviro/GrabHardIce";
 
+constexpr float kRoundCornersWithin = 3;
+constexpr float kCornerSwerve = 70;  // degrees
+
 std::string_view GrabSoundOf(const DynamicObject& object) {
     if (object.GetComponent<CollapsingPanel>()) return kGrabSnowSound;
     if (object.GetComponent<IceCollapser>()) return "event:/FX/Enviro/GrabIcicle";
@@ -102,7 +105,10 @@ void GrappleScript::OnCreate() {
 void GrappleScript::OnStart() {
     GlobalEvents::OnStartedClimbingMountain.Subscribe(this, &GrappleScript::HandleEventStartedClimbingMountain);
     GlobalEvents::OnPlayerKilled.Subscribe(this, &GrappleScript::HandleEventPlayerKilled);
-    GlobalEvents::OnPlayerStartingLevel.Subscribe(this, [this] { m_MovingAllTheWayToTarget = false; });
+    GlobalEvents::OnPlayerStartingLevel.Subscribe(this, [this] {
+        m_MovingAllTheWayToTarget = false;
+        currentTrueRopeLength = 0;
+    });
     GrappleHook::OnGrappleConnectedToTarget.Subscribe(this, &GrappleScript::HandleEventGrappleConnectedToTarget);
     LevelEnd::OnConnectedToEndMarker.Subscribe(this, &GrappleScript::HandleEventConnectedToEndMarker);
 
@@ -241,7 +247,8 @@ void GrappleScript::Break() {
 // Pulling
 
 void GrappleScript::OnPhysicsStep() {
-    if (currentTrueRopeLength > m_RopeLengthWhereItWillBreak) return Break();
+    // The rope to the flag must not fail: by then the climber can neither shoot again nor die.
+    if (currentTrueRopeLength > m_RopeLengthWhereItWillBreak && !m_MovingAllTheWayToTarget) return Break();
     if (!m_GrappleAttached) return;
 
     if (m_Path.IsEmpty()) {
@@ -265,7 +272,7 @@ void GrappleScript::UpdateBends() {
 
 void GrappleScript::ReelIn() {
     RigidBody2D& body = *m_RigidBody;
-    const Vec2 direction = Normalized(m_PivotList().back() - body.Position());
+    const Vec2 direction = PullDirection();
     // Without the mass this cancels only a sliver of the weight. The tuning counts on the rest to make the swing.
     body.AddForce(-direction * Dot(Physics2D::Gravity() * body.GravityScale(), direction));
     if (!allowRotation) body.SetRotation(SignedAngle(XY(kUp), direction));
@@ -281,6 +288,14 @@ void GrappleScript::ReelIn() {
     } else if (speed > m_MinimumSpeedToApplyForcesAt) {
         body.SetVelocity(body.Velocity() + speed * direction);
     }
+}
+
+Vec2 GrappleScript::PullDirection() const {
+    const Vec2 direction = Normalized(m_PivotList().back() - m_RigidBody->Position());
+    // A pull straight at a bend pins the climber to its corner. That is for the player to solve, except on the way
+    // to the flag.
+    const bool isAtCorner = m_MovingAllTheWayToTarget && m_Path.HasBends() && distanceToPivot < kRoundCornersWithin;
+    return isAtCorner ? Rotated(direction, m_Path.IsNewestBendClockwise() ? -kCornerSwerve : kCornerSwerve) : direction;
 }
 
 float GrappleScript::ReelInSpeedAt(float length) const {

@@ -91,6 +91,7 @@ private:
     void Break();
     void UpdateBends();
     void ReelIn();
+    Vec2 PullDirection() const;
     float DesiredRopeLength() const { return m_MovingAllTheWayToTarget ? 0 : m_DesiredRopeLength; }
     float TakeConnectBoost();
     float LightObjectFactor() const;

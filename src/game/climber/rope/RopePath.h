@@ -18,6 +18,8 @@ public:
     /// The hook first, then the bends from the oldest to the newest, about which the climber swings.
     const std::vector<Vec2>& Pivots() const { return m_PivotList; }
     bool IsEmpty() const { return m_PivotList.empty(); }
+    bool HasBends() const { return m_PivotList.size() > 1; }
+    bool IsNewestBendClockwise() const { return m_CurrentSwingDirection.back(); }
 
     /// Begins the path, or moves its first pivot.
     void SetHook(Vec2 hook);
@@ -35,7 +37,6 @@ private:
     static std::optional<RayHit2D> LinePositionsAreObstructed(Vec2 first, Vec2 second, LayerMask obstacles);
     bool AddRopeBendIfMeetsRequirements(const RayHit2D& hit, Vec2 climber, const Rules& rules);
     bool isBendClockwise(size_t pivot, Vec2 climber) const;
-    bool HasBends() const { return m_PivotList.size() > 1; }
     bool HasStraightened(size_t pivot, Vec2 climber) const;
     void RemoveBend(size_t pivot);
 

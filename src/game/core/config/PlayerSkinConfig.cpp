@@ -1,6 +1,6 @@
 #include "game/core/config/PlayerSkinConfig.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/climber/CharacterSkin.h"
 #include "game/core/config/Rows.h"
@@ -23,9 +23,9 @@ std::shared_ptr<Texture> PlayerSkinConfigItem::SpriteIcon() const {
     return LoadOnce(spriteIcon, "Textures/Character/" + id);
 }
 
-std::shared_ptr<const Mesh> PlayerSkinConfigItem::MeshObject() const {
+std::shared_ptr<const JointedMesh> PlayerSkinConfigItem::MeshObject() const {
     if (meshObject) return meshObject;
-    if (const Ref<MeshRenderer> renderer = LoadTemplate<MeshRenderer>(meshPath)) meshObject = renderer->GetMesh();
+    if (const Ref<JointedRenderer> renderer = LoadTemplate<JointedRenderer>(meshPath)) meshObject = renderer->GetMesh();
     return meshObject;
 }
 

@@ -5,8 +5,8 @@
 namespace torvane {
 
 class CharacterSkin;
-class Mesh;
 class Texture;
+struct JointedMesh;
 
 /// One look for the climber.
 struct PlayerSkinConfigItem : ItemConfigBase {
@@ -14,7 +14,7 @@ struct PlayerSkinConfigItem : ItemConfigBase {
 
     Ref<torvane::CharacterSkin> CharacterSkin() const;
     std::shared_ptr<Texture> SpriteIcon() const;
-    std::shared_ptr<const Mesh> MeshObject() const;
+    std::shared_ptr<const JointedMesh> MeshObject() const;
 
     std::string meshPath;  // of the template that holds the CharacterSkin
     /// The shop shows an unknown skin as a silhouette, after the others.
@@ -23,7 +23,7 @@ struct PlayerSkinConfigItem : ItemConfigBase {
 
 private:
     mutable std::shared_ptr<Texture> spriteIcon;
-    mutable std::shared_ptr<const Mesh> meshObject;
+    mutable std::shared_ptr<const JointedMesh> meshObject;
 };
 
 /// The table of the climber's skins.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace torvane {
+
+/// What the bot is told about one level. The file's form is under "Levels" in docs/content.md.
+struct ClimbRoute {
+    struct Step {
+        enum class Kind { Go, Wait, Tap, Drop };
+
+        Kind kind = Kind::Go;
+        Vec2 point{0};
+        float amount = 0;  // how near to go, or how many seconds
+    };
+
+    struct Circle {
+        Vec2 center{0};
+        float radius = 0;
+    };
+
+    /// Throws PlaytestError at a line that it does not understand.
+    static ClimbRoute Parse(std::string_view text);
+    /// From tests/play/routes. A level without a file has an empty route.
+    static ClimbRoute Load(std::string_view levelId);
+
+    std::vector<Step> steps;
+    std::vector<Circle> avoided;
+};
+
+}  // namespace torvane
