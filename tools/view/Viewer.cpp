@@ -23,7 +23,8 @@ Bounds SubjectBounds() {
     Bounds all;
     for (const Renderer* renderer : Renderer::AllLive()) {
         all.Include(renderer->WorldBounds());
-        if (dynamic_cast<const MeshRenderer*>(renderer) || dynamic_cast<const JointedRenderer*>(renderer)) meshes.Include(renderer->WorldBounds());
+        if (dynamic_cast<const MeshRenderer*>(renderer) || dynamic_cast<const JointedRenderer*>(renderer))
+            meshes.Include(renderer->WorldBounds());
     }
     return meshes.IsEmpty() ? all : meshes;
 }

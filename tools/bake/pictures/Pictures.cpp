@@ -106,7 +106,8 @@ void AddNode(BakeJob& job, const Value& node, const Mat4& parentToWorld, Portrai
     }
     for (const auto& [name, child] : node["children"].AsMap()) {
         if (!child["active"].AsBool(true)) continue;
-        if (joints.Has(name)) portrait.Add(ModelBuilder(job).BuildMesh(joints[name]).ToMesh(), toWorld * PoseOf(child), {});
+        if (joints.Has(name))
+            portrait.Add(ModelBuilder(job).BuildMesh(joints[name]).ToMesh(), toWorld * PoseOf(child), {});
         AddNode(job, child, toWorld, portrait, joints);
     }
 }

@@ -54,7 +54,7 @@ Vec3 InWorld(Vec2 screenPoint, float depth) {
 }
 
 bool IsWaiting(const Pickup& pickup) {
-    return pickup.m_PickupState == PickupState::NotCollected;
+    return pickup.InspectFields()["m_PickupState"].ToText() == "NotCollected";
 }
 
 Vec2 MiddleOf(const Component& thing) {
@@ -148,13 +148,15 @@ bool ClimbBot::Pursue(const Goal& goal) {
             map = Survey(goal);
             surveyTime = now;
         }
-        if (const float left = goal.target ? map->CostToGoal(Position()) : -Position().y; left < leastLeft - kProgress) {
+        if (const float left = goal.target ? map->CostToGoal(Position()) : -Position().y;
+            left < leastLeft - kProgress) {
             leastLeft = left;
             progressTime = now;
         }
         if (now > progressTime + kGiveUpSeconds) return false;
 
-        if (Clock::FrameCount() >= m_NextTapFrame && m_Climber->Behaviour() != BehaviourState::Dazed && !TryTappingFlag()) {
+        if (Clock::FrameCount() >= m_NextTapFrame && m_Climber->Behaviour() != BehaviourState::Dazed &&
+            !TryTappingFlag()) {
             const float stalled = Repeat(now - progressTime, kGiveUpSeconds / 4) - kPatientSeconds;
             ActOn(SwingForecast(*m_Climber, *map, goal.target), std::max(0.0f, stalled) * kWhimPerSecond);
         }
@@ -182,7 +184,8 @@ ClimbMap ClimbBot::Survey(const Goal& goal) const {
 void ClimbBot::ActOn(const SwingForecast& forecast, float whim) {
     const GrappleScript& rope = *m_Climber->m_Grapple;
     // Nothing happens until the first shot, and a cat lets go of no one who lies still.
-    const bool mustShoot = State() == GameState::ReadyToStart || m_Climber->Behaviour() == BehaviourState::CaughtByAnimal;
+    const bool mustShoot =
+        State() == GameState::ReadyToStart || m_Climber->Behaviour() == BehaviourState::CaughtByAnimal;
     float best = mustShoot ? kInfinity : forecast.OfCarryingOn() - kWorthATap;
     std::optional<Vec2> choice;
 
@@ -247,7 +250,9 @@ ClimbBot::Result ClimbBot::Finish(bool finished) const {
             .taps = m_Taps,
             .pickups = m_Pickups,
             .height = Height(),
-            .cause = std::string(finished ? "" : m_Death ? EnumName(*m_Death) : "Stuck")};
+            .cause = std::string(finished  ? ""
+                                 : m_Death ? EnumName(*m_Death)
+                                           : "Stuck")};
 }
 
 }  // namespace torvane

@@ -21,8 +21,7 @@ constexpr float kThroughRockCost = 30;
 constexpr float kNearSolidCost = 0.7f;
 constexpr float kBareWallCostPerUnitFromHold = 0.25f;
 constexpr float kAvoidedDanger = 20;
-constexpr std::pair<std::string_view, float> kZoneDangers[]{
-    {"InstaDeathZone", 60}, {"LavaPatch", 6}, {"Waterfall", 4}};
+constexpr std::pair<std::string_view, float> kZoneDangers[]{{"InstaDeathZone", 60}, {"LavaPatch", 6}, {"Waterfall", 4}};
 
 /// Of the zone that this trigger belongs to, if any.
 float DangerOf(const Collider2D& trigger) {
@@ -60,7 +59,8 @@ ClimbMap::Cell ClimbMap::Survey(Vec2 point, const std::vector<ClimbRoute::Circle
     const std::optional<RayHit3D> face = Physics3D::Raycast({WithZ(point, -1), kForward}, kFaceDepth, layers);
     if (!cell.isBlocked && face && face->node->Layer() != level.m_LayerUngrappleableSurface) cell.toHold = 0;
 
-    for (const Ref<Collider2D>& zone : Physics2D::OverlapCircle(point, kCellSize, LayerMask::All(), Triggers::Include)) {
+    for (const Ref<Collider2D>& zone :
+         Physics2D::OverlapCircle(point, kCellSize, LayerMask::All(), Triggers::Include)) {
         if (zone->IsTrigger()) cell.danger = std::max(cell.danger, DangerOf(*zone));
     }
     for (const auto& [center, radius] : avoided) {
