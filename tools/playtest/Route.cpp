@@ -7,6 +7,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/title/TitleScreen.h"
+#include "game/progression/map/MapZoneManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "playtest/Controls.h"
 
@@ -28,6 +29,11 @@ void WaitFor(Playtest& game, std::string_view what, const std::function<bool()>&
 /// The loading screen has faded right away.
 bool IsUncovered() {
     return !UIRoot::GetCommonUI<TitleScreen>()->GetNode().IsActive();
+}
+
+bool IsMapReady() {
+    const Ref<MapZoneManager> map = MapZoneManager::instance();
+    return map && !map->m_currentSelectedZone.empty() && IsUncovered();
 }
 
 bool CanShoot() {
@@ -56,7 +62,7 @@ void ToMap(Playtest& game) {
     WaitFor(game, "the title", [] { return Controls::CanPress(kAgreement); });
     if (!Controls::CanPress(kStartButton)) game.Click(kAgreement);
     game.ClickWhenReady(kStartButton);
-    WaitFor(game, "the map", [] { return P_GameManager::AreWeInTheMainMenu() && IsUncovered(); });
+    WaitFor(game, "the map", IsMapReady);
 }
 
 void RequestLevel(Playtest& game, const std::string& levelId) {
@@ -64,9 +70,10 @@ void RequestLevel(Playtest& game, const std::string& levelId) {
 
     if (const Ref<LevelData> level = P_GameManager::GetLevelData(levelId)) {
         if (!level->IsOpen()) level->m_Status = LevelStatus::Playable;
+        if (!P_GameManager::AreWeInTheMainMenu()) P_GameManager::instance->LoadMainMenu();
+        WaitFor(game, "the map", IsMapReady);
         GlobalEvents::OnLoadLevelRequest.Raise(levelId);
-        // Only the map answers that request.
-        if (!game.RunUntil(UIRoot::IsInLoading, 1)) P_GameManager::instance->LoadNormalGameLevel(levelId);
+        WaitFor(game, "the departure", UIRoot::IsInLoading);
     } else if (Scenes::CanLoad(levelId)) {
         UIRoot::LoadNewSceneByName(levelId, true);
     } else {

@@ -305,6 +305,7 @@ void LevelMenu::StartFirstGameFadeIn(std::function<void()> onComplete) {
 
 Sequence LevelMenu::CR_FirstGameFadeIn(std::function<void()> onComplete) {
     m_blockGroup->SetBlocksRaycasts(false);
+    co_await Until([this] { return bool(m_ScrollRect_Map); });  // the request can come in the middle of the set-up
     OnZoneClosed();
     m_ScrollRect_Map->SetScrollEnable(false);
     SubMenuActivated();

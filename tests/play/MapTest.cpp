@@ -1,0 +1,262 @@
+// The map of peaks, from the title to a level and back.
+#include "engine/base/Random.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/save/GameData.h"
+#include "game/liveops/chests/ChestConfig.h"
+#include "game/menus/map/LevelInfoPanel.h"
+#include "game/menus/map/LevelMenu.h"
+#include "game/menus/map/ScrollRectMover.h"
+#include "game/progression/map/MapZone.h"
+#include "game/progression/map/MapZoneManager.h"
+#include "game/ui/framework/UIRoot.h"
+#include "play/PlayTest.h"
+#include "playtest/Controls.h"
+#include "playtest/Route.h"
+#include "support/SceneTest.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kPrice = 300;
+
+LevelConfigItem Row(std::string name, int index, std::string required, LevelType type = LevelType::Normal) {
+    return {.id = name,
+            .name = name,
+            .code = fmt::format("1-{}", index),
+            .index = index,
+            .zoneId = "1001",
+            .leveltype = type,
+            .timeLimit = 90,
+            .requireLevelId = std::move(required),
+            .requireCoinCount = name == "Priced" ? kPrice : 0,
+            .descKey = index == 1 ? "Level_Desc_100101" : "Level_Desc_100102",
+            .pickupIds = {"10102", "10103", "10104"},
+            .sortIndex = index,
+            .scenePath = "BareLevel"};
+}
+
+/// The first peak holds a level of every kind, whatever the campaign puts there.
+class MapTest : public PlayTest {
+public:
+    void SetUp() override {
+        Game();
+        RunToEnd(Global::Setup());
+        std::vector<LevelConfigItem>& levels = Global::LevelConfig().levels;
+        std::erase_if(levels, [](const LevelConfigItem& row) { return row.zoneId == "1001"; });
+        levels.insert(levels.begin(),
+                      {Row("One", 1, "0"), Row("Endless", 8, "One", LevelType::Endless), Row("Two", 2, "One"),
+                       Row("Priced", 7, "Two"), Row("Timed", 0, "Two", LevelType::Limit), Row("Three", 3, "Two"),
+                       Row("Four", 4, "Three")});
+        EnterMap();
+        Settle();
+    }
+
+    static MapZoneManager& Map() { return *MapZoneManager::instance(); }
+    static LevelMenu& Menu() { return *UIRoot::FindInChild<LevelMenu>(); }
+    static LevelData& Level(std::string_view id) { return *Global::GameData()->GetLevelData(id); }
+    static std::string TextAt(std::string_view path) { return Scenes::FindNode(path)->GetComponent<Text>()->GetText(); }
+    static std::string Popup(std::string_view name) { return fmt::format("Button_{}/Selector/Select", name); }
+
+    static Vec2 OnScreen(std::string_view zoneId) {
+        return XY(Camera::Main()->WorldToScreen(Map().GetMapZone(zoneId)->GetNode().Position()));
+    }
+
+    void Settle() {
+        Game().RunSeconds(1.2f);
+        RunUntil([] { return !ScrollRectMover::IsMoving() && !LevelInfoPanel::m_AnimPanel; });
+    }
+
+    void Press(std::string_view path) {
+        Game().Click(path);
+        Settle();
+    }
+
+    /// As if the player had just won these, the last with that many stars.
+    void ComeBackFrom(std::initializer_list<const char*> levels, int stars) {
+        for (const char* id : levels) {
+            Global::GameData()->VerifyStatus();
+            Level(id).m_Status = LevelStatus::Completed;
+            Level(id).m_PreviousStarRating = 0;
+            Global::GameData()->m_LastPlayedLevelId = id;
+        }
+        for (int slot = 0; slot < stars; ++slot) Level(*std::rbegin(levels)).SetPickupCollected(slot, true);
+        const Ref<UISceneMenu> old = UIRoot::CurrentSceneMenu();
+        P_GameManager::instance->LoadMainMenu();
+        RunUntil([&] { return !old && !UIRoot::IsInLoading(); });
+    }
+
+    /// Leaves its pictures in build/shots.
+    void Look(std::string_view name) {
+        std::filesystem::create_directories(BuildFolder() / "shots");
+        for (const char* language : {"zh-CN", "en"}) {
+            P_GameManager::instance->SetLanguage(language);
+            Game().RunFrames(2);
+            for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+            const RenderStats stats = Game().Shot(BuildFolder() / fmt::format("shots/map-{}-{}.png", name, language));
+            EXPECT_LE(stats.drawCalls, 100) << name;
+            EXPECT_LE(stats.triangles, 25'000) << name;
+        }
+    }
+};
+
+TEST_F(MapTest, ALevelIsPickedPlayedAndItsStarsArriveBeforeTheNextOpens) {
+    Look("overview");
+    Press("Zone/Open");
+    EXPECT_EQ(TextAt("LevelName/Name"), Localization::Translate("Level_Desc_100101"));
+    Press(Popup("Two"));
+    EXPECT_EQ(TextAt("LevelName/Name"), Localization::Translate("Level_Desc_100102"));
+    EXPECT_FALSE(Controls::CanPress("Playable/Play"));
+    Look("locked");
+
+    Press(Popup("One"));
+    Game().Click("Playable/Play");
+    Route::ToFirstShot(Game());
+
+    ComeBackFrom({"One"}, 2);
+    Game().RunFrames(10);
+    ASSERT_TRUE(LevelInfoPanel::m_AnimPanel);
+    EXPECT_LT(Level("Two").m_PreviousStarRating, 0);
+    Game().Click(Popup("Endless"));  // not while the stars come in
+    Settle();
+    Settle();
+    EXPECT_EQ(Level("One").m_PreviousStarRating, 2);
+    EXPECT_EQ(Level("Two").m_PreviousStarRating, 0);
+    EXPECT_EQ(Map().m_currentSelectedLevel, "Two");
+    EXPECT_TRUE(Controls::CanPress("Playable/Play"));
+    Look("opened");
+
+    Press("Level/Back");
+    EXPECT_EQ(TextAt("Ratio"), "13%");  // 2 of 15
+}
+
+TEST_F(MapTest, PeaksAnswerTapsButNotDrags) {
+    const Vec2 middle = OnScreen("1001");
+    Game().Drag(OnScreen("1002"), OnScreen("1002") - Vec2(0, 120), 0.5f);
+    Game().RunSeconds(2);
+    EXPECT_LT(OnScreen("1001").y, middle.y - 100);
+    EXPECT_TRUE(Controls::CanPress("Zone/Open"));
+
+    Game().Tap(OnScreen("1003"));  // out of reach
+    Settle();
+    EXPECT_TRUE(Controls::CanPress("Zone/Open"));
+
+    Game().Tap(OnScreen("1002"));
+    Settle();
+    EXPECT_LT(Distance(OnScreen("1002"), middle), 5);
+    EXPECT_EQ(Map().m_currentSelectedZone, "1001");
+    EXPECT_FALSE(Controls::CanPress("Zone/Open"));
+    Look("locked-zone");
+}
+
+TEST_F(MapTest, ALevelIsBoughtOnlyWithEnoughCoins) {
+    ComeBackFrom({"One", "Two"}, 3);
+    Settle();
+    Settle();
+    Press(Popup("Timed"));
+    EXPECT_EQ(TextAt("TimeLimit/Label"), "Reach the flag in 90 seconds");
+    Look("timed");
+    Press(Popup("Priced"));
+    Look("priced");
+
+    Global::GameData()->m_NumCredits = kPrice - 1;
+    Press("ForSale/Unlock");
+    Look("short-of-coins");
+    Press("Button2");  // to the endless climb
+    EXPECT_EQ(Map().m_currentSelectedLevel, "Endless");
+    EXPECT_EQ(Level("Priced").m_Status, LevelStatus::Locked);
+
+    Global::GameData()->m_NumCredits = kPrice;
+    Press(Popup("Priced"));
+    Press("ForSale/Unlock");
+    Press("Button1");
+    EXPECT_EQ(Global::GameData()->m_NumCredits, 0);
+    EXPECT_EQ(Level("Priced").m_Status, LevelStatus::Playable);
+    EXPECT_TRUE(Controls::CanPress("Playable/Play"));
+}
+
+TEST_F(MapTest, CompletingAZoneOpensTheNextAndTheHelicopterFliesThere) {
+    Global::GameData()->GetZoneData("1002")->m_ShowNews = true;
+    ComeBackFrom({"One", "Two", "Three", "Priced", "Four"}, 1);
+    Settle();
+    EXPECT_TRUE(Scenes::FindNode("Level/TapHint"));
+    Press("Level/Back");
+    Game().Tap(OnScreen("1002"));
+    EXPECT_EQ(Map().m_currentSelectedZone, "1002");
+
+    const auto distance = [] {
+        return Distance(Scenes::FindNode("Carrier")->Position(),
+                        Map().GetMapZone("1002")->m_HelicopterPoint->Position());
+    };
+    Game().RunSeconds(2);
+    EXPECT_GT(distance(), 100);
+    Look("flight");
+    RunUntil([&] { return distance() < 1; }, 5);
+}
+
+TEST_F(MapTest, NoOrderOfClicksLeavesItStuck) {
+    RandomStream dice(7);
+    for (int i = 0; i < 60; ++i) {
+        const std::string path = i % 3 == 0 ? "Zone/Open" : i % 3 == 1 ? Popup("Two") : "Level/Back";
+        Controls::CanPress(path) ? Game().Click(path) : Game().Tap(OnScreen(i % 2 ? "1001" : "1002"));
+        Game().RunFrames(dice.Range(0, 30));
+        if (Menu().isScaleWolrd) EXPECT_FALSE(Scenes::FindNode("ZonePopups")) << i;
+    }
+    Settle();
+    if (Menu().isScaleWolrd) Press("Level/Back");
+    EXPECT_TRUE(ScrollRectMover::IsAvailable());
+    EXPECT_EQ(Menu().isScaleWolrd, Map().IsZoneOpened());
+}
+
+TEST_F(MapTest, AHiddenMapMovesAtOnceAndNeverHoldsUpADeparture) {
+    const Vec2 middle = OnScreen("1001");
+    Map().SelectZone("1002", false);
+    Game().RunFrames(20);
+    Menu().ShowContent(false);
+    EXPECT_FALSE(ScrollRectMover::IsMoving());
+    Map().SelectZone("1001", false);
+    EXPECT_FALSE(ScrollRectMover::IsMoving());
+    EXPECT_LT(Distance(OnScreen("1001"), middle), 5);
+
+    GlobalEvents::OnLoadLevelRequest.Raise("One");
+    RunUntil(UIRoot::IsInLoading, 1);
+}
+
+TEST_F(MapTest, TheFirstArrivalHidesTheBarsUntilTheHelicopterIsIn) {
+    bool arrived = false;
+    Menu().StartFirstGameFadeIn([&] { arrived = true; });
+    Game().RunSeconds(2);
+    EXPECT_TRUE(Pointers::PressableControls().empty());
+    RunUntil([&] { return arrived; }, 1.1f);
+    EXPECT_TRUE(Controls::CanPress("Settings/Open"));
+}
+
+TEST_F(MapTest, TheDailyChestIsDueOnceADayForAPlayerWhoHasSettledIn) {
+    P_GameManager& manager = *P_GameManager::instance;
+    EXPECT_EQ(manager.m_DailyLandingTime(), "20270115_false");
+    EXPECT_FALSE(LevelMenu::IsShowDailyLanding());
+
+    std::unique_ptr<LevelData>& gate = Global::GameData()->m_LevelDataDict["100201"];
+    if (!gate) gate = std::make_unique<LevelData>();
+    gate->m_Status = LevelStatus::Completed;
+    for (const auto& [marker, due] : {std::pair{"20270115_false", true},
+                                      {"20270115_true", false},
+                                      {"20270114_true", true},
+                                      {"20270116_false", false},
+                                      {"soon_false", false}}) {
+        Global::GameData()->m_DailyLandingTime = marker;
+        EXPECT_EQ(LevelMenu::IsShowDailyLanding(), due) << marker;
+    }
+
+    EXPECT_FALSE(LevelMenu::GetRewardList().empty());
+    Global::ChestConfig().rewards.clear();
+    EXPECT_TRUE(LevelMenu::GetRewardList().empty());
+}
+
+}  // namespace
+}  // namespace torvane
