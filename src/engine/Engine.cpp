@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Picker.h"
@@ -43,6 +44,7 @@ struct Engine::Systems {
     FrameSystem particles{FramePhase::Settle, ParticleSystem::AdvanceAll};
 
     // Sound
+    AudioSystem audio{options.windowed};
 
     // Drawing
     RenderSystem render{[this] {
@@ -67,6 +69,7 @@ void Engine::RunUntilQuit() {
         std::this_thread::sleep_until(slot.start);
 
         const bool exposed = window.PollEvents();
+        m_Systems->audio.SetSuspended(Application::IsPaused());
         if (!Application::IsPaused()) {
             Frame::Run(slot.seconds);
             window.Present();

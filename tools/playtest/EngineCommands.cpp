@@ -28,6 +28,11 @@ void ListLog(Playtest& game, Args, Value& answer) {
         lines.Push(Value::Map{{"level", Log::LevelName(line.level)}, {"text", line.text}});
 }
 
+void ListSounds(Playtest& game, Args, Value& answer) {
+    const std::vector<std::string> paths = game.TakeSounds();
+    answer.Set("sounds", Value::List(paths.begin(), paths.end()));
+}
+
 void ListNativeCalls(Playtest& game, Args, Value& answer) {
     Value& calls = answer.Set("sdk", Value::List{});
     for (const NativeCall& call : game.TakeNativeCalls())
@@ -87,6 +92,7 @@ constexpr Command kCommands[]{
      [](Playtest&, Args args, Value&) { Inspector::Call(args.Text(0), args.Text(1), args.Data(2)); }},
     {"log", ListLog},
     {"sdk", ListNativeCalls},
+    {"sounds", ListSounds},
 
     {"shot FILE.png", Shot},
     {"strip FILE.png COUNT EVERY_N_FRAMES",

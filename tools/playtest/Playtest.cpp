@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -32,6 +33,7 @@ Vec2 OnScreen(Vec2 position) {
 
 Playtest::Playtest(const PlaytestOptions& options) {
     NativeBridge::OnCall.Subscribe(this, [this](const NativeCall& call) { m_NativeCalls.push_back(call); });
+    AudioSystem::OnSound.Subscribe(this, [this](const std::string& path) { m_Sounds.push_back(path); });
     StartCalendar(options.now);
     m_App.emplace(options.engine, options.seed);
 }

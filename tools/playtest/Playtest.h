@@ -64,6 +64,8 @@ public:
 
     std::vector<LogLine> TakeLog() { return m_Log.Take(); }
     std::vector<NativeCall> TakeNativeCalls() { return std::exchange(m_NativeCalls, {}); }
+    /// The paths of the sound events.
+    std::vector<std::string> TakeSounds() { return std::exchange(m_Sounds, {}); }
 
 private:
     static constexpr size_t kLogCapacity = 100'000;
@@ -72,6 +74,7 @@ private:
 
     RecentLog m_Log{kLogCapacity};
     std::vector<NativeCall> m_NativeCalls;
+    std::vector<std::string> m_Sounds;
     std::optional<App> m_App;
 };
 

@@ -1,0 +1,78 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundEvent.h"
+
+namespace torvane {
+
+AudioSystem::AudioSystem(bool useSpeakers) : m_Device(useSpeakers ? AudioDevice::OpenSpeakers() : nullptr) {
+    if (useSpeakers && !m_Device) Log::Warning("There is no sound device, so the game will be silent");
+    s_Current = this;
+}
+
+AudioSystem::~AudioSystem() {
+    s_Current = nullptr;
+}
+
+std::shared_ptr<const SoundEvent> AudioSystem::LoadEvent(std::string_view path) {
+    const auto [entry, isNew] = m_Events.try_emplace(std::string(path));
+    if (isNew) entry->second = Resources::Load<SoundEvent>(SoundEvent::ResourcePath(path));
+    return entry->second;
+}
+
+SoundHandle AudioSystem::Create(std::string_view path) {
+    const std::shared_ptr<const SoundEvent> event = LoadEvent(path);
+    if (!event) return SoundHandle::None;
+
+    const float pitch = SemitonesToRatio(m_PitchRandom.Range(-event->pitchVariation, event->pitchVariation));
+    const SoundHandle handle{++m_LastHandle};
+    OnSound.Raise(m_Instances.try_emplace(handle, std::string(path), event, pitch).first->second.Path());
+    return handle;
+}
+
+SoundInstance* AudioSystem::Find(SoundHandle handle) {
+    const auto found = m_Instances.find(handle);
+    return found == m_Instances.end() ? nullptr : &found->second;
+}
+
+PlaybackState AudioSystem::State(SoundHandle handle) const {
+    const auto found = m_Instances.find(handle);
+    return found == m_Instances.end() ? PlaybackState::Stopped : found->second.State();
+}
+
+bool AudioSystem::SetGroupVolume(std::string_view group, float volume) {
+    if (IsGroup(group)) m_GroupVolumes[std::string(group)] = Clamp01(volume);
+    return IsGroup(group);
+}
+
+float AudioSystem::GroupVolume(std::string_view group) const {
+    const auto found = m_GroupVolumes.find(group);
+    return found == m_GroupVolumes.end() ? 1 : found->second;
+}
+
+void AudioSystem::SetSuspended(bool suspended) {
+    if (m_Device) m_Device->SetSuspended(suspended);
+}
+
+void AudioSystem::StartRecording() {
+    for (auto& [handle, instance] : m_Instances) instance.DropVoice();
+    m_Device.reset();
+    m_Device = AudioDevice::OpenLoopback();
+    m_IsRecording = m_Device != nullptr;
+}
+
+void AudioSystem::Update() {
+    const float seconds = Clock::RealDeltaTime();
+    const AudioListener* listener = AudioListener::Current();
+    const Node* ears = listener ? &listener->GetNode() : nullptr;
+
+    std::erase_if(m_Instances, [](const auto& entry) { return entry.second.IsOver(); });
+    for (auto& [handle, instance] : m_Instances) {
+        if (m_Device) instance.Sound(*m_Device, GroupVolume(instance.GetEvent().group), ears);
+        instance.Advance(seconds);
+    }
+    if (m_IsRecording) m_Device->Render(RoundToInt(seconds * SoundEvent::kSampleRate), m_Recording);
+}
+
+}  // namespace torvane
