@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <utility>
+
 #include "engine/audio/SoundEvent.h"
 #include "engine/audio/SoundFile.h"
 

@@ -25,6 +25,10 @@ SoundHandle AudioSystem::Create(std::string_view path) {
     const std::shared_ptr<const SoundEvent> event = LoadEvent(path);
     if (!event) return SoundHandle::None;
 
+    for (auto& [handle, other] : m_Instances) {
+        if (other.GetEvent().yields && other.GetEvent().group == event->group) other.Stop(true);
+    }
+
     const float pitch = SemitonesToRatio(m_PitchRandom.Range(-event->pitchVariation, event->pitchVariation));
     const SoundHandle handle{++m_LastHandle};
     OnSound.Raise(m_Instances.try_emplace(handle, std::string(path), event, pitch).first->second.Path());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/audio/SoundInstance.h"
 #include "engine/base/Event.h"
 #include "engine/base/Random.h"

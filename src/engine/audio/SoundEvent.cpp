@@ -16,6 +16,7 @@ void SoundEvent::Describe(Type<SoundEvent>& type) {
     type.Field("fadeIn", &SoundEvent::fadeIn);
     type.Field("fadeOut", &SoundEvent::fadeOut);
     type.Field("pitchVariation", &SoundEvent::pitchVariation);
+    type.Field("yields", &SoundEvent::yields);
     type.Field("spatial", &SoundEvent::spatial);
     type.Field("range", &SoundEvent::range);
     type.Field("parameters", &SoundEvent::parameters);

@@ -39,9 +39,10 @@ struct SoundEvent {
     float volume = 1;
     float length = 0;  // seconds
     bool loop = false;
-    float fadeIn = 0;           // seconds
-    float fadeOut = 0.15f;      // seconds
-    float pitchVariation = 0;   // semitones either way, drawn at each playing
+    float fadeIn = 0;          // seconds
+    float fadeOut = 0.15f;     // seconds
+    float pitchVariation = 0;  // semitones either way, drawn at each playing
+    bool yields = false;       // fades out when another sound of its group is played
     bool spatial = true;
     Vec2 range{36, 80};  // full volume within the first distance, and silence beyond the second
     OrderedMap<SoundParameter> parameters;

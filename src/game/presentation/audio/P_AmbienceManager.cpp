@@ -58,7 +58,7 @@ void P_AmbienceManager::Describe(Type<P_AmbienceManager>& type) {
 }
 
 void P_AmbienceManager::OnCreate() {
-    if (instance) return GetNode().Destroy();
+    if (instance) return Destroy(&GetNode());
     instance = this;
     GetNode().KeepAcrossScenes();
 }
@@ -118,7 +118,8 @@ EnviroType P_AmbienceManager::FindLevelEnvironment() {
 void P_AmbienceManager::RestartAmbience() {
     m_PlayedMusicForThisLevel = false;
     SoundManager::Instance().StopAllEvents(true);
-    if (!m_MountainAmbienceSoundName.empty()) SoundManager::Instance().PlayEvent(m_MountainAmbienceSoundName, &GetNode());
+    if (!m_MountainAmbienceSoundName.empty())
+        SoundManager::Instance().PlayEvent(m_MountainAmbienceSoundName, &GetNode());
 }
 
 void P_AmbienceManager::StartClimbMusic() {

@@ -38,7 +38,7 @@ SoundManager& SoundManager::Instance() {
 }
 
 void SoundManager::OnCreate() {
-    if (instance) return GetNode().Destroy();
+    if (instance) return Destroy(&GetNode());
     instance = this;
     GetNode().KeepAcrossScenes();
     Init();
