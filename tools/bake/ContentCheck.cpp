@@ -1,7 +1,10 @@
 #include "bake/ContentCheck.h"
 
+#include "bake/SoundPaths.h"
 #include "bake/Terms.h"
 #include "engine/anim/AnimationController.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundEvent.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostProcessVolume.h"
@@ -18,6 +21,8 @@ namespace {
 const std::map<std::string_view, bool (*)(std::string_view name)> kNameChecks{
     {"icon", Icon::Exists},
     {"scenes", [](std::string_view name) { return Resources::Exists("scenes", LastPathPiece(name)); }},
+    {"sound", SoundEvent::Exists},
+    {"sound group", AudioSystem::IsGroup},
     {"term", Localization::HasTerm},
 };
 
@@ -36,7 +41,7 @@ void LoadEvery() {
 
 }  // namespace
 
-std::set<std::string> CheckContent() {
+std::set<std::string> CheckContent(const std::filesystem::path& codeFolder) {
     std::set<std::string> mistakes;
     const LogListener listener([&](const LogLine& line) {
         if (line.level >= LogLevel::Error) mistakes.insert(line.text);
@@ -48,6 +53,8 @@ std::set<std::string> CheckContent() {
     LoadEvery<AnimationController>();
     LoadEvery<Material>();
     LoadEvery<PostProcessProfile>();
+    LoadEvery<SoundEvent>();
+    if (!codeFolder.empty()) CheckSoundPaths(codeFolder);
     for (const std::string& path : Resources::List("templates")) LoadTemplate(path);
     for (const std::string& name : Resources::List("scenes"))
         Scene(name).Build(Resources::ReadValue("scenes", name).value_or(Value()));

@@ -4,6 +4,7 @@
 #include "bake/Terms.h"
 #include "bake/models/ModelBuilder.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/sounds/Sounds.h"
 #include "bake/terrain/TerrainPass.h"
 #include "engine/base/Strings.h"
 
@@ -46,6 +47,7 @@ const std::vector<Importer> kImporters{
     {"profiles", ".yaml", BakeAsWritten},
     {"scenes", ".yaml", BakeScene, kTerrainCode},
     {"settings", ".yaml", BakeAsWritten},
+    {"sounds", ".yaml", BakeSounds, {"tools/bake/sounds"}},
     {"templates", ".yaml", BakeTemplate, kTerrainCode},
     {"terms", ".yaml", BakeTerms},
 };
