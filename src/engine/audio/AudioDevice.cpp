@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -9,6 +11,21 @@
 #include "engine/audio/SoundFile.h"
 
 namespace torvane {
+namespace {
+
+/// Without a sound card, each of the system's sound libraries complains at length on standard error.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+}
+
+}  // namespace
 
 struct AudioDevice::Handles {
     explicit Handles(ALCdevice* opened) : device(opened) {}
@@ -23,7 +40,7 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Start(std::make_unique<Handles>(alcOpenDevice(nullptr)), {});
+    return Start(std::make_unique<Handles>(OpenDefaultDeviceQuietly()), {});
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {

@@ -16,6 +16,8 @@ namespace {
 constexpr float kTopFormant = 3500;                              // hertz
 constexpr std::array<float, 4> kBandwidths{130, 150, 220, 350};  // hertz
 constexpr float kHissPitch = 5000;                               // hertz
+constexpr float kBrightnessPitch = 2200;                         // hertz
+constexpr float kBrightness = 6;
 
 const std::map<char, Phoneme> kPhonemes{
     {'a', {{760, 1180, 2500}}},  // father
@@ -46,6 +48,7 @@ Mouth::Mouth(const Value& say, float throat, float breath) : m_Throat(throat), m
         m_Phonemes.push_back(&phoneme->second);
     }
     if (m_Phonemes.empty()) throw BakeError(say, "there is nothing to say");
+    m_Lips.Tune(kBrightnessPitch * throat, Filter::kFlat);
     m_Teeth.Tune(kHissPitch, 1);
 }
 
@@ -66,6 +69,8 @@ void Mouth::Shape(float progress) {
 float Mouth::Run(float buzz, float noise) {
     float sample = buzz * m_Voicing + noise * m_Breath;
     for (Filter& formant : m_Formants) sample = formant.Run(sample).low;
+    // A real throat has more resonances above these four. Without their lift the voice sounds muffled.
+    sample += m_Lips.Run(sample).high * kBrightness;
     return sample + m_Teeth.Run(noise).high * m_Hiss;
 }
 

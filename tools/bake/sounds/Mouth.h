@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bake/sounds/Signal.h"
-#include "engine/base/Random.h"
 
 namespace torvane {
 
@@ -20,6 +19,7 @@ public:
 private:
     std::vector<const Phoneme*> m_Phonemes;
     std::array<Filter, 4> m_Formants;
+    Filter m_Lips;
     Filter m_Teeth;
     float m_Throat;
     float m_Breathiness;

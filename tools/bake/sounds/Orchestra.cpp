@@ -49,6 +49,7 @@ public:
             fluid_synth_noteon(m_Synth.get(), kChannel, key, velocity);
         }
         RingOut(signal);
+        RemoveSubsonics(signal);
         return signal;
     }
 

@@ -82,6 +82,13 @@ void MixInto(Signal& mix, const Signal& signal, float gain, size_t start) {
     for (size_t i = 0; i < signal.size(); ++i) mix[start + i] += signal[i] * gain;
 }
 
+void RemoveSubsonics(Signal& signal) {
+    constexpr float kLowestHeard = 32;  // hertz
+    Filter filter;
+    filter.Tune(kLowestHeard, Filter::kFlat);
+    for (float& sample : signal) sample = filter.Run(sample).high;
+}
+
 void AddEcho(Signal& signal, float delay, float feedback) {
     const size_t gap = ToSamples(delay);
     signal.resize(signal.size() + gap * CeilToInt(std::log(kSilence) / std::log(feedback)));

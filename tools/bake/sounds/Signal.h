@@ -28,6 +28,8 @@ void Scale(Signal& signal, float gain);
 /// Lengthens the mix if need be.
 void MixInto(Signal& mix, const Signal& signal, float gain, size_t start = 0);
 
+/// Takes out what is too low to hear, which would only use up headroom.
+void RemoveSubsonics(Signal& signal);
 void AddEcho(Signal& signal, float delay, float feedback);
 /// Reverberation. Each channel has a room of a slightly different size, which makes it wide.
 void AddRoom(Signal& signal, float amount, int channel);
@@ -45,6 +47,9 @@ public:
         float band;
         float high;
     };
+
+    /// The resonance that gives no peak.
+    static constexpr float kFlat = 0.707f;
 
     void Tune(float hertz, float resonance);
     Output Run(float input) {

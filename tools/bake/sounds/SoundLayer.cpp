@@ -12,9 +12,7 @@ constexpr float kDefaultAttack = 0.002f;  // seconds
 constexpr float kRelease = 0.015f;        // seconds
 constexpr float kDefaultDecay = 5;
 constexpr float kWaverRate = 45;  // a second
-constexpr float kFlatResonance = 0.707f;
 constexpr float kBandResonance = 1.5f;
-constexpr float kLowestHeard = 30;  // hertz
 
 float Cycle(float hertz, float time) {
     return std::sin(2 * kPi * hertz * time);
@@ -76,6 +74,7 @@ Signal SoundLayer::Render(float pitch, RandomStream& random) const {
     if (const float drive = ReadOr(m_Layer["drive"], 0.0f); drive > 0) {
         for (float& sample : signal) sample = std::tanh(sample * drive);
     }
+    RemoveSubsonics(signal);
     ApplyEnvelope(signal);
     Normalise(signal);
     return signal;
@@ -118,9 +117,9 @@ void SoundLayer::ApplyFilters(Signal& signal, float pitch) const {
             signal[i] = filter.Run(signal[i]).*output;
         }
     };
-    apply(m_Layer["lowpass"], kFlatResonance, &Filter::Output::low);
+    apply(m_Layer["lowpass"], Filter::kFlat, &Filter::Output::low);
     apply(m_Layer["bandpass"], ReadOr(m_Layer["resonance"], kBandResonance), &Filter::Output::band);
-    apply({m_Layer["highpass"], kLowestHeard}, kFlatResonance, &Filter::Output::high);
+    apply(m_Layer["highpass"], Filter::kFlat, &Filter::Output::high);
 }
 
 void SoundLayer::ApplyEnvelope(Signal& signal) const {
