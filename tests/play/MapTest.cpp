@@ -1,19 +1,25 @@
 // The map of peaks, from the title to a level and back.
+#include <gmock/gmock.h>
+
 #include "engine/base/Random.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
 #include "game/core/config/LevelConfig.h"
+#include "game/core/config/ShopBundleConfig.h"
 #include "game/core/save/GameData.h"
 #include "game/liveops/chests/ChestConfig.h"
+#include "game/menus/bars/UIGroupMapScreenButtons.h"
 #include "game/menus/map/LevelInfoPanel.h"
 #include "game/menus/map/LevelMenu.h"
 #include "game/menus/map/ScrollRectMover.h"
 #include "game/progression/map/MapZone.h"
 #include "game/progression/map/MapZoneManager.h"
+#include "game/progression/zones/ZoneConfig.h"
 #include "game/ui/framework/UIRoot.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
@@ -47,14 +53,17 @@ public:
     void SetUp() override {
         Game();
         RunToEnd(Global::Setup());
-        std::vector<LevelConfigItem>& levels = Global::LevelConfig().levels;
+        ArrangeLevels(Global::LevelConfig().levels);
+        EnterMap();
+        Settle();
+    }
+
+    virtual void ArrangeLevels(std::vector<LevelConfigItem>& levels) {
         std::erase_if(levels, [](const LevelConfigItem& row) { return row.zoneId == "1001"; });
         levels.insert(levels.begin(),
                       {Row("One", 1, "0"), Row("Endless", 8, "One", LevelType::Endless), Row("Two", 2, "One"),
                        Row("Priced", 7, "Two"), Row("Timed", 0, "Two", LevelType::Limit), Row("Three", 3, "Two"),
                        Row("Four", 4, "Three")});
-        EnterMap();
-        Settle();
     }
 
     static MapZoneManager& Map() { return *MapZoneManager::instance(); }
@@ -256,6 +265,80 @@ TEST_F(MapTest, TheDailyChestIsDueOnceADayForAPlayerWhoHasSettledIn) {
     EXPECT_FALSE(LevelMenu::GetRewardList().empty());
     Global::ChestConfig().rewards.clear();
     EXPECT_TRUE(LevelMenu::GetRewardList().empty());
+}
+
+TEST_F(MapTest, AScreenThatCutsTheStarsShortStillLetsTheNextLevelOpen) {
+    ComeBackFrom({"One"}, 3);
+    Game().RunFrames(5);
+    Menu().SubMenuActivated();
+    EXPECT_EQ(Level("One").m_PreviousStarRating, 3);
+
+    UIRoot::Instance->IsShowShopPanel = true;
+    GlobalEvents::OnSubMenuCleard.Raise();
+    Settle();
+    EXPECT_EQ(Level("Two").m_PreviousStarRating, 0);
+    EXPECT_FALSE(UIRoot::Instance->IsShowShopPanel);
+}
+
+TEST_F(MapTest, TheBarOffersTheNextGiftPackAndMarksAShopNotSeenToday) {
+    UIGroupMapScreenButtons& bar = *UIRoot::FindInChild<UIGroupMapScreenButtons>();
+    for (const auto& [opened, marked] : {std::pair{m_Options.now->ToShortDate(), false},
+                                         {m_Options.now->AddDays(-1).ToShortDate(), true},
+                                         {"never", false}}) {
+        Global::GameData()->m_FirstOpenShopEveryDay = opened;
+        bar.Reflush();
+        EXPECT_EQ(bool(Scenes::FindNode("Shop/Alert")), marked) << opened;
+    }
+
+    std::vector<std::string> taken;
+    for (const ShopBundleConfigItem* pack : Global::ShopBundleConfig().GetGiftBundle()) {
+        EXPECT_EQ(TextAt("GiftPack/Name"), Localization::Translate(pack->name_key));
+        EXPECT_THAT(Text::FindOverflowing(), testing::IsEmpty()) << pack->id;
+        taken.push_back(pack->id);
+        Preferences::SetString("android_gift", Join(taken, "_"));
+        bar.Reflush();
+    }
+    EXPECT_FALSE(Controls::CanPress("GiftPack"));
+}
+
+/// Every marker of every peak is taken.
+class SlowFullMapTest : public MapTest {
+public:
+    static constexpr int kMarkers = 9;
+
+    static std::string IdOf(const std::string& zoneId, int index) { return fmt::format("{}-{}", zoneId, index); }
+
+    void ArrangeLevels(std::vector<LevelConfigItem>& levels) override {
+        constexpr std::array kRequired{0, 1, 2, 3, 4, 5, 2, 1, 4};
+        levels.clear();
+        for (const ZoneConfigItem& zone : Global::ZoneConfig().zones) {
+            for (int index = 1; index <= kMarkers; ++index) {
+                const std::string required = index == 1 ? "0" : IdOf(zone.id, kRequired[index - 1]);
+                levels.emplace_back(Row(IdOf(zone.id, index), index, required)).zoneId = zone.id;
+            }
+        }
+    }
+};
+
+TEST_F(SlowFullMapTest, EveryPeakOpensAndEveryLevelOnItCanBePressed) {
+    for (const auto& [zoneId, zone] : Global::GameData()->m_Zones) {
+        Global::GameData()->UnLockAllLevel(zoneId);
+        zone->m_Status = ZoneStatus::Completed;
+    }
+    ComeBackFrom({"1001-1"}, 0);
+    Settle();
+    for (const ZoneConfigItem& zone : Global::ZoneConfig().zones) {
+        Press("Level/Back");
+        Game().Tap(OnScreen(zone.id));
+        Game().RunSeconds(6);
+        Look(zone.id);
+        Press("Zone/Open");
+        for (int index = 1; index <= kMarkers; ++index) {
+            Game().Click(Popup(IdOf(zone.id, index)));
+            EXPECT_EQ(Map().m_currentSelectedLevel, IdOf(zone.id, index));
+        }
+        Look(zone.id + "-opened");
+    }
 }
 
 }  // namespace

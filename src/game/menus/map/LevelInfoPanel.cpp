@@ -198,6 +198,13 @@ void LevelInfoPanel::OnEnable() {
     GlobalEvents::OnLevelSelect.Subscribe(this, &LevelInfoPanel::OnLevelSelect);
     GlobalEvents::OnLevelUnlocked.Subscribe(this, &LevelInfoPanel::OnLevelUnlocked);
     if (!m_PlayingCompleteAnim && std::exchange(m_WaitForCompleteAnim, false)) StartSequence(CR_PlayCompletedAnim());
+    StartSequence(CR_CatchUpWithSelection());
+}
+
+/// A screen can cut a completion run short, and with it the selection that would have revealed the next level.
+Sequence LevelInfoPanel::CR_CatchUpWithSelection() {
+    co_await NextFrame();
+    if (!m_AnimPanel) OnLevelSelect(MapZoneManager::instance()->m_currentSelectedLevel);
 }
 
 void LevelInfoPanel::OnDisable() {

@@ -51,6 +51,7 @@ private:
     bool HasPrice() const;
     bool IsRequirementMet() const;
     bool HasNewStars() const;
+    Sequence CR_CatchUpWithSelection();
     Sequence CR_PlayCompletedAnim();
     Sequence CR_BringInNewStars();
 
