@@ -3,14 +3,40 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Icon.h"
+#include "game/presentation/audio/P_AmbienceManager.h"
 #include "play/PlayTest.h"
+#include "playtest/bot/ClimbBot.h"
 #include "support/SceneTest.h"
 #include "support/SoundLevels.h"
 
 namespace torvane {
 namespace {
 
+using testing::Contains;
+using testing::EndsWith;
 using SoundPlayTest = PlayTest;
+
+TEST_F(SoundPlayTest, AClimbIsHeardFromTheMapToTheFlagAndBack) {
+    EnterMap();
+    Game().RunSeconds(1);
+    EXPECT_THAT(Game().TakeSounds(), Contains(EndsWith("/Gameplay_Menu")));
+
+    EnterLevel("100101");
+    AudioSystem::Current()->StartRecording();
+    ASSERT_TRUE(ClimbBot(Game()).ClimbToFlag().finished);
+    Game().RunSeconds(4);
+    const std::vector<float> mix = AudioSystem::Current()->TakeRecording();
+    EXPECT_GT(RmsOf(mix), 0.03f);
+    EXPECT_LT(PeakOf(mix), 0.99f);
+    const std::vector<std::string> heard = Game().TakeSounds();
+    for (const char* sound : {"HeliFlying", "MountainAmbienceWarm", "ShootingOutGrapple", "GrabSnow", "Gameplay_A",
+                              "LevelFinished", "Fireworks"})
+        EXPECT_THAT(heard, Contains(EndsWith(sound)));
+
+    Do("call P_GameManager LoadMainMenu");
+    RunUntil([] { return P_AmbienceManager::instance->IsMusicPlaying(); });
+    EXPECT_THAT(Game().TakeSounds(), testing::IsSupersetOf({EndsWith("StingerEnd1"), EndsWith("Menu_Simple_B")}));
+}
 
 TEST_F(SoundPlayTest, TheSwitchesSilenceEverythingAndAreStored) {
     EnterLevel("BareLevel");

@@ -1,8 +1,11 @@
 // The sound service, and the director of the ambience and the music.
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundEvent.h"
+#include "game/climber/PlayerController.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/LevelData.h"
+#include "game/liveops/events/EventConfig.h"
 #include "game/presentation/audio/P_AmbienceManager.h"
 #include "game/presentation/audio/SFXLib.h"
 #include "game/presentation/audio/SoundManager.h"
@@ -122,6 +125,25 @@ TEST_F(SoundTest, AnEndlessDeathLowersTheMusicButNeverRaisesIt) {
         EXPECT_TRUE(P_AmbienceManager::instance->IsMusicPlaying());
     }
     EXPECT_THAT(TakeHeard(), ElementsAre(EndsWith("Gameplay_A"), EndsWith("Gameplay_EndlessMode_B")));
+}
+
+TEST_F(SoundTest, OnlyTheSpringFestivalHasATrackOfItsOwn) {
+    for (const auto& [type, track] : {std::pair{EventConfig::EventType::SprintFestival, "EndlessMode_CNY"},
+                                      {EventConfig::EventType::Xmas, "EndlessMode_A"}}) {
+        EventConfigItem& event = *Global::EventConfig().GetEvent(type);
+        event.m_switch = true;
+        event.End = *DateTime::From(2999, 1, 1);
+        EXPECT_THAT(SFXLib::Music::EndlessLevelMusic(true), EndsWith(track));
+        event.m_switch = false;
+    }
+}
+
+TEST_F(SoundTest, EverySkinHasEveryCry) {
+    for (const char* skin : {"1000150", "1000151", "1000152", "1000153"}) {
+        Game().m_CurrentCharId = skin;
+        for (const CharFXEvent cry : EnumValues<CharFXEvent>())
+            EXPECT_PRED1(SoundEvent::Exists, PlayerController::GetSoundEventPath(cry));
+    }
 }
 
 }  // namespace
