@@ -1,14 +1,216 @@
-// One attempt at a level, from the loading screen to the flag.
+// One attempt at a level, from the intro to the flag.
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleScript.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelEnd.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/GameData.h"
+#include "game/progression/helicopters/HelicopterDisplay.h"
 #include "play/PlayTest.h"
+#include "playtest/Controls.h"
+#include "playtest/Route.h"
 
 namespace torvane {
 namespace {
 
-using LevelFlowTest = PlayTest;
+using enum GameState;
 
-TEST_F(LevelFlowTest, TheIntroLeadsToTheFirstShot) {
-    EnterLevel("BareLevel");
-    EXPECT_EQ(Do("state")["gameState"].AsText(), "ReadyToStart");
+constexpr auto kLevelId = "100101";
+constexpr Vec2 kHold{1, 14};  // on the sample mountain's first snow
+constexpr float kHoverReach = 0.5f;
+
+class LevelFlowTest : public PlayTest {
+protected:
+    static LevelManager& Level() { return *LevelManager::instance; }
+    static Vec2 ClimberPosition() { return Level().m_Player->GetNode().Position2D(); }
+    static Node& Flag() { return Scenes::FindComponent<LevelEnd>()->GetNode(); }
+    static bool IsHelicopterShown() {
+        return Level().Helicopter()->GetNode().GetComponentInChildren<MeshRenderer>()->IsEnabled();
+    }
+
+    void Load(LevelType type = LevelType::Normal) {
+        EnterMap();
+        LevelConfigItem& row = Global::LevelConfig().levels.front();
+        row.scenePath = "BareLevel";
+        row.leveltype = type;
+        row.timeLimit = 600;
+        Route::RequestLevel(Game(), kLevelId);
+    }
+
+    void Shoot(Vec2 target = kHold) {
+        Route::ToFirstShot(Game());
+        Game().RunSeconds(0.5f);
+        Game().TapWorld(target);
+        RunUntil([] { return Level().m_GameState == Normal; }, 1);
+    }
+
+    /// Hanging below the first hold, in sight of the flag.
+    void Climb(LevelType type = LevelType::Normal) {
+        Load(type);
+        Shoot();
+        Game().RunSeconds(3);
+    }
+
+    void TapFlag() { Game().TapWorld(Flag().Position2D() + Vec2(0, 5)); }
+
+    template <class... Args>
+    const int& Count(Event<Args...>& event) {
+        int& count = m_Counts.emplace_back();
+        event.Subscribe(&Game(), [&count] { ++count; });
+        return count;
+    }
+
+private:
+    std::deque<int> m_Counts;
+};
+
+TEST_F(LevelFlowTest, TheIntroWaitsForATapAndTheHelicopterLeavesAfterTheFirstShot) {
+    Load();
+    RunUntil([] { return Controls::CanPress("TapToStart/Anywhere"); });
+    Game().RunSeconds(20);
+    EXPECT_EQ(Level().m_GameState, LevelWaitBeforeStartSequence);
+    EXPECT_FALSE(Camera::Main());
+
+    Game().Tap({270, 480});
+    Game().RunSeconds(0.2f);
+    EXPECT_EQ(Level().m_GameState, LevelStartSequence);
+    EXPECT_LT(ClimberPosition().x, -20);
+
+    Route::ToFirstShot(Game());
+    EXPECT_LT(Length(ClimberPosition()), kHoverReach);
+    EXPECT_EQ(Level().GetTimeBeenPlayingLevel(), 0);
+
+    Shoot();
+    Game().RunSeconds(3.8f);
+    EXPECT_TRUE(IsHelicopterShown());
+    Game().RunSeconds(0.4f);
+    EXPECT_FALSE(IsHelicopterShown());
+    EXPECT_LT(Distance(ClimberPosition(), kHold), 10);
+}
+
+TEST_F(LevelFlowTest, ADeathSlowsTimeForSevenSecondsAndAPauseHoldsIt) {
+    Climb();
+    const int& deaths = Count(GlobalEvents::OnPlayerKilled);
+    Level().m_Player->Kill(CauseOfDeath::Crushed);
+    EXPECT_EQ(Level().m_GameState, DeathSequence);
+    Level().SkipDeathSequence();  // too soon
+    Game().RunSeconds(1);
+
+    Level().SetPauseState(true);
+    Game().RunSeconds(20);
+    Level().SetPauseState(false);
+    EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.65f);
+
+    Level().HandleEventChallengeFailed(0);
+    EXPECT_EQ(LevelManager::CurrentLevelData()->m_NumTimesFailed, 2);
+    EXPECT_EQ(deaths, 1);
+    Game().RunSeconds(7 / 0.65f - 0.2f);
+    EXPECT_FLOAT_EQ(Clock::TimeScale(), 0.65f);
+    Game().RunSeconds(0.4f);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(LevelFlowTest, ARecoveryDropsTheClimberAtTheLastHoldAndARestartAtTheFoot) {
+    Climb();
+    Level().m_Player->Kill(CauseOfDeath::Crushed);
+    const float timeAtDeath = Level().GetTimeBeenPlayingLevel();
+    Game().RunSeconds(0.2f);
+    Level().ReStartLevelFromResurrection();
+    Game().RunSeconds(4);
+    EXPECT_EQ(Level().m_GameState, ReadyToStart);
+    EXPECT_LT(Distance(ClimberPosition(), kHold), kHoverReach);
+    EXPECT_NEAR(Level().GetTimeBeenPlayingLevel(), timeAtDeath, 0.01f);
+
+    const int& climbs = Count(GlobalEvents::OnStartedClimbingMountain);
+    Level().ReStartLevel();
+    Game().RunSeconds(1);
+    EXPECT_LT(Length(ClimberPosition()), kHoverReach);
+    EXPECT_EQ(Level().GetTimeBeenPlayingLevel(), 0);
+    EXPECT_TRUE(IsHelicopterShown());
+    Shoot();
+    EXPECT_EQ(climbs, 1);
+}
+
+TEST_F(LevelFlowTest, TheFlagAnswersATapOnlyDuringTheClimb) {
+    Load();
+    const int& pulls = Count(LevelEnd::OnConnectedToEndMarker);
+    const int& endScreens = Count(LevelEnd::OnReachedEndOfLevelScreen);
+    Route::ToFirstShot(Game());
+    TapFlag();
+    Shoot();
+    Game().RunSeconds(2);
+    Level().SetPauseState(true);
+    Flag().GetComponent<IPickListener>()->OnPickDown();
+    Level().SetPauseState(false);
+    EXPECT_EQ(pulls, 0);
+
+    Game().RunSeconds(1);
+    TapFlag();
+    EXPECT_EQ(Level().m_GameState, SuckToEndMarkerSequence);
+    RunUntil([] { return Level().m_GameState == LevelEndSequence; }, 5);
+    Game().RunSeconds(1.9f);
+    EXPECT_EQ(endScreens, 0);
+    Game().RunSeconds(0.2f);
+    EXPECT_EQ(endScreens, 1);
+    EXPECT_TRUE(IsHelicopterShown());
+}
+
+TEST_F(LevelFlowTest, ARestartJustAfterTheFlagLeavesNoEndScreenPending) {
+    Climb();
+    const int& endScreens = Count(LevelEnd::OnReachedEndOfLevelScreen);
+    TapFlag();
+    RunUntil([] { return Level().m_GameState == LevelEndSequence; }, 5);
+    Game().RunSeconds(1);
+    Level().ReStartLevel();
+    Game().RunSeconds(5);
+    EXPECT_EQ(endScreens, 0);
+    EXPECT_TRUE(Flag().FindChild("Pole")->GetComponent<Animator>()->IsInState("Reset"));
+}
+
+TEST_F(LevelFlowTest, TheRescueFetchesTheClimberAtFullSpeed) {
+    Climb();
+    Level().EndlessHelp();
+    Game().RunSeconds(2.4f);
+    EXPECT_EQ(Level().m_GameState, Normal);
+    EXPECT_LT(Distance(Level().Helicopter()->m_playerMarker->Position2D(), ClimberPosition()), kHoverReach);
+    Game().RunSeconds(0.2f);
+    EXPECT_EQ(Level().m_GameState, DeathSequence);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(LevelFlowTest, TheBoxOfATimedLevelFidgetsOpensAtTheFlagAndIsGoneOnceWon) {
+    Climb(LevelType::Limit);
+    const Ref<Node> box = Scenes::FindNode("LimitBox");
+    const Animator& animator = *box->GetComponent<Animator>();
+    RunUntil([&] { return animator.IsInState("shake"); }, 3.6f);
+
+    TapFlag();
+    RunUntil([] { return Level().m_GameState == LevelEndSequence; }, 5);
+    Game().RunSeconds(1.5f);
+    EXPECT_TRUE(animator.IsInState("getbox"));
+    EXPECT_NEAR(box->FindChild("Burst")->Position().y, box->FindChild("Prize")->Position().y, 0.01f);
+
+    LevelManager::CurrentLevelData()->m_Status = LevelStatus::Completed;
+    Level().ReStartLevel();
+    EXPECT_FALSE(box->IsActive());
+}
+
+TEST_F(LevelFlowTest, TheLastDigitOfTheChosenIdPicksTheHelicopter) {
+    EnterMap();
+    const Ref<HelicopterDisplay> display = Instantiate(LoadTemplate<HelicopterDisplay>("Helicopters/Display"));
+    const Node& anchor = *display->GetNode().FindChild("Model");
+    for (const auto& [id, model] : {std::pair{"1003", "Mammoth"}, {"1009", "Robin"}, {"2017", "Sleigh"}, {"", "Robin"}}) {
+        Global::GameData()->m_CurrrentHelicopterId = id;
+        display->ChangeSkin();
+        ASSERT_EQ(anchor.ChildCount(), 1);
+        EXPECT_EQ(anchor.Child(0)->Name(), model);
+    }
 }
 
 }  // namespace

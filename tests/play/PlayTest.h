@@ -4,6 +4,7 @@
 
 #include <source_location>
 
+#include "engine/scene/Scenes.h"
 #include "playtest/Playtest.h"
 #include "support/TempFolder.h"
 

@@ -23,7 +23,7 @@ public:
 
     static float EndlessSosTime() { return 5; }
     static float DeathGadgetPushTime() { return 5; }
-    static float TipsShowTime() { return 0; }
+    static float TipsShowTime() { return 5; }
     static int AdInterstitialRound() { return 1; }
     static int AdInterstitialDelay() { return 0; }
     static int QuickDeathSkipResurrect() { return 0; }

@@ -1,0 +1,194 @@
+// The save file, as whole launches of the game write it and find it.
+#include "engine/ui/text/Text.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/save/GameData.h"
+#include "game/core/save/GameDataSaveable.h"
+#include "game/core/save/SaveFile.h"
+#include "game/progression/collections/MemberConfig.h"
+#include "play/PlayTest.h"
+#include "playtest/Controls.h"
+
+namespace torvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using enum P_GameManager::VersionType;
+
+constexpr auto kFirstLevel = "100101";
+constexpr int kCoins = 777;
+
+TEST(SaveVersionTest, OnlyAnOlderReleaseMigratesAndAnyNewerBuildIsRefused) {
+    const std::tuple<const char*, const char*, std::optional<P_GameManager::VersionType>> cases[]{
+        {"1.2.0", "1.2.0", Normal},         {"1.2.3", "1.2.5", Normal},        {"1.2.0", "1.3.0", compatibility},
+        {"1.9.0", "1.10.0", compatibility}, {"1.9.9", "2.0.0", compatibility}, {"", "1.2.0", compatibility},
+        {"1.2.5", "1.2.3", Updata},         {"2.0.0", "1.9.9", Updata},        {"1.2", "1.2.0", std::nullopt},
+        {"1.x.0", "1.2.0", std::nullopt},
+    };
+    for (const auto& [save, build, expected] : cases)
+        EXPECT_EQ(P_GameManager::JugdingVersionNumIsUp(save, build), expected) << save << " in " << build;
+}
+
+class SavedGamePlayTest : public PlayTest {
+protected:
+    static P_GameManager& Manager() { return *P_GameManager::instance; }
+    fs::path SavePath() const { return m_DataFolder.Path() / "SaveData.dat"; }
+    std::string SaveText() const { return Files::Read(SavePath()).value_or(""); }
+
+    /// Runs until the start-up is over and its own saves are written.
+    void StartUp() {
+        RunUntil([] { return P_GameManager::instance && Manager().m_GameDataInitialised; });
+        Game().RunSeconds(2);
+        GlobalEvents::OnGameDataSaved.Subscribe(&Game(), [this] { ++m_Saves; });
+    }
+
+    /// An earlier launch that finished the first level, and was closed straight after.
+    void PlayEarlier() {
+        InEarlierLaunch([&] {
+            StartUp();
+            Global::GameData()->m_NumCredits = kCoins;
+            P_GameManager::GetLevelData(kFirstLevel)->m_Status = LevelStatus::Completed;
+            Manager().SaveAllDataRequest();
+        });
+    }
+
+    void EditSave(const std::function<void(GameDataSaveable&)>& edit) {
+        GameDataSaveable record = Util::ReadObjectFromFile<GameDataSaveable>(SavePath()).value();
+        edit(record);
+        ASSERT_TRUE(Util::WriteObjectToFile(SavePath(), record));
+    }
+    void StampSave(const Value& version) {
+        EditSave([&](GameDataSaveable& record) { record.m_CoreVariablesDict.Set(record.kVersionKey, version); });
+    }
+
+    int m_Saves = 0;
+};
+
+TEST_F(SavedGamePlayTest, ProgressOutlastsAQuitThatComesBeforeItsSaveIsDue) {
+    PlayEarlier();
+    StartUp();
+    EXPECT_FALSE(Manager().m_FreshStart);
+    EXPECT_EQ(Global::GameData()->m_NumCredits, kCoins);
+    EXPECT_EQ(P_GameManager::GetLevelData("100102")->m_Status, LevelStatus::Playable);
+}
+
+TEST_F(SavedGamePlayTest, RequestsShareAWriteAndWaitForTimeToRun) {
+    StartUp();
+    for (int request = 0; request < 10; ++request, Game().RunFrames(2)) Manager().SaveAllDataRequest();
+    Game().RunSeconds(0.22f);
+    Manager().SaveAllDataRequest();  // the first save has been stored by now, and is not yet written
+    Game().RunSeconds(2);
+    EXPECT_EQ(m_Saves, 2);
+
+    Clock::SetTimeScale(0);
+    Manager().SaveAllDataRequest();
+    Game().RunSeconds(2);
+    EXPECT_EQ(m_Saves, 2);
+    Clock::SetTimeScale(1);
+    Game().RunSeconds(1);
+    EXPECT_EQ(m_Saves, 3);
+}
+
+TEST_F(SavedGamePlayTest, ASaveThatFailsIsNotReportedAndTheNextOneWorks) {
+    StartUp();
+    const auto save = [&] {
+        Manager().SaveAllDataRequest();
+        Game().RunSeconds(1);
+    };
+    fs::remove(SavePath());
+    fs::create_directories(SavePath() / "in the way");
+    save();
+    EXPECT_EQ(m_Saves, 0);
+
+    fs::remove_all(SavePath());
+    const Value levels = std::exchange(Manager().m_GameDataSaveable->m_LevelDataDicts, Value());
+    save();
+    EXPECT_EQ(m_Saves, 0);
+    EXPECT_FALSE(fs::exists(SavePath()));
+
+    Manager().m_GameDataSaveable->m_LevelDataDicts = levels;
+    save();
+    EXPECT_EQ(m_Saves, 1);
+}
+
+TEST_F(SavedGamePlayTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
+    const std::function<void()> damages[]{
+        [&] { fs::resize_file(SavePath(), SaveText().size() / 2); },
+        [&] { std::ignore = Files::Write(SavePath(), std::string("\0\1\0\0\0\xff\xff garbage", 15)); },
+        [&] { std::ignore = Files::Write(SavePath(), EncodeBase64(R"({"_CoreVariablesDict": 7})")); },
+        [&] { EditSave([](GameDataSaveable& record) { record.m_ZoneDataDicts = {}; }); },
+        [&] { StampSave("one.two"); },
+    };
+    PlayEarlier();
+    for (int number = 1; const auto& damage : damages) {
+        damage();
+        const std::string damaged = SaveText();
+        InEarlierLaunch([&] {
+            StartUp();
+            EXPECT_TRUE(Manager().m_FreshStart) << number;
+        });
+        EXPECT_EQ(Files::Read(fmt::format("{}.unreadable{}", SavePath().string(), number++)), damaged);
+    }
+}
+
+TEST_F(SavedGamePlayTest, ASaveFromAnOlderReleaseIsGivenItsZone) {
+    PlayEarlier();
+    StampSave("1.1.9");
+    StartUp();
+
+    const GameData& game = *Global::GameData();
+    EXPECT_EQ(game.GetZoneData("1001")->m_Status, ZoneStatus::Completed);
+    EXPECT_TRUE(P_GameManager::IsAllPickupCollected("100104"));
+    EXPECT_EQ(game.GetZoneData("1002")->m_Status, ZoneStatus::Playable);
+    EXPECT_EQ(game.m_LastUnlockedZoneId, "1002");
+    EXPECT_THAT(DecodeBase64(SaveText()).value(), HasSubstr(fmt::format("\"{}\"", Manager().m_BuildVersion)));
+}
+
+TEST_F(SavedGamePlayTest, ASaveFromANewerBuildIsLeftAloneBehindANotice) {
+    PlayEarlier();
+    StampSave("9.0.0");
+    const std::string newer = SaveText();
+
+    RunUntil([] { return Controls::CanPress("UIVersionTipPanel/Dialog/Content/Update"); });
+    Manager().SaveAllDataRequest();
+    Game().RunSeconds(20);
+    EXPECT_THAT(Scenes::FindNode("Content/Version")->GetComponent<Text>()->GetText(), HasSubstr("9.0.0"));
+    EXPECT_FALSE(P_GameManager::GetLevelData(kFirstLevel));
+    EXPECT_EQ(Pointers::PressableControls().size(), 1);
+    Quit();
+    EXPECT_EQ(SaveText(), newer);
+}
+
+TEST_F(SavedGamePlayTest, TheDailyMarkerOnlyMovesOnAndANewDayRenewsTheSignIn) {
+    StartUp();
+    GameData& game = *Global::GameData();
+    game.m_DailyLandingTime = "20270115_false";
+    game.m_DailyLoginNum = "3_true_20270115";
+    const std::array<const char*, 3> steps[]{
+        {"20270114_true", "20270115_false", "3_true_20270115"},
+        {"20270116", "20270115_false", "3_true_20270115"},
+        {"20270115_true", "20270115_true", "3_true_20270115"},
+        {"20270116_false", "20270116_false", "3_false_20270115"},
+    };
+    for (const auto& [written, marker, signIn] : steps) {
+        Manager().SetDailyLandingTime(written);
+        EXPECT_EQ(Manager().m_DailyLandingTime(), marker) << written;
+        EXPECT_EQ(game.m_DailyLoginNum, signIn) << written;
+    }
+}
+
+TEST_F(SavedGamePlayTest, AnOutsideUnlockMarksTheSurvivorsOwnSlotAndTheResetClearsIt) {
+    StartUp();
+    const auto& members = Global::MemberConfig().members;
+    const MemberConfigItem& third = *std::ranges::find(members, 3, &MemberConfigItem::m_level_pos);
+    P_GameManager::CommunityUnlockExternal(third.m_id, true);
+    EXPECT_EQ(P_GameManager::GetLevelData(third.m_level_id)->ReadCollectedList(), "0_0_1");
+
+    Manager().DebugClearAllLevelProgress();
+    EXPECT_EQ(P_GameManager::GetLevelData(third.m_level_id)->ReadCollectedList(), "0_0_0");
+}
+
+}  // namespace
+}  // namespace torvane

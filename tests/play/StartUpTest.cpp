@@ -1,0 +1,142 @@
+// From launch to the map: the title, the settings and the loading screens.
+#include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/title/Tips.h"
+#include "game/core/title/TitleScreen.h"
+#include "game/ui/framework/UIRoot.h"
+#include "play/PlayTest.h"
+#include "playtest/Controls.h"
+#include "playtest/Route.h"
+
+namespace torvane {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr auto kStart = "StartPanel/Start";
+constexpr auto kAgreement = "Agreement/Toggle";
+
+class StartUpTest : public PlayTest {
+protected:
+    void WaitForTitle() {
+        RunUntil([] { return Controls::CanPress(kAgreement); });
+        Game().RunSeconds(1);
+    }
+    static bool IsShown(std::string_view path) { return bool(Scenes::FindNode(path)); }
+};
+
+TEST_F(StartUpTest, TheStartButtonWaitsForTheAgreementWhichIsRemembered) {
+    InEarlierLaunch([&] {
+        Game().RunSeconds(4.9f);
+        EXPECT_TRUE(IsShown("Splash"));
+        EXPECT_FALSE(P_GameManager::instance);
+
+        WaitForTitle();
+        EXPECT_FALSE(Controls::CanPress(kStart));
+        Game().Click(kAgreement);
+        EXPECT_TRUE(Controls::CanPress(kStart));
+    });
+
+    WaitForTitle();
+    Game().Click(kStart);
+    RunUntil([] { return P_GameManager::AreWeInTheMainMenu() && !UIRoot::IsInLoading(); });
+    EXPECT_FALSE(P_GameManager::m_RunningInEditorTestMode);
+}
+
+TEST_F(StartUpTest, TheGameIsAnnouncedBeforeItsFlagIsSet) {
+    std::vector<bool> flagWhenAnnounced;
+    P_GameManager::OnGameDataInitialised.Subscribe(
+        &Game(), [&] { flagWhenAnnounced.push_back(P_GameManager::instance->m_GameDataInitialised); });
+    WaitForTitle();
+    EXPECT_EQ(flagWhenAnnounced, std::vector{false});
+
+    const Ref<P_GameManager> first = P_GameManager::instance;
+    const Ref<Node> second = Instantiate(LoadTemplate("Essentials/P_GameManagement"));
+    Game().RunSeconds(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(P_GameManager::instance, first);
+    EXPECT_EQ(flagWhenAnnounced.size(), 1);
+}
+
+TEST_F(StartUpTest, WithoutANetworkTheTitleStaysAndSaysWhy) {
+    WaitForTitle();
+    Game().Click(kAgreement);
+    Application::SetNetworkReachability(Reachability::NotReachable);
+    Game().Click(kStart);
+    Game().RunSeconds(3);
+
+    EXPECT_TRUE(Route::IsAtTitle());
+    EXPECT_THAT(Do("sdk").ToText(), testing::HasSubstr("网络未连接，请联网后重试"));
+}
+
+TEST_F(StartUpTest, TheLanguageIsKeptAndEveryNoticeFitsInBoth) {
+    InEarlierLaunch([&] {
+        WaitForTitle();
+        for (const char* notice : {"Splash", "AgeNotice", "PolicyNotice", "UIVersionTipPanel"})
+            UIRoot::Instance->GetNode().FindDescendant(notice)->SetActive(true);
+        for (const Language& language : Localization::kLanguages) {
+            P_GameManager::instance->SetLanguage(std::string(language.code));
+            Game().RunFrames(2);
+            EXPECT_THAT(Text::FindOverflowing(), IsEmpty()) << language.code;
+        }
+    });
+
+    WaitForTitle();
+    EXPECT_TRUE(IsShown("ChineseName"));
+    EXPECT_FALSE(IsShown("Tagline"));
+
+    P_GameManager::instance->SetLanguage("tlh");
+    EXPECT_EQ(Preferences::GetString("Language"), "tlh");
+    EXPECT_EQ(Localization::LanguageCode(), "zh-CN");
+}
+
+class LoadingScreenTest : public PlayTest {
+protected:
+    void BeginLoad(LevelType type) {
+        EnterMap();
+        LevelConfigItem& row = Global::LevelConfig().levels.front();
+        row.scenePath = "BareLevel";
+        row.leveltype = type;
+        row.tipids = {"1", "2", "3"};
+        GlobalEvents::OnSceneLoaded.Subscribe(&Game(), [this] { m_LevelWasThere.push_back(bool(LevelManager::instance)); });
+        Route::RequestLevel(Game(), row.id);
+    }
+
+    void HoldFor(float seconds) {
+        Game().Press({270, 480});
+        Game().RunSeconds(seconds);
+        Game().Release();
+    }
+
+    std::vector<bool> m_LevelWasThere;  // each time that the loading screen said it was going
+};
+
+TEST_F(LoadingScreenTest, ATouchEndsItOnceANormalLevelIsThere) {
+    BeginLoad(LevelType::Normal);
+    HoldFor(1);
+    EXPECT_FALSE(UIRoot::IsInLoading());
+    Game().RunSeconds(10);
+    EXPECT_EQ(m_LevelWasThere, std::vector{true});
+}
+
+TEST_F(LoadingScreenTest, ItEndsByItselfHoweverOftenTheTipChangesAndShowsEachInTurn) {
+    BeginLoad(LevelType::Limit);
+    Do("set Tips m_refreshTime 0.1");
+    const Ref<Text> hint = Scenes::FindNode("Tips/Card/Hint")->GetComponent<Text>();
+    std::set<std::string> terms;
+    for (int tip = 0; tip < 3; ++tip, Game().RunFrames(7)) terms.insert(hint->Term());
+    EXPECT_THAT(terms, testing::ElementsAre("Tip_1", "Tip_2", "Tip_3"));
+
+    RunUntil([] { return !UIRoot::IsInLoading(); }, 6);
+    Game().RunSeconds(10);
+    EXPECT_EQ(m_LevelWasThere, std::vector{true});
+}
+
+}  // namespace
+}  // namespace torvane
