@@ -205,7 +205,8 @@ TEST_F(LevelFlowTest, TheLastDigitOfTheChosenIdPicksTheHelicopter) {
     EnterMap();
     const Ref<HelicopterDisplay> display = Instantiate(LoadTemplate<HelicopterDisplay>("Helicopters/Display"));
     const Node& anchor = *display->GetNode().FindChild("Model");
-    for (const auto& [id, model] : {std::pair{"1003", "Mammoth"}, {"1009", "Robin"}, {"2017", "Sleigh"}, {"", "Robin"}}) {
+    for (const auto& [id, model] :
+         {std::pair{"1003", "Mammoth"}, {"1009", "Robin"}, {"2017", "Sleigh"}, {"", "Robin"}}) {
         Global::GameData()->m_CurrrentHelicopterId = id;
         display->ChangeSkin();
         ASSERT_EQ(anchor.ChildCount(), 1);

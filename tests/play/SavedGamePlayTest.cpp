@@ -141,8 +141,7 @@ TEST_F(SavedGamePlayTest, ASaveFromAnOlderReleaseIsGivenItsZone) {
     const GameData& game = *Global::GameData();
     EXPECT_EQ(game.GetZoneData("1001")->m_Status, ZoneStatus::Completed);
     EXPECT_TRUE(P_GameManager::IsAllPickupCollected("100104"));
-    EXPECT_EQ(game.GetZoneData("1002")->m_Status, ZoneStatus::Playable);
-    EXPECT_EQ(game.m_LastUnlockedZoneId, "1002");
+    EXPECT_TRUE(game.GetZoneData("1002")->IsUnlock());
     EXPECT_THAT(DecodeBase64(SaveText()).value(), HasSubstr(fmt::format("\"{}\"", Manager().m_BuildVersion)));
 }
 

@@ -72,7 +72,7 @@ TEST_F(StartUpTest, WithoutANetworkTheTitleStaysAndSaysWhy) {
     Game().RunSeconds(3);
 
     EXPECT_TRUE(Route::IsAtTitle());
-    EXPECT_THAT(Do("sdk").ToText(), testing::HasSubstr("网络未连接，请联网后重试"));
+    EXPECT_THAT(Do("log").ToText(), testing::HasSubstr("网络未连接，请联网后重试"));
 }
 
 TEST_F(StartUpTest, TheLanguageIsKeptAndEveryNoticeFitsInBoth) {
@@ -104,7 +104,8 @@ protected:
         row.scenePath = "BareLevel";
         row.leveltype = type;
         row.tipids = {"1", "2", "3"};
-        GlobalEvents::OnSceneLoaded.Subscribe(&Game(), [this] { m_LevelWasThere.push_back(bool(LevelManager::instance)); });
+        GlobalEvents::OnSceneLoaded.Subscribe(&Game(),
+                                              [this] { m_LevelWasThere.push_back(bool(LevelManager::instance)); });
         Route::RequestLevel(Game(), row.id);
     }
 
