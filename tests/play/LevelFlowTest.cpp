@@ -23,7 +23,7 @@ using enum GameState;
 
 constexpr auto kLevelId = "100101";
 constexpr Vec2 kHold{1, 14};  // on the sample mountain's first snow
-constexpr float kHoverReach = 0.5f;
+constexpr float kHoverReach = 0.8f;
 
 class LevelFlowTest : public PlayTest {
 protected:

@@ -21,7 +21,7 @@ namespace {
 using Args = const Arguments&;
 
 constexpr float kOverviewDistance = 39;  // the level camera's, so that fog and shadows look as they do in play
-constexpr float kOverviewMargin = 1.03f;
+constexpr float kOverviewMargin = 1.08f;
 
 Value ShownScreens() {
     Value::List names;
@@ -76,6 +76,7 @@ void Overview(Playtest&, Args args, Value& answer) {
     const Vec3 size = terrain.Size();
     const Ref<Camera> camera = Node::Create("Overview")->AddComponent<Camera>();
     camera->GetNode().SetPosition(WithZ(XY(terrain.Center()), -kOverviewDistance));
+    camera->SetClipRange(1, kOverviewDistance + terrain.max.z);  // the distance is arranged for another camera
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(kOverviewMargin * std::max(size.y, size.x / camera->Aspect()) / 2);
     const Pixels picture = RenderSystem::Current()->CaptureCamera(*camera);
