@@ -1,4 +1,5 @@
 // From launch to the map: the title, the settings and the loading screens.
+#include "engine/base/Json.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/text/Text.h"
@@ -72,7 +73,7 @@ TEST_F(StartUpTest, WithoutANetworkTheTitleStaysAndSaysWhy) {
     Game().RunSeconds(3);
 
     EXPECT_TRUE(Route::IsAtTitle());
-    EXPECT_THAT(Do("log").ToText(), testing::HasSubstr("网络未连接，请联网后重试"));
+    EXPECT_THAT(Do("log").ToText(), testing::HasSubstr(ToJson("没有网络")));
 }
 
 TEST_F(StartUpTest, TheLanguageIsKeptAndEveryNoticeFitsInBoth) {

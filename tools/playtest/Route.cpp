@@ -79,7 +79,7 @@ void RequestLevel(Playtest& game, const std::string& levelId) {
     } else {
         throw PlaytestError("there is no level {}", levelId);
     }
-    if (!UIRoot::IsInLoading()) throw PlaytestError("the game would not load {}", levelId);
+    WaitFor(game, "the loading screen", UIRoot::IsInLoading);
 }
 
 void ToFirstShot(Playtest& game) {
