@@ -96,7 +96,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::Settle() {
-    if (!IsLive()) return;
+    if (!IsLive() || m_Space == CanvasSpace::World) return;
     const bool coveredScreen = std::exchange(m_CoversScreen, IsRoot());
     if (m_CoversScreen) return CoverScreen();
     if (!coveredScreen) return;
@@ -155,6 +155,7 @@ void Canvas::Collect(const Node& node, const Placement& placement, std::vector<I
 
 void Canvas::Submit(DrawList& list) {
     Canvas& root = *RootOf(GetNode());
+    if (root.m_Space == CanvasSpace::World && !DrawingCamera()) return;
     root.Settle();
     Widget::SettleLayout();
 

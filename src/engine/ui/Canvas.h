@@ -13,8 +13,10 @@ enum class CanvasSpace {
     Overlay,
     /// Upright before a camera, so that models and particles among the controls share its world.
     Camera,
+    /// Wherever its node is in the scene, for labels that belong to things. It takes no presses.
+    World,
 };
-ENUM_NAMES(CanvasSpace, Overlay, Camera)
+ENUM_NAMES(CanvasSpace, Overlay, Camera, World)
 
 /// The sheet that controls lie on, drawn in the order of the tree.
 ///

@@ -1,15 +1,38 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/progression/collections/CollectionMemberData.h"
 
 namespace torvane {
 
-/// Keeps count of the survivors who have been rescued, and of the groups that they complete.
-// TODO: only the interface so far.
+class InGamePickup;
+
+/// Knows which survivors have been rescued, and which groups of them the last level completed.
 class P_CollectionManager final : public Component {
 public:
-    static Ref<P_CollectionManager> Instance() { return {}; }
+    static void Describe(Type<P_CollectionManager>& type);
 
+    static inline Ref<P_CollectionManager> Instance;
+
+    // Both are false until the saved game is ready.
+    static bool IsMemberCollected(std::string_view memberId);
+    static bool IsMemberGroupCollected(std::string_view groupId);
+    /// For developers: counts all this level's survivors as just rescued.
+    static void CollectedAllMemeber();
+
+    const std::vector<std::string>& LastLevelCompleteGroups() const { return m_lastLevelCompleteGroups; }
+
+private:
+    void OnCreate() override;
+    void OnPlayerStartingLevel();
+    void OnPickupCollected(Ref<InGamePickup> pickup);
+    void OnEventReachingEndMarker();
+    void BalanceGroups();
+    static const CollectionMemberData* MemberData();
+
+    bool m_fullLogging = false;
+    std::optional<CollectionMemberData> m_memberData;
+    std::vector<std::string> m_lastLevelCollectedPickups;
     std::vector<std::string> m_lastLevelCompleteGroups;
 };
 
