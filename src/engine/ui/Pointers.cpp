@@ -80,6 +80,7 @@ std::vector<Ref<Node>> Raycast(Vec2 screenPoint) {
 
     Canvas::SettleAll();
     for (const Canvas* layer : Canvas::Layers()) {
+        if (Canvas::RootOf(layer->GetNode())->GetSpace() == CanvasSpace::World) continue;
         for (const Canvas::Item& item : layer->Items()) {
             if (IsHit(item, *canvasPoint)) hits.emplace_back(item.graphic->GetNode());
         }

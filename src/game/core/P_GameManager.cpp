@@ -28,7 +28,7 @@
 #include "game/services/sdk/P_PelqoSDKManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
-#include "game/world/pickups/Rescue.h"
+#include "game/world/rescue/Rescue.h"
 
 namespace torvane {
 namespace {
