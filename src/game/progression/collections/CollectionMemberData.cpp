@@ -7,7 +7,8 @@
 
 namespace torvane {
 
-MemberCollectState::MemberCollectState(std::string id, Ref<GameData> gameData) : m_id(std::move(id)), m_config(Global::GetMemberInfo(m_id)), m_gameData(gameData) {}
+MemberCollectState::MemberCollectState(std::string id, Ref<GameData> gameData)
+    : m_id(std::move(id)), m_config(Global::GetMemberInfo(m_id)), m_gameData(gameData) {}
 
 bool MemberCollectState::IsCollected() const {
     const Ref<LevelData> level = m_config && m_gameData ? m_gameData->GetLevelData(m_config->m_level_id) : nullptr;
@@ -15,7 +16,8 @@ bool MemberCollectState::IsCollected() const {
 }
 
 CollectionMemberData::CollectionMemberData(Ref<GameData> gameData) : m_gameData(gameData) {
-    for (const MemberConfigItem& member : Global::MemberConfig().members) m_allStates.emplace_back(member.m_id, gameData);
+    for (const MemberConfigItem& member : Global::MemberConfig().members)
+        m_allStates.emplace_back(member.m_id, gameData);
 }
 
 const MemberCollectState* CollectionMemberData::GetMemberState(std::string_view id) const {

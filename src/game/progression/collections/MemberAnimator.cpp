@@ -40,7 +40,8 @@ void MemberAnimator::SetUnscaledTimeUpdate() {
 
 void MemberAnimator::SetCanCastShadow(bool canCast) {
     m_canCastShadow = canCast;
-    for (const Ref<Renderer>& renderer : GetNode().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) renderer->SetCastShadows(canCast);
+    for (const Ref<Renderer>& renderer : GetNode().GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+        renderer->SetCastShadows(canCast);
 }
 
 }  // namespace torvane

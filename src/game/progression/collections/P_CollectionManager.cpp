@@ -34,10 +34,13 @@ const CollectionMemberData* P_CollectionManager::MemberData() {
     return &*Instance->m_memberData;
 }
 
-bool P_CollectionManager::IsMemberCollected(std::string_view memberId) { return MemberData() && MemberData()->IsMemberCollected(memberId); }
+bool P_CollectionManager::IsMemberCollected(std::string_view memberId) {
+    return MemberData() && MemberData()->IsMemberCollected(memberId);
+}
 
 bool P_CollectionManager::IsMemberGroupCollected(std::string_view groupId) {
-    return MemberData() && std::ranges::all_of(Global::MemberConfig().FindItemsByGroupId(groupId), IsMemberCollected, &MemberConfigItem::m_id);
+    return MemberData() && std::ranges::all_of(Global::MemberConfig().FindItemsByGroupId(groupId), IsMemberCollected,
+                                               &MemberConfigItem::m_id);
 }
 
 void P_CollectionManager::OnPlayerStartingLevel() {
@@ -68,7 +71,8 @@ void P_CollectionManager::BalanceGroups() {
 void P_CollectionManager::CollectedAllMemeber() {
     if (!Instance) return;
     for (const MemberConfigItem& member : Global::MemberConfig().members) {
-        if (member.m_level_id == LevelManager::CurrentLevelId) Instance->m_lastLevelCollectedPickups.push_back(member.m_id);
+        if (member.m_level_id == LevelManager::CurrentLevelId)
+            Instance->m_lastLevelCollectedPickups.push_back(member.m_id);
     }
     Instance->BalanceGroups();
 }

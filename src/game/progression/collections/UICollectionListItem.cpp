@@ -54,7 +54,9 @@ void UICollectionListItem::Setup(const InGamePickupVO* vo) {
 void UICollectionListItem::UpdateState() {
     SetCoinActive(false);
     SetIsCollected(false);
-    if (!m_vo) return Log::Info("<color=red>PickupVO[{0}] is NUll -> IsCollected: {1}</color>", GetNode().Name(), BoolToText(m_isCollected));
+    if (!m_vo)
+        return Log::Info("<color=red>PickupVO[{0}] is NUll -> IsCollected: {1}</color>", GetNode().Name(),
+                         BoolToText(m_isCollected));
     if (m_vo->pickupState != PickupState::Collected) return;
 
     SetCoinActive(m_vo->isJustCollected);
@@ -64,7 +66,8 @@ void UICollectionListItem::UpdateState() {
 }
 
 void UICollectionListItem::SetUpModel() {
-    if (!m_itemObject && !m_vo->modelTemplate) return Log::Warning("<color=yellow>Pickup {} has no model</color>", m_vo->id);
+    if (!m_itemObject && !m_vo->modelTemplate)
+        return Log::Warning("<color=yellow>Pickup {} has no model</color>", m_vo->id);
     if (!m_itemObject) m_itemObject = Instantiate(m_vo->modelTemplate, m_itemContainer);
 
     m_itemObject->SetName("Model");
@@ -104,7 +107,9 @@ void UICollectionListItem::SetModelActive(bool on) {
     if (m_itemObject) m_itemObject->SetActive(on);
 }
 
-void UICollectionListItem::SetCoinActive(bool on) { m_coinText->SetActive(on); }
+void UICollectionListItem::SetCoinActive(bool on) {
+    m_coinText->SetActive(on);
+}
 
 void UICollectionListItem::SetParent(Ref<Node> parent) {
     Node& node = GetNode();

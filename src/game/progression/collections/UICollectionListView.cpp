@@ -75,7 +75,8 @@ void UICollectionListView::ShowItem(UICollectionListItem& slot, bool showRewards
     slot.GetNode().SetActive(true);
     slot.UpdateState();
     if (slot.IsJustCollected()) slot.SetRewardsActive(showRewards);
-    if (slot.IsMemeber() && slot.IsCollected()) slot.PlayAnim(m_actionPool.empty() ? MemberAnimatorStates::Waving_01 : m_actionPool.front());
+    if (slot.IsMemeber() && slot.IsCollected())
+        slot.PlayAnim(m_actionPool.empty() ? MemberAnimatorStates::Waving_01 : m_actionPool.front());
 }
 
 float UICollectionListView::ShowCurrentCollectedItems(bool showRewards, bool animate) {

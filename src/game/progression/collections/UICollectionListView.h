@@ -37,7 +37,9 @@ private:
 
     Ref<UICollectionListItem> m_itemTemplate;
     Ref<Node> m_gridNode;
-    std::vector<MemberAnimatorStates> m_actionPool{MemberAnimatorStates::Celebration_01, MemberAnimatorStates::Celebration_02, MemberAnimatorStates::Celebration_03};
+    std::vector<MemberAnimatorStates> m_actionPool{MemberAnimatorStates::Celebration_01,
+                                                   MemberAnimatorStates::Celebration_02,
+                                                   MemberAnimatorStates::Celebration_03};
 
     int m_itemCount = NORMAL_LEVEL_PICKUPS_COUNT;
     std::vector<Ref<UICollectionListItem>> m_itemList;

@@ -51,7 +51,8 @@ void UICollectionSharePanel::ShowSharePanel(const std::string& itemId) {
     if (isLetter) return shareContenText->SetTerm(item->m_desc);
 
     MeshContent3D->SetEnabled(true);
-    tempShareObject = Instantiate(item->ModelPrefab() ? item->ModelPrefab() : ShareTemplateTest->GetNode(), MeshContent3DAnchor);
+    tempShareObject =
+        Instantiate(item->ModelPrefab() ? item->ModelPrefab() : ShareTemplateTest->GetNode(), MeshContent3DAnchor);
     tempShareObject->SetLocalPosition(Vec3(0));
     tempShareObject->SetLocalScale(Vec3(kModelScale));
 }
@@ -68,6 +69,8 @@ void UICollectionSharePanel::ButtonClose() {
     if (scrollContentPanel) scrollContentPanel->SetActiveState(true);
 }
 
-void UICollectionSharePanel::ButtonShare() { Log::Info("============ButtonShare==========="); }
+void UICollectionSharePanel::ButtonShare() {
+    Log::Info("============ButtonShare===========");
+}
 
 }  // namespace torvane

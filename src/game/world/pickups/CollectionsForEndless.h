@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <vector>
+
 #include "game/world/pickups/CollectItemType.h"
 
 namespace torvane {

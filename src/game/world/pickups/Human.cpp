@@ -18,11 +18,13 @@ void Human::Describe(Type<Human>& type) {
 }
 
 void Human::OnCreate() {
-    CallRepeatedly("Idle", kFirstIdleSeconds, kIdleEverySeconds, [this] { ChangeBehaviourState(HelperBehaviourState::Idle); });
+    CallRepeatedly("Idle", kFirstIdleSeconds, kIdleEverySeconds,
+                   [this] { ChangeBehaviourState(HelperBehaviourState::Idle); });
 }
 
 bool Human::ChangeBehaviourState(HelperBehaviourState state) {
-    if (state == HelperBehaviourState::None || state == HelperBehaviourState::Idle) m_Animator->CrossFade("Idle", kFadeSeconds);
+    if (state == HelperBehaviourState::None || state == HelperBehaviourState::Idle)
+        m_Animator->CrossFade("Idle", kFadeSeconds);
     return true;
 }
 

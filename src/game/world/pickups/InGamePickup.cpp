@@ -148,7 +148,9 @@ void InGamePickup::InitialiseIdleInterupt() {
     StartSequence(CR_InteruptIdleOccasionally());
 }
 
-bool InGamePickup::IsWaiting() const { return m_pickup->m_PickupState == PickupState::NotCollected; }
+bool InGamePickup::IsWaiting() const {
+    return m_pickup->m_PickupState == PickupState::NotCollected;
+}
 
 Sequence InGamePickup::CR_InteruptIdleOccasionally() {
     co_await Seconds(Random().Range(kFirstInterruptionSeconds.x, kFirstInterruptionSeconds.y));
@@ -161,7 +163,8 @@ Sequence InGamePickup::CR_InteruptIdleOccasionally() {
                 m_LastIdle = Stand_Trapped_Waving;
             } else {
                 m_LastIdle = PickSpecialIdle();
-                wavesLeft = Random().Range(m_NumTimesToSkipBeforePlayingSpecialIdleInteruptMin, m_NumTimesToSkipBeforePlayingSpecialIdleInteruptMax + 1);
+                wavesLeft = Random().Range(m_NumTimesToSkipBeforePlayingSpecialIdleInteruptMin,
+                                           m_NumTimesToSkipBeforePlayingSpecialIdleInteruptMax + 1);
             }
             co_await CR_Interrupt(m_LastIdle, Stand_Trapped_Idle);
         }
@@ -171,7 +174,8 @@ Sequence InGamePickup::CR_InteruptIdleOccasionally() {
 
 Sequence InGamePickup::CR_Interrupt(MemberAnimatorStates action, MemberAnimatorStates idle) {
     const float length = ChangeMemberAction(action);
-    if (action == Hanging_Waving || action == Stand_Trapped_Waving) PlaySfx(SFXLib::FX::Survivor_ShoutingForHelp(vo.gender), kShoutVolume);
+    if (action == Hanging_Waving || action == Stand_Trapped_Waving)
+        PlaySfx(SFXLib::FX::Survivor_ShoutingForHelp(vo.gender), kShoutVolume);
     co_await Seconds(length);
     if (IsWaiting() && m_LastAnimState == action) ChangeMemberAction(idle);  // unless the snow has fallen meanwhile
 }
@@ -180,7 +184,9 @@ MemberAnimatorStates InGamePickup::PickSpecialIdle() const {
     constexpr float kStruggleBelow = 0.2f;
     constexpr float kSecondActionAbove = 0.6f;
     const float roll = Random().Fraction();
-    const MemberAnimatorStates choice = roll < kStruggleBelow ? Stand_Trapped_Struggle : (roll > kSecondActionAbove ? stand_trapped_action_2 : stand_trapped_action_1);
+    const MemberAnimatorStates choice =
+        roll < kStruggleBelow ? Stand_Trapped_Struggle
+                              : (roll > kSecondActionAbove ? stand_trapped_action_2 : stand_trapped_action_1);
     return choice == m_LastIdle ? stand_trapped_action_1 : choice;
 }
 
@@ -232,7 +238,8 @@ void InGamePickup::RescueMember() {
     } else {
         PlaySfx(SFXLib::FX::Survivor_Rescued(vo.gender), kVoiceVolume);
     }
-    Rescue::instance->StartRescue(GetNode().Position(), m_modelObject, WhileAlive(this, [this] { OnTakenUpToHeli(); }), WhileAlive(this, [this] { OnHookConnecting(); }));
+    Rescue::instance->StartRescue(GetNode().Position(), m_modelObject, WhileAlive(this, [this] { OnTakenUpToHeli(); }),
+                                  WhileAlive(this, [this] { OnHookConnecting(); }));
 }
 
 void InGamePickup::OnHookConnecting() {
@@ -241,9 +248,13 @@ void InGamePickup::OnHookConnecting() {
     PlaySfx(SFXLib::FX::Survivor_PulledUpByHeliHook(vo.gender), kVoiceVolume);
 }
 
-void InGamePickup::OnTakenUpToHeli() { m_modelObject->SetActive(false); }
+void InGamePickup::OnTakenUpToHeli() {
+    m_modelObject->SetActive(false);
+}
 
-Ref<MemberAnimator> InGamePickup::GetMemberAnimator() const { return m_modelObject ? m_modelObject->GetComponent<MemberAnimator>() : nullptr; }
+Ref<MemberAnimator> InGamePickup::GetMemberAnimator() const {
+    return m_modelObject ? m_modelObject->GetComponent<MemberAnimator>() : nullptr;
+}
 
 float InGamePickup::ChangeMemberAction(MemberAnimatorStates state) {
     const Ref<MemberAnimator> animator = GetMemberAnimator();
@@ -256,6 +267,8 @@ void InGamePickup::StopMemberAction() {
     if (const Ref<MemberAnimator> animator = GetMemberAnimator()) animator->Stop();
 }
 
-void InGamePickup::PlaySfx(std::string_view path, float volume) { SoundManager::Instance().PlayEvent(path, GetNode(), volume); }
+void InGamePickup::PlaySfx(std::string_view path, float volume) {
+    SoundManager::Instance().PlayEvent(path, GetNode(), volume);
+}
 
 }  // namespace torvane

@@ -17,7 +17,8 @@ InGamePickupVO InGamePickupVO::Create(std::string id) {
         vo.linkedLevelIds = {member->m_level_id};
         vo.linkedLevelPosIndex = member->m_level_pos;
         vo.gender = member->Gender();
-    } else if (const CollectionConfigItem* item = IsPickupAsCollection(vo.id) ? Global::GetCollectionItem(vo.id) : nullptr) {
+    } else if (const CollectionConfigItem* item =
+                   IsPickupAsCollection(vo.id) ? Global::GetCollectionItem(vo.id) : nullptr) {
         vo.modelTemplate = FindPrefabFromCollectionInfo(item);
         vo.type = PickupType::Collection;
         vo.itemType = item->m_type;
@@ -28,7 +29,9 @@ InGamePickupVO InGamePickupVO::Create(std::string id) {
     return vo;
 }
 
-Ref<Node> InGamePickupVO::FindPrefabFromCollectionInfo(const CollectionConfigItem* info) { return info ? info->ModelPrefab() : nullptr; }
+Ref<Node> InGamePickupVO::FindPrefabFromCollectionInfo(const CollectionConfigItem* info) {
+    return info ? info->ModelPrefab() : nullptr;
+}
 
 Ref<Node> InGamePickupVO::FindPrefabFormMemberInfo(const MemberConfigItem* info) {
     const Ref<Node> model = info ? info->ModelTemplate() : nullptr;

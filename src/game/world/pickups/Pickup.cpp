@@ -50,7 +50,9 @@ void Pickup::Initialise(int id, PickupState pickupState) {
     if (isWaiting) UndoCollectAnimation();
     SetCollectable(isWaiting);
     SetVisualActiveState(isWaiting);
-    if (m_PickupObjectLeftoverRenderer) m_PickupObjectLeftoverRenderer->SetEnabled(!isWaiting && LevelManager::instance->m_GameMode != GameMode::Endless);
+    if (m_PickupObjectLeftoverRenderer)
+        m_PickupObjectLeftoverRenderer->SetEnabled(!isWaiting &&
+                                                   LevelManager::instance->m_GameMode != GameMode::Endless);
 }
 
 void Pickup::SetCollectable(bool collectable) {
@@ -77,7 +79,8 @@ void Pickup::OnTriggerEnter2D(Collider2D& other) {
     m_PickupState = PickupState::Collected;
     SetCollectable(false);
 
-    if (m_modelObject && m_modelObject->m_customParticle) m_CustomBurst = Instantiate(m_modelObject->m_customParticle, GetNode());
+    if (m_modelObject && m_modelObject->m_customParticle)
+        m_CustomBurst = Instantiate(m_modelObject->m_customParticle, GetNode());
     const Ref<ParticleSystem> burst = m_CustomBurst ? m_CustomBurst : m_ParticlesCollectPickup;
     PlayCollectAnimation(burst);
     if (burst) burst->Play();
@@ -92,7 +95,9 @@ void Pickup::PlayCollectAnimation(Ref<ParticleSystem> burst) {
         case ItemAniType::Sprout: StartSequence(CR_Sprout(burst)); break;
         case ItemAniType::Flower: ModelAnimator()->Play("Play"); break;
         case ItemAniType::Bird: StartSequence(CR_Fly()); break;
-        case ItemAniType::WaterPipe: SoundManager::Instance().PlayEvent("event:/FX/Enviro/FountainSpray", GetNode()); break;
+        case ItemAniType::WaterPipe:
+            SoundManager::Instance().PlayEvent("event:/FX/Enviro/FountainSpray", GetNode());
+            break;
     }
 }
 
@@ -107,13 +112,17 @@ void Pickup::UndoCollectAnimation() {
     if (const Ref<Animator> animator = ModelAnimator()) animator->PlayDefault();
 }
 
-Ref<Animator> Pickup::ModelAnimator() const { return m_modelObject ? m_modelObject->GetNode().GetComponentInChildren<Animator>() : nullptr; }
+Ref<Animator> Pickup::ModelAnimator() const {
+    return m_modelObject ? m_modelObject->GetNode().GetComponentInChildren<Animator>() : nullptr;
+}
 
 void Pickup::FlyOut() {
     Node& node = GetNode();
     LeavePerch(node);
     node.SetEulerAngles({0, 0, Random().Range(-kFlyoutSpread, kFlyoutSpread)});
-    Tweens::Move(node, node.Position() + node.Up() * kFlyoutDistance, kFlyoutSeconds).SetEase(Ease::InOutSine).OnComplete(this, [this] { SetVisualActiveState(false); });
+    Tweens::Move(node, node.Position() + node.Up() * kFlyoutDistance, kFlyoutSeconds)
+        .SetEase(Ease::InOutSine)
+        .OnComplete(this, [this] { SetVisualActiveState(false); });
 }
 
 Sequence Pickup::CR_Sprout(Ref<ParticleSystem> burst) {

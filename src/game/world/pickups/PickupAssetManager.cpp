@@ -39,7 +39,8 @@ void PickupAssetManager::Init() {
     if (m_gameMode == GameMode::Endless) {
         InitItemsForEndlessLevel();
         Log::Info("<color=red>=================================Regis===================</color>");
-        EndlessSpawnerManager::OnFinishedSpawningRegisteredSpawners.Subscribe(this, &PickupAssetManager::OnFinishedSpawningRegisteredSpawners);
+        EndlessSpawnerManager::OnFinishedSpawningRegisteredSpawners.Subscribe(
+            this, &PickupAssetManager::OnFinishedSpawningRegisteredSpawners);
     }
 }
 
@@ -56,7 +57,8 @@ void PickupAssetManager::SetupFromPickupLinear() {
     const std::vector<Ref<PickupLinear>> found = Scenes::FindComponents<PickupLinear>();
     if (found.empty()) return Log::Info("<color=red>--> Can't Find any pickups under {0}</color>", K_PICKUP_NODE_NAME);
     if (m_levelData->PickupsCount() < std::ssize(found)) {
-        Log::Info("<color=yellow>--> pickups count[{0}] > level data collected count [{1}]</color>", found.size(), m_levelData->PickupsCount());
+        Log::Info("<color=yellow>--> pickups count[{0}] > level data collected count [{1}]</color>", found.size(),
+                  m_levelData->PickupsCount());
     }
 
     for (int i = 0; i < std::ssize(found); ++i) {
@@ -87,7 +89,8 @@ void PickupAssetManager::InitItemsForEndlessLevel() {
 }
 
 CollectionsForEndless PickupAssetManager::FindItemsForEndlessLevel(const std::string& zoneId) {
-    const EventConfigItem* event = LevelManager::instance->m_LevelConfig->isEvent ? Global::EventConfig().GetCurrentEvent() : nullptr;
+    const EventConfigItem* event =
+        LevelManager::instance->m_LevelConfig->isEvent ? Global::EventConfig().GetCurrentEvent() : nullptr;
     const EventConfig::EventType eventType = event ? event->m_type : EventConfig::EventType::None;
 
     std::vector<CollectionsForEndless::Row> rows;
@@ -107,7 +110,8 @@ void PickupAssetManager::SetupFromPickupEndless() {
             pickup = found->GetNode().AddComponent<InGamePickup>();
             pickup->Init(GetRandomIDByType(found->GetItemType()), found->m_PickupState);
             if (pickup->ReplaceModelByState()) {
-                pickup->onCollected = WhileAlive(this, [this](InGamePickup& collected) { OnEndlessPickupCollected(collected); });
+                pickup->onCollected =
+                    WhileAlive(this, [this](InGamePickup& collected) { OnEndlessPickupCollected(collected); });
             } else {
                 found->GetComponent<Collider2D>()->SetEnabled(false);
             }

@@ -26,7 +26,9 @@ public:
     static void Setup(Node& root);
     // Both are empty without a manager.
     static std::vector<Ref<InGamePickup>> InGamePickups();
-    static std::vector<Ref<Pickup>> Pickups() { return Instance ? Instance->GetCurrentPickups() : std::vector<Ref<Pickup>>(); }
+    static std::vector<Ref<Pickup>> Pickups() {
+        return Instance ? Instance->GetCurrentPickups() : std::vector<Ref<Pickup>>();
+    }
 
     const EndlessLevelCollectionVO& EndlessVO() const { return m_endlessVO; }
     void GetAllPickupDebug();

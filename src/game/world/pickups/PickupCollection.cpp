@@ -36,7 +36,9 @@ void PickupCollection::OnCreate() {
     StayInMountain();
 }
 
-void PickupCollection::StayInMountain() { helperIdleStates = {Idle, MountainWave, MountainWave, MountainWave, MountainWave}; }
+void PickupCollection::StayInMountain() {
+    helperIdleStates = {Idle, MountainWave, MountainWave, MountainWave, MountainWave};
+}
 
 void PickupCollection::StayInCollection() {
     helperIdleStates = {Idle, Clap, Bow, Wave, Jump, Nod};
@@ -47,7 +49,8 @@ void PickupCollection::StayInCollection() {
 }
 
 void PickupCollection::OnUpdate() {
-    if (!isUpdateIdleBehaviourOn || m_Category != CollectCategory::Human || Clock::Time() <= m_TimeToNextPlayIdle) return;
+    if (!isUpdateIdleBehaviourOn || m_Category != CollectCategory::Human || Clock::Time() <= m_TimeToNextPlayIdle)
+        return;
     m_TimeToNextPlayIdle = Clock::Time() + Random().Range(m_MinTimeBetweenIdleSound, m_MaxTimeBetweenIdleSound);
     ChangeBehaviourState(Random().Pick(helperIdleStates));
 }

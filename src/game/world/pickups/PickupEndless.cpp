@@ -14,7 +14,9 @@ void PickupEndless::Describe(Type<PickupEndless>& type) {
 
 void PickupEndless::InitialiseItemType(CollectItemType type) {
     if (!EndlessModeManager::instance) {
-        return Log::Error("EndlessModeManager doesn't exists. Must be trying to initialise PickupItems in a mode that isn't endless. This functionality isn't supported yet.");
+        return Log::Error(
+            "EndlessModeManager doesn't exists. Must be trying to initialise PickupItems in a mode that isn't endless. "
+            "This functionality isn't supported yet.");
     }
     m_ItemType = type;
 }
@@ -29,7 +31,8 @@ void PickupEndless::SpawnArtObject(Ref<Node> artPrefab) {
     const Ref<Node> art = Instantiate(artPrefab, node.Position(), node.Rotation(), node);
     m_PickupObjectRenderer = art->GetComponent<Renderer>();
     if (!m_PickupObjectRenderer) {
-        Log::Error("Could not get renderer for art prefab: {} provided for pickupItem: {} of type: {}", artPrefab->Name(), node.Name(), EnumName(m_ItemType));
+        Log::Error("Could not get renderer for art prefab: {} provided for pickupItem: {} of type: {}",
+                   artPrefab->Name(), node.Name(), EnumName(m_ItemType));
         Destroy(art);
     }
     Log::Info("Instantiated pickup item art asset: {} from prefab: {}", art->Name(), artPrefab->Name());

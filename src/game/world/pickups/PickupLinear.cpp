@@ -1,6 +1,5 @@
 #include "game/world/pickups/PickupLinear.h"
 
-
 namespace torvane {
 
 REGISTER_COMPONENT(PickupLinear);
@@ -12,7 +11,8 @@ void PickupLinear::Describe(Type<PickupLinear>& type) {
 
 void PickupLinear::CollectPickup() {
     Pickup::CollectPickup();
-    if (m_LinearPickupType == LinearPickupType::NotSet) Log::Warning("Collected a linear pickup but it's type was not set - the level needs editing to address this");
+    if (m_LinearPickupType == LinearPickupType::NotSet)
+        Log::Warning("Collected a linear pickup but it's type was not set - the level needs editing to address this");
 }
 
 }  // namespace torvane

@@ -30,7 +30,8 @@ void PickupManager::OnStart() {
         if (m_LevelPickups.empty()) {
             Log::Warning("Current level has no pickup objects, yet each level should contain {}", kPickupsInALevel);
         } else if (std::ssize(m_LevelPickups) != kPickupsInALevel) {
-            Log::Warning("Current level has {} pickups, yet each level should contain {}", m_LevelPickups.size(), kPickupsInALevel);
+            Log::Warning("Current level has {} pickups, yet each level should contain {}", m_LevelPickups.size(),
+                         kPickupsInALevel);
         }
     }
     LevelManager::OnResurrectSequenceStarting.Subscribe(this, [this] { m_LastResetPlayerWasResurrected = true; });
@@ -44,7 +45,8 @@ void PickupManager::HandleEventPlayerStartingLevel() {
     const GameMode mode = LevelManager::instance->m_GameMode;
     if (mode == GameMode::Limit) {
         for (const Ref<Pickup>& pickup : m_LevelPickups) pickup->GetNode().SetActive(false);
-    } else if (const Ref<LevelData> record = P_GameManager::GetLevelData(Util::GetCurrentSceneId()); record && mode == GameMode::Normal) {
+    } else if (const Ref<LevelData> record = P_GameManager::GetLevelData(Util::GetCurrentSceneId());
+               record && mode == GameMode::Normal) {
         RestoreFrom(*record);
     }
 }
@@ -54,7 +56,8 @@ void PickupManager::RestoreFrom(const LevelData& record) {
         Log::Error("-------- SomeThing is Wrong when PickupManager -> HandleEventPlayerStartingLevel: ");
         Log::Error("m_LevelPickups: {}", m_LevelPickups.size());
         Log::Error("levelData.m_PickupsCollected: {}", record.PickupsCount());
-        for (const Ref<Pickup>& pickup : m_LevelPickups) Log::Error("<color=yellow>---> P: {0}</color>", pickup->GetNode().Name());
+        for (const Ref<Pickup>& pickup : m_LevelPickups)
+            Log::Error("<color=yellow>---> P: {0}</color>", pickup->GetNode().Name());
     }
     for (int slot = 0; slot < std::ssize(m_LevelPickups); ++slot) {
         const bool isCollected = record.IsPickupCollected(slot);
@@ -65,14 +68,16 @@ void PickupManager::RestoreFrom(const LevelData& record) {
 
 void PickupManager::CollectPickup(Pickup& pickup) {
     ++m_NumLevelPickupsCollectedEver;
-    if (const Ref<InGamePickup> bound = pickup.GetComponent<InGamePickup>()) GlobalEvents::OnPickupCollected.Raise(bound);
+    if (const Ref<InGamePickup> bound = pickup.GetComponent<InGamePickup>())
+        GlobalEvents::OnPickupCollected.Raise(bound);
 
     if (LevelManager::instance->m_GameMode == GameMode::Endless) {
         NoteEndlessItem(pickup);
     } else if (m_NumLevelPickupsCollectedEver == kPickupsInALevel) {
         AllPickupsCollected.Raise();
     } else if (m_NumLevelPickupsCollectedEver > kPickupsInALevel) {
-        Log::Error("m_NumPickupsCollected: {} is greater than num pickups in the level total : {}", m_NumLevelPickupsCollectedEver, kPickupsInALevel);
+        Log::Error("m_NumPickupsCollected: {} is greater than num pickups in the level total : {}",
+                   m_NumLevelPickupsCollectedEver, kPickupsInALevel);
     }
 }
 
@@ -82,7 +87,8 @@ void PickupManager::NoteEndlessItem(const Pickup& pickup) {
 
     const CollectItemType type = item->GetItemType();
     m_RecoveredClueThisRun |= type == CollectItemType::Clue;
-    if (type < CollectItemType::Low || type > CollectItemType::Clue) Log::Error("Switch: Item type not recognised: {}", EnumName(type));
+    if (type < CollectItemType::Low || type > CollectItemType::Clue)
+        Log::Error("Switch: Item type not recognised: {}", EnumName(type));
 }
 
 }  // namespace torvane

@@ -48,7 +48,8 @@ void Rescue::Describe(Type<Rescue>& type) {
 }
 
 void Rescue::Setup() {
-    if (!instance && !Scenes::FindNode(K_RESCUE_NAME)) Instantiate(LoadTemplate(K_RESCUE_PREFAB_PATH))->SetName(std::string(K_RESCUE_NAME));
+    if (!instance && !Scenes::FindNode(K_RESCUE_NAME))
+        Instantiate(LoadTemplate(K_RESCUE_PREFAB_PATH))->SetName(std::string(K_RESCUE_NAME));
 }
 
 void Rescue::OnCreate() {
@@ -70,7 +71,8 @@ void Rescue::OnStart() {
     ShowHook(Hook::Hidden);
 }
 
-void Rescue::StartRescue(const Vec3& targetPostion, Ref<Node> pickup, Callback takenUpToHeliAction, Callback hookConnectedAction) {
+void Rescue::StartRescue(const Vec3& targetPostion, Ref<Node> pickup, Callback takenUpToHeliAction,
+                         Callback hookConnectedAction) {
     EndRescueSequence();
     m_pickup = pickup;
     m_TakenUpToHeliAction = std::move(takenUpToHeliAction);

@@ -27,7 +27,8 @@ public:
     static void SendEventOnFirstRescue() { OnFirstRescued.Raise(); }
 
     /// Cuts short a rescue that is under way.
-    void StartRescue(const Vec3& targetPostion, Ref<Node> pickup, Callback takenUpToHeliAction, Callback hookConnectedAction);
+    void StartRescue(const Vec3& targetPostion, Ref<Node> pickup, Callback takenUpToHeliAction,
+                     Callback hookConnectedAction);
     /// Calls the survivor taken up, and puts the model back where it was.
     void EndRescueSequence();
 
