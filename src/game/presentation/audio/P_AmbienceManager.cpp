@@ -82,8 +82,8 @@ bool P_AmbienceManager::IsGameDataReady() {
 }
 
 bool P_AmbienceManager::CheckGroupJustCollected() {
-    const Ref<P_CollectionManager> collections = P_CollectionManager::Instance();
-    return collections && !collections->m_lastLevelCompleteGroups.empty();
+    const Ref<P_CollectionManager> collections = P_CollectionManager::Instance;
+    return collections && !collections->LastLevelCompleteGroups().empty();
 }
 
 bool P_AmbienceManager::IsMusicPlaying() const {
