@@ -1,4 +1,8 @@
 // The save file, as whole launches of the game write it and find it.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -111,6 +115,27 @@ TEST_F(SavedGamePlayTest, ASaveThatFailsIsNotReportedAndTheNextOneWorks) {
     Manager().m_GameDataSaveable->m_LevelDataDicts = levels;
     save();
     EXPECT_EQ(m_Saves, 1);
+}
+
+TEST_F(SavedGamePlayTest, AFullDiskOrAKillInMidWriteLeavesTheEarlierSave) {
+    PlayEarlier();
+    const std::string earlier = SaveText();
+    // A file that outgrows this limit raises a signal: ignored, the write fails; otherwise the process dies there.
+    const auto saveWithLittleRoom = [&](void (*onSignal)(int)) {
+        const rlimit room{earlier.size() / 2, earlier.size() / 2};
+        std::signal(SIGXFSZ, onSignal);
+        setrlimit(RLIMIT_FSIZE, &room);
+        StartUp();
+        Manager().SaveAllDataRequest();
+        Game().RunSeconds(1);
+        _exit(m_Saves);
+    };
+    EXPECT_EXIT(saveWithLittleRoom(SIG_IGN), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(saveWithLittleRoom([](int) { raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+
+    EXPECT_EQ(SaveText(), earlier);
+    StartUp();
+    EXPECT_EQ(Global::GameData()->m_NumCredits, kCoins);
 }
 
 TEST_F(SavedGamePlayTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
