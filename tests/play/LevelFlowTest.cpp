@@ -117,13 +117,20 @@ TEST_F(LevelFlowTest, ADeathSlowsTimeForSevenSecondsAndAPauseHoldsIt) {
 }
 
 TEST_F(LevelFlowTest, ARecoveryDropsTheClimberAtTheLastHoldAndARestartAtTheFoot) {
-    Climb();
+    Load();
+    Route::ToFirstShot(Game());
+    const Vec2 cameraOffset = Camera::Main()->GetNode().Position2D();
+    Shoot();
+    Game().RunSeconds(3);
     Level().m_Player->Kill(CauseOfDeath::Crushed);
     const float timeAtDeath = Level().GetTimeBeenPlayingLevel();
     Game().RunSeconds(0.2f);
     Level().ReStartLevelFromResurrection();
+    Game().RunFrames(2);
+    EXPECT_LT(Distance(ClimberPosition(), kHold), 18) << "an early shot must still reach";
     Game().RunSeconds(4);
     EXPECT_EQ(Level().m_GameState, ReadyToStart);
+    EXPECT_LT(Distance(Camera::Main()->GetNode().Position2D(), kHold + cameraOffset), 1);
     EXPECT_LT(Distance(ClimberPosition(), kHold), kHoverReach);
     EXPECT_NEAR(Level().GetTimeBeenPlayingLevel(), timeAtDeath, 0.01f);
 

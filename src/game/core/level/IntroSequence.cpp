@@ -23,6 +23,7 @@ constexpr float kFlyAwaySeconds = 3;
 constexpr float kRescueApproachSeconds = 2.5f;
 constexpr float kRescueDepartureSeconds = 2.5f;
 
+constexpr float kDropOffFlightStart = 0.65f;  // of the intro's flight
 constexpr int kDropOffFrames = 100;
 constexpr float kDropOffStep = 0.1f;  // units a frame
 
@@ -167,7 +168,8 @@ Sequence IntroSequence::CR_Resurrect(Vec2 position) {
     Node& helicopter = *Body().Parent();
     // In the carrier's space, so that a restart in mid-slide takes the helicopter along.
     const Vec3 target = helicopter.LocalPosition();
-    m_HeliFlyToReadPosAnim->Play(m_HeliFlyToReadyPosAnimName);
+    // Only the end of the flight: the player may shoot at once, and must not be far from the hold when they do.
+    m_HeliFlyToReadPosAnim->Restart(m_HeliFlyToReadyPosAnimName, kDropOffFlightStart);
     for (int framesLeft = kDropOffFrames - 1; framesLeft >= 0; --framesLeft) {
         helicopter.SetLocalPosition(target - kRight * (kDropOffStep * static_cast<float>(framesLeft)));
         co_await EndOfFrame();
