@@ -9,7 +9,6 @@
 #include "game/core/GlobalEvents.h"
 #include "game/core/cloud/CloudDataManager.h"
 #include "game/core/cloud/CloudDataSaveable.h"
-#include "game/core/config/CollectionConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/GameDataSaveable.h"
@@ -23,11 +22,11 @@
 #include "game/missions/MissionData.h"
 #include "game/presentation/OptimizeManager.h"
 #include "game/presentation/audio/SoundManager.h"
-#include "game/progression/collections/MemberConfig.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
+#include "game/world/pickups/InGamePickupVO.h"
 #include "game/world/rescue/Rescue.h"
 
 namespace torvane {
@@ -69,17 +68,6 @@ struct Version {
 std::optional<int> NumberField(std::string_view text, size_t index) {
     const std::vector<std::string> fields = Split(text, '_');
     return index < fields.size() ? ParseInt(fields[index]) : std::nullopt;
-}
-
-struct PickupPlaces {
-    std::vector<std::string> levelIds;
-    int position = 0;  // from 1
-};
-
-std::optional<PickupPlaces> FindPickupPlaces(std::string_view id) {
-    if (const auto* member = Global::GetMemberInfo(id)) return PickupPlaces{{member->m_level_id}, member->m_level_pos};
-    if (const auto* item = Global::GetCollectionItem(id)) return PickupPlaces{item->m_level_id, item->m_level_pos};
-    return std::nullopt;
 }
 
 void GiveWholeZone(GameData& game, ZoneData& zone) {
@@ -548,12 +536,12 @@ float P_GameManager::GetBestClimbMeter(const std::string& levelId) {
 void P_GameManager::CommunityUnlockExternal(const std::string& id, bool isUnlocked) {
     if (!instance || !instance->m_GameDataInitialised)
         return Log::Info("GameData is not ready!! Can't unlock unit {0}", id);
-    const std::optional<PickupPlaces> places = FindPickupPlaces(id);
-    if (!places) return Log::Info("Item id is wrong. can't find {0}", id);
+    const InGamePickupVO pickup = InGamePickupVO::Create(id);
+    if (pickup.type == PickupType::Unknown) return Log::Info("Item id is wrong. can't find {0}", id);
 
-    for (const std::string& levelId : places->levelIds) {
+    for (const std::string& levelId : pickup.linkedLevelIds) {
         if (const Ref<LevelData> record = GetLevelData(levelId)) {
-            record->SetPickupCollected(places->position - 1, isUnlocked);
+            record->SetPickupCollected(pickup.linkedLevelPosIndex - 1, isUnlocked);
             instance->SaveAllDataRequest();
         }
     }
