@@ -1,0 +1,7 @@
+#include "game/climber/gadgets/GadgetItemShow.h"
+
+namespace torvane {
+
+REGISTER_COMPONENT(GadgetItemShow);
+
+}  // namespace torvane

@@ -1,0 +1,7 @@
+#include "game/climber/gadgets/GadgetItemShowBanner.h"
+
+namespace torvane {
+
+REGISTER_COMPONENT(GadgetItemShowBanner);
+
+}  // namespace torvane

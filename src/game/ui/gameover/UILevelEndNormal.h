@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ui/gameover/UILevelEndBase.h"
+
+namespace torvane {
+
+class Pickup;
+class Text;
+class UICollectionListView;
+class UIGroup;
+class UITextField;
+
+struct InGamePickupVO;
+
+/// The end of a level with a flag: who was rescued, and the coins for those who are new.
+class UILevelEndNormal final : public UILevelEndBase {
+public:
+    static void Describe(Type<UILevelEndNormal>& type);
+
+    void Init() override;
+    void BeforeReturnToStartScene() override;
+
+private:
+    void OnCreate() override { CreateMissionList({}); }
+    Sequence CR_OnBalanceFlow() override;
+
+    void ListPickup(const Pickup& pickup);
+    void ThankForRescues();
+
+    Ref<Text> m_Text_LevelName;
+    Ref<Node> m_collections;
+    Ref<UICollectionListView> m_collectionList;
+    Ref<RectTransform> m_RectCollectionStart;
+    Ref<RectTransform> m_RectCollectionEnd;
+    Ref<UIGroup> m_collectionResult;
+    Ref<UITextField> m_collectionRewardsText;
+
+    std::vector<std::shared_ptr<InGamePickupVO>> m_itemDatas;
+};
+
+}  // namespace torvane
