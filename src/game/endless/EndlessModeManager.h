@@ -17,6 +17,8 @@ public:
     static inline Event<const std::string& /*sceneName*/> OnSubSceneLoaded;
     static inline Event<const std::string& /*sceneName*/> OnSubSceneClean;
     static inline Event<int /*height*/> OnFinishedLevelBeatingPreviousBestHeight;
+    static inline Event<int /*previousBest*/> OnBeatPreviousHeight;
+    static inline Event<int /*stageNum*/> OnMovedToNextStage;
 
     const EndlessBaseConfig& GetCurrentEndlessBaseConfig() const { return m_BaseConfig; }
     EnviroType GetEnviroType() const { return m_BaseConfig.m_EnviroType; }
@@ -28,6 +30,9 @@ public:
 
     float m_CurrentCollapsingPanelFallRateModifier = 1;
     int m_MaxHeightReachedThisAttempt = 0;
+    float m_CurrentHeight = 0;
+    float m_minBestLine = 50;
+    Ref<Node> m_BestLine;
 
 private:
     EndlessBaseConfig m_BaseConfig;

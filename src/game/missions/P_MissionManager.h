@@ -17,11 +17,14 @@ public:
 
     static std::vector<Ref<UserMissionItem>> GetCurrentChallengeMissions() { return {}; }
 
+    static void RefreshList() {}
+
     // What the mountain reports. Without a manager these do nothing.
     static void OnEventEnterWaterfall(Waterfall&) {}
     static void OnEventEnterLava(LavaPatch&) {}
     static void OnEventLeaveLave(LavaPatch&) {}
     static void OnEventTouchDynamicObject(DynamicObject&) {}
+    static void OnEventAdResurrect() {}
     static void OnEventTouchHardIce() {}
     static void OnEventTouchBackgroundSnow() {}
     static void OnEventDisasterBegin() {}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Object.h"
+#include "game/missions/MissionStatus.h"
 
 namespace torvane {
 
@@ -17,6 +18,12 @@ public:
         return item;
     }
     std::string ToString() const { return m_Saved; }
+
+    MissionStatus Status() const { return MissionStatus::Default; }
+    void BalanceValue() {}
+    void CleanUncompletedValue(bool /*discard*/) {}
+
+    int rewardCoins = 0;
 
 private:
     std::string m_Saved;

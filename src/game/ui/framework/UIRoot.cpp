@@ -21,6 +21,9 @@
 #include "game/presentation/OptimizeManager.h"
 #include "game/presentation/audio/SoundManager.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/dialogs/P_DialogManager.h"
+#include "game/ui/framework/BackKey.h"
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/notices/UIVersionTipPanel.h"
 #include "game/ui/style/P_UIStyleManager.h"
@@ -84,6 +87,7 @@ void UIRoot::Describe(Type<UIRoot>& type) {
     type.State("m_IsSceneLoading", &UIRoot::m_IsSceneLoading);
     type.State("TipsTimeIsLong", &UIRoot::TipsTimeIsLong);
     type.State("IsShowShopPanel", &UIRoot::IsShowShopPanel);
+    type.Operation("exitCallback", &UIRoot::exitCallback);
 }
 
 void UIRoot::Setup() {
@@ -131,6 +135,32 @@ void UIRoot::OnDestroy() {
     if (Instance != this) return;
     didInitOnce = false;
     DebugTools::StopAllWatches();
+}
+
+void UIRoot::OnUpdate() {
+    if (Application::Platform() != PlatformKind::Android || !Input::WasKeyPressed(Input::kBackKey)) return;
+    // The level that is being left could still be paused, and that would hold the loading screen still for ever.
+    if (m_IsSceneLoading) return;
+    if (P_DialogManager::DialogPanelIsShow()) return P_DialogManager::CloseDialog();
+
+    const bool isGuided = !TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::ForceGuideEnd) || CheckTutorial();
+    if (BackKey::GoBack(isGuided)) return;
+
+    if (!isGuided) Log::Info("Click exit");
+    // TODO: open the exit dialog
+    Log::Info("<color=red>Quit</color>");
+}
+
+bool UIRoot::CheckTutorial() {
+    return !TutorialManager::IsAllCompleted() && TutorialManager::IsAnyTutorialRunning();
+}
+
+void UIRoot::exitCallback(const std::string& msg) {
+    Log::Info("exitCallbackexitCallbackexitCallbackexitCallback");
+    Log::Info("{}", msg);
+    // TODO: read the answer
+    Log::Info("QuitQuitQuitQuit");
+    P_PelqoSDKManager::GetInstance().Offline();
 }
 
 void UIRoot::OnSceneLoaded(Scene& scene, LoadMode mode) {

@@ -106,6 +106,12 @@ private:
     void Init();
     static void ApplyStoredVolumes();
 
+    // The back key
+    void OnUpdate() override;
+    /// Whether a step of the tutorial is running.
+    static bool CheckTutorial();
+    void exitCallback(const std::string& msg);
+
     static Ref<Node> SceneRoot();
     Ref<Node> FindNodeByName(std::string_view name);
     Ref<Node> FindOrCreateOverlay(std::string_view name, std::string_view templatePath);

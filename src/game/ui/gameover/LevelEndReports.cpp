@@ -51,9 +51,10 @@ void ReportZoneCompleted(const std::string& zoneId) {
 }  // namespace
 
 void LevelEndReports::EndlessEnded(const LevelData& level) {
-    P_AnalyticsManager::MiscEvent("FailedLevelEndless", {{"LevelName", LevelManager::CurrentLevelId},
-                                                         {"BestClimbMaxHeight", LevelManager::CurrentBestClimbMaxHeight()},
-                                                         {"CurrentClimbHeight", Attempt::HeightReached()}});
+    P_AnalyticsManager::MiscEvent("FailedLevelEndless",
+                                  {{"LevelName", LevelManager::CurrentLevelId},
+                                   {"BestClimbMaxHeight", LevelManager::CurrentBestClimbMaxHeight()},
+                                   {"CurrentClimbHeight", Attempt::HeightReached()}});
     if (level.m_NumTimesFailed <= 1) P_AnalyticsManager::LevelProgress(level.m_LevelName);
 }
 

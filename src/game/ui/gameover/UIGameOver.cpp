@@ -1,7 +1,5 @@
 #include "game/ui/gameover/UIGameOver.h"
 
-#include "??/P_ShareContentManager.h"
-#include "??/UIUserCoins.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +15,7 @@
 #include "game/liveops/LiveOpsManager.h"
 #include "game/liveops/chests/ChestRewardManager.h"
 #include "game/liveops/chests/NextPanelType.h"
+#include "game/menus/bars/UIUserCoins.h"
 #include "game/missions/ActionType.h"
 #include "game/missions/P_MissionManager.h"
 #include "game/missions/UserMissionItem.h"
@@ -57,9 +56,10 @@ constexpr float kCoinSoundGapSeconds = 0.1f;
 constexpr float kCoinSoundSeconds = 1;
 
 void ShareBestHeight(int metres) {
-    const std::vector<std::string>& pictures = P_ShareContentManager::Instance->highScoreTexturesNames;
+    const std::vector<std::string>& pictures = {"1001.jpg", "1002.jpg"};  // TODO
     const std::string& picture = pictures.at(P_GameManager::instance->m_LanguageCode == "zh-CN" ? 0 : 1);
-    P_PelqoSDKManager::GetInstance().PelqoShare(FormatText(Global::Translate("GamePause_BestHeightClimbed"), metres), Application::DataFolder() / picture);
+    P_PelqoSDKManager::GetInstance().PelqoShare(FormatText(Global::Translate("GamePause_BestHeightClimbed"), metres),
+                                                Application::DataFolder() / picture);
 }
 
 }  // namespace
@@ -133,7 +133,8 @@ Ref<UILevelEndBase> UIGameOver::ViewFor(GameMode mode) const {
 Ref<LevelData> UIGameOver::FindLevelRecord() {
     if (const Ref<LevelData> record = m_gameData->GetLevelData(Util::GetCurrentSceneId())) return record;
 
-    Log::Warning("Not saving stats for level as it doesn't exist in the level list. Not in editor so this is very bad!!");
+    Log::Warning(
+        "Not saving stats for level as it doesn't exist in the level list. Not in editor so this is very bad!!");
     m_UnlistedLevelData = std::make_shared<LevelData>();
     m_UnlistedLevelData->SetDefaultSaveData();
     return *m_UnlistedLevelData;
@@ -143,7 +144,8 @@ void UIGameOver::Open() {
     m_HasRecordedOutcome = false;
     Reset();
     SetActiveStateWithFade(true, kFadeInSeconds);
-    for (const Ref<UIGroup>& row : {m_controlGroup_Normal, m_controlGroup_Endless, m_controlGroup_Fail}) row->SetActiveState(false);
+    for (const Ref<UIGroup>& row : {m_controlGroup_Normal, m_controlGroup_Endless, m_controlGroup_Fail})
+        row->SetActiveState(false);
     m_skipGroup->SetActive(false);
     m_Opening.Stop();
     m_Opening = StartSequence(CR_Open());
@@ -195,7 +197,8 @@ void UIGameOver::LevelEndFun() {
 }
 
 void UIGameOver::EndInFailure() {
-    for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions()) mission->CleanUncompletedValue(true);
+    for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions())
+        mission->CleanUncompletedValue(true);
 
     m_levelFail->m_gameMode = m_gameMode;
     m_levelFail->m_gameState = m_currentLevelData->m_Status;
@@ -359,7 +362,8 @@ void UIGameOver::FlyCoin(const Vec3& from) {
     tag->GetNode().SetLocalScale(Vec3(1));
     tag->GetNode().SetLocalPosition(from);
 
-    const Vec3 scatter{m_Scatter.Range(-kTagScatter, kTagScatter), m_Scatter.Range(-kTagScatter, kTagScatter), -kTagScatter};
+    const Vec3 scatter{m_Scatter.Range(-kTagScatter, kTagScatter), m_Scatter.Range(-kTagScatter, kTagScatter),
+                       -kTagScatter};
     const Vec3 counter = GetNode().PointToLocal(m_CoinAnimEnd->WorldCenter());
     const auto arrive = [this, tag] {
         Ref<AnimCoinTag> spent = tag;
@@ -373,7 +377,8 @@ void UIGameOver::PlayCoinSound() {
     if (Clock::RealTime() - m_TimePlaySound <= kCoinSoundGapSeconds) return;
     m_TimePlaySound = Clock::RealTime();
     const SoundHandle sound = SoundManager::Instance().PlayEvent(SFXLib::FX::AwardCoins, GetNode());
-    UIRoot::CallAtNextFrame([sound] { SoundManager::Instance().StopEvent(sound, true); }, RealSeconds(kCoinSoundSeconds));
+    UIRoot::CallAtNextFrame([sound] { SoundManager::Instance().StopEvent(sound, true); },
+                            RealSeconds(kCoinSoundSeconds));
 }
 
 void UIGameOver::StopUIFlow() {

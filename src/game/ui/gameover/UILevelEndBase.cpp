@@ -1,6 +1,5 @@
 #include "game/ui/gameover/UILevelEndBase.h"
 
-#include "??/InGamePickup.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Global.h"
@@ -17,6 +16,7 @@
 #include "game/ui/gameover/UIGameOver.h"
 #include "game/ui/level/Attempt.h"
 #include "game/ui/widgets/UIBanner.h"
+#include "game/world/pickups/InGamePickup.h"
 #include "game/world/pickups/Pickup.h"
 
 namespace torvane {
@@ -55,7 +55,8 @@ void UILevelEndBase::SendGetRewardsEvent(int count) {
 void UILevelEndBase::SendOnBalanceOverEvent() {
     using enum P_AnalyticsManager::GetCoinReason;
     if (m_totalCollectionRewards > 0)
-        P_AnalyticsManager::TDGetCoin(m_totalCollectionRewards, m_gameMode == GameMode::Endless ? EndlessLevel : NormalLevel);
+        P_AnalyticsManager::TDGetCoin(m_totalCollectionRewards,
+                                      m_gameMode == GameMode::Endless ? EndlessLevel : NormalLevel);
     if (m_totalMissionRewards > 0) P_AnalyticsManager::TDGetCoin(m_totalMissionRewards, MissionRewards);
     OnBalanceOver();
 }
@@ -107,7 +108,8 @@ Ref<UIBanner> UILevelEndBase::AddBanner(Ref<Node> bannerTemplate, std::function<
 void UILevelEndBase::CreateBanners() {
     try {
         const Ref<LevelData> level = LevelManager::CurrentLevelData();
-        if (level->m_NumTimesFailed >= kFailuresBeforeHelp && !level->IsAllPickupCollected() && level->IsOfType(LevelType::Normal))
+        if (level->m_NumTimesFailed >= kFailuresBeforeHelp && !level->IsAllPickupCollected() &&
+            level->IsOfType(LevelType::Normal))
             AddBanner(m_templateAnadroidPush, WhileAlive(this, [this] { GrantAllPickups(); }));
     } catch (const std::exception& error) {
         // No banner is worth ending the sequence for: the way out of the screen comes after it.
@@ -133,9 +135,9 @@ void UILevelEndBase::GrantAllPickups() {
     for (const Ref<Pickup>& pickup : Attempt::Pickups()) {
         if (!pickup) continue;
         pickup->m_PickupState = PickupState::Collected;
-        if (const Ref<InGamePickup> item = pickup->GetComponent<InGamePickup>(); item && item->vo) {
-            item->vo->isJustCollected = true;
-            item->vo->pickupState = PickupState::Collected;
+        if (const Ref<InGamePickup> item = pickup->GetComponent<InGamePickup>()) {
+            item->vo.isJustCollected = true;
+            item->vo.pickupState = PickupState::Collected;
         }
     }
     UIRoot::FindInChild<UIGameOver>()->StartNormalByPurchased();

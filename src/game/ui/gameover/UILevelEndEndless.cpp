@@ -1,7 +1,5 @@
 #include "game/ui/gameover/UILevelEndEndless.h"
 
-#include "??/PickupManager.h"
-#include "??/UICollectionListView.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -13,10 +11,12 @@
 #include "game/missions/views/UIMissionListView.h"
 #include "game/presentation/audio/SFXLib.h"
 #include "game/presentation/audio/SoundManager.h"
+#include "game/progression/collections/UICollectionListView.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/ui/framework/UIGroup.h"
 #include "game/ui/level/Attempt.h"
 #include "game/ui/widgets/UITextField.h"
+#include "game/world/pickups/PickupManager.h"
 
 namespace torvane {
 namespace {
@@ -54,7 +54,8 @@ void UILevelEndEndless::Describe(Type<UILevelEndEndless>& type) {
 
 void UILevelEndEndless::Init() {
     UILevelEndBase::Init();
-    for (const std::string& sound : {SFXLib::Music::FinishLevel, SFXLib::FX::GrabbedPickupItem, SFXLib::FX::MissionComplete})
+    for (const std::string& sound :
+         {SFXLib::Music::FinishLevel, SFXLib::FX::GrabbedPickupItem, SFXLib::FX::MissionComplete})
         SoundManager::Instance().PlayEvent(sound, GetNode());
     for (const Ref<UIGroup>& group : {m_totalNum, m_collectionResult, m_collectionEventResult, m_missionResult}) {
         if (group) group->SetActiveState(false);

@@ -1,17 +1,17 @@
 #include "game/ui/gameover/UILevelEndNormal.h"
 
-#include "??/InGamePickup.h"
-#include "??/PickupLinear.h"
-#include "??/UICollectionListView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/level/LevelManager.h"
 #include "game/presentation/audio/SFXLib.h"
 #include "game/presentation/audio/SoundManager.h"
+#include "game/progression/collections/UICollectionListView.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/ui/framework/UIGroup.h"
 #include "game/ui/level/Attempt.h"
 #include "game/ui/widgets/UITextField.h"
+#include "game/world/pickups/InGamePickup.h"
+#include "game/world/pickups/PickupLinear.h"
 
 namespace torvane {
 
@@ -47,12 +47,14 @@ void UILevelEndNormal::Init() {
 }
 
 void UILevelEndNormal::ListPickup(const Pickup& pickup) {
-    if (!pickup.GetComponent<PickupLinear>()) return Log::Info("<color=FF4060>---> Unknown Pickup: [{0}]</color>", pickup.GetType().name);
+    if (!pickup.GetComponent<PickupLinear>())
+        return Log::Info("<color=FF4060>---> Unknown Pickup: [{0}]</color>", pickup.GetType().name);
     const Ref<InGamePickup> item = pickup.GetComponent<InGamePickup>();
-    if (!item || !item->vo) return Log::Info("<color=red>--- Can't found vo for pickup: {0}</color>", pickup.GetNode().Name());
+    if (!item || item->vo.id.empty())
+        return Log::Info("<color=red>--- Can't found vo for pickup: {0}</color>", pickup.GetNode().Name());
 
     m_itemDatas.push_back(item->vo);
-    if (item->vo->isJustCollected) m_totalCollectionRewards += item->vo->reward;
+    if (item->vo.isJustCollected) m_totalCollectionRewards += item->vo.reward;
 }
 
 void UILevelEndNormal::ThankForRescues() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/gameover/UILevelEndBase.h"
+#include "game/world/pickups/InGamePickupVO.h"
 
 namespace torvane {
 
@@ -9,8 +10,6 @@ class Text;
 class UICollectionListView;
 class UIGroup;
 class UITextField;
-
-struct InGamePickupVO;
 
 /// The end of a level with a flag: who was rescued, and the coins for those who are new.
 class UILevelEndNormal final : public UILevelEndBase {
@@ -35,7 +34,7 @@ private:
     Ref<UIGroup> m_collectionResult;
     Ref<UITextField> m_collectionRewardsText;
 
-    std::vector<std::shared_ptr<InGamePickupVO>> m_itemDatas;
+    std::vector<InGamePickupVO> m_itemDatas;
 };
 
 }  // namespace torvane

@@ -1,12 +1,12 @@
 #include "game/ui/level/Attempt.h"
 
-#include "??/PickupManager.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/ui/style/UIStyler.h"
+#include "game/world/pickups/PickupManager.h"
 
 namespace torvane {
 

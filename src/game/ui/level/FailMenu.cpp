@@ -55,14 +55,15 @@ bool FailMenu::AllowRecoveryOption() {
     const LevelManager& level = *LevelManager::instance;
     if (!LiveOpsManager::AdResurrectSwitch()) return Refuse("AllowRecoveryOption --> AdResurrectSwitch is OFF.");
     if (level.m_RecoveryUsedLastTimePlayerReset) return Refuse("AllowRecoveryOption --> Has Recovered.");
-    if (P_TimerManager::IsTimerRunning(TimerType::Resurrect)) return Refuse("AllowRecoveryOption --> Ad Resurrect is On CD.");
+    if (P_TimerManager::IsTimerRunning(TimerType::Resurrect))
+        return Refuse("AllowRecoveryOption --> Ad Resurrect is On CD.");
 
     if (!TutorialManager::IsAllCompleted()) Log::Info("AllowRecoveryOption --> Tutorial is not Completed.");
-    if (P_AdManager::instance && P_AdManager::instance->m_GameRunningOnSupportedMobilePlatform)
-        Log::Info("AllowRecoveryOption --> Game Running On Supported Mobile Platform.");
+    if (P_AdManager::instance /*TODO*/) Log::Info("AllowRecoveryOption --> Game Running On Supported Mobile Platform.");
     if (P_PelqoSDKManager::GetInstance().HasAdVideo()) Log::Info("AllowRecoveryOption --> Has Ad Video.");
 
-    if (!P_AdManager::AreRewardedAdsAvailable()) return Refuse("AllowRecoveryOption --> RewardedAds are not Available.");
+    if (!P_AdManager::AreRewardedAdsAvailable())
+        return Refuse("AllowRecoveryOption --> RewardedAds are not Available.");
     if (level.m_didAdResurrected) return Refuse("You have already resurrected in this level !!!");
     return true;
 }
@@ -94,7 +95,8 @@ void FailMenu::OfferRecovery() {
     m_TextAlmostReachedTop->SetActive(!isEndless);
     if (isEndless) {
         const int best = LevelManager::CurrentBestClimbMaxHeight();
-        Attempt::ShowHeight(*m_Text_HeightClimbed, *m_Text_HeightClimbedBest, *m_newRecordNode, best >= 1 && Attempt::HeightReached() > best);
+        Attempt::ShowHeight(*m_Text_HeightClimbed, *m_Text_HeightClimbedBest, *m_newRecordNode,
+                            best >= 1 && Attempt::HeightReached() > best);
     }
     StartSequence(CR_RecoveryCountdown());
 }
@@ -130,7 +132,8 @@ void FailMenu::Resurrect() {
     if (std::exchange(m_AwaitsAdvert, true)) return;
     StopAllSequences();
     P_AnalyticsManager::CustomEvent("AdsForRevival");
-    P_AdManager::AttemptToPlayAd(WhileAlive(this, [this](AdResult result) { DelegateAdFinished(result); }), AdType::Resurrect);
+    P_AdManager::AttemptToPlayAd(WhileAlive(this, [this](AdResult result) { DelegateAdFinished(result); }),
+                                 AdType::Resurrect);
     P_AnalyticsManager::VideoADClick(AnalyticeVideoType::Resurrected);
 }
 

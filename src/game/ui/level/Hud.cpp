@@ -1,11 +1,9 @@
 #include "game/ui/level/Hud.h"
 
-#include "??/GadgetItemShow.h"
-#include "??/InGamePickup.h"
-#include "??/PickupManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/text/Text.h"
+#include "game/climber/gadgets/GadgetItemShow.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/core/CauseOfDeath.h"
 #include "game/core/Constants.h"
@@ -30,6 +28,8 @@
 #include "game/ui/stars/LevelStarRating.h"
 #include "game/ui/stars/StarIcon.h"
 #include "game/ui/widgets/UIFollowWorldObject.h"
+#include "game/world/pickups/InGamePickup.h"
+#include "game/world/pickups/PickupManager.h"
 
 namespace torvane {
 
@@ -213,7 +213,7 @@ void Hud::ButtonSOS() {
 
 void Hud::HandleEventPickupCollected(Ref<InGamePickup> pickup) {
     GetNode().SetActive(true);
-    const bool isEventItem = pickup && pickup->vo && pickup->vo->itemType == CollectItemType::EventItem;
+    const bool isEventItem = pickup && pickup->ItemType() == CollectItemType::EventItem;
     if (m_eventConfig && Attempt::Mode() == GameMode::Endless && !isEventItem) return;
     UIRoot::CallAtNextFrame(WhileAlive(this, [this] { SinglePickupCollected(); }), Seconds(kPickupDelaySeconds));
 }
@@ -234,7 +234,8 @@ void Hud::ShowEndlessPickupCount() {
 
     constexpr auto kHideCount = "HideCount";
     CancelCalls(kHideCount);
-    CallAfter(kHideCount, kCountShownSeconds, [this] { m_UIGroupStarPickupDisplays->SetActiveStateWithFade(false, kCountFadeOutSeconds); });
+    CallAfter(kHideCount, kCountShownSeconds,
+              [this] { m_UIGroupStarPickupDisplays->SetActiveStateWithFade(false, kCountFadeOutSeconds); });
 }
 
 void Hud::HandleEventAllPickupsCollected() {
@@ -265,10 +266,13 @@ Sequence Hud::CR_BeatPreviousHeightNotice(int height) {
         float fadeSeconds;
         float waitSeconds;
     };
-    static constexpr Step kFlashes[] = {{true, 0.5f, 0.8f}, {false, 0.3f, 0.3f}, {true, 0.3f, 0.3f}, {false, 0.3f, 0.3f}, {true, 0.3f, 1.5f}, {false, 0.5f, 0}};
+    static constexpr Step kFlashes[] = {{true, 0.5f, 0.8f},  {false, 0.3f, 0.3f}, {true, 0.3f, 0.3f},
+                                        {false, 0.3f, 0.3f}, {true, 0.3f, 1.5f},  {false, 0.5f, 0}};
 
     m_UIGroupEndlessModeBeatBestHeight->SetActiveStateWithScale(true);
-    m_TextEndlessModeBeatBestHeight->SetText(fmt::format("{}\n{}{}", ScriptLocalization::EndlessMode_BeatPreviousBestHeight(), height, ScriptLocalization::Hud_Metres()));
+    m_TextEndlessModeBeatBestHeight->SetText(fmt::format("{}\n{}{}",
+                                                         ScriptLocalization::EndlessMode_BeatPreviousBestHeight(),
+                                                         height, ScriptLocalization::Hud_Metres()));
     for (const Step& step : kFlashes) {
         m_UIGroupEndlessModeBeatBestHeight->SetActiveStateWithFade(step.shown, step.fadeSeconds);
         co_await Seconds(step.waitSeconds);
@@ -312,7 +316,8 @@ bool Hud::OfferGadgetAfterQuickDeath() {
 }
 
 bool Hud::OffersRecovery(CauseOfDeath cause) const {
-    return m_playTimeOnDeath > LiveOpsManager::QuickDeathSkipResurrect() && FailMenu::AllowRecoveryOption() && cause != CauseOfDeath::TimeOut;
+    return m_playTimeOnDeath > LiveOpsManager::QuickDeathSkipResurrect() && FailMenu::AllowRecoveryOption() &&
+           cause != CauseOfDeath::TimeOut;
 }
 
 void Hud::EndAttempt() {

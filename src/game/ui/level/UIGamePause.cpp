@@ -1,10 +1,9 @@
 #include "game/ui/level/UIGamePause.h"
 
-#include "??/GadgetItemShowBanner.h"
-#include "??/UICollectionListView.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
+#include "game/climber/gadgets/GadgetItemShowBanner.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -14,6 +13,7 @@
 #include "game/core/save/GameData.h"
 #include "game/devtools/DebugHud.h"
 #include "game/missions/views/UIMissionListView.h"
+#include "game/progression/collections/UICollectionListView.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
@@ -62,7 +62,8 @@ void UIGamePause::OnStart() {
     m_CreditsDisplay->Initialise(Global::GameData()->m_NumCredits);
     Log::Info("<color=cyan>----------- Pause Menu: Level{0}-------------</color>", UIRoot::CurrentSceneName());
 
-    if (m_gameMode == GameMode::Endless) m_missionList = UIRoot::CurrentSceneMenu()->CreateInstance<UIMissionListView>();
+    if (m_gameMode == GameMode::Endless)
+        m_missionList = UIRoot::CurrentSceneMenu()->CreateInstance<UIMissionListView>();
     if (m_missionList) m_missionList->SetParent(m_missionAnchor);
     m_LocalizeLevelName->SetTerm(Attempt::NameTerm());
     if (P_GameManager::IsFullReleaseBuild()) Destroy(m_ButtonDebugMenu->GetNode());
