@@ -5,6 +5,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Resources.h"
 #include "game/Game.h"
+#include "publisher/StandIn.h"
 
 namespace torvane {
 namespace {
@@ -30,7 +31,7 @@ App::Content::~Content() {
     Resources::RemoveAllFolders();
 }
 
-App::App(const EngineOptions& options, uint64_t seed) : m_Engine(options) {
+App::App(const EngineOptions& options, uint64_t seed) : m_Engine(options), m_Publisher(std::make_unique<StandIn>()) {
     Random() = RandomStream(seed);
     LaunchGame();
 }

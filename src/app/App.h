@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/Engine.h"
 
 namespace torvane {
+
+class StandIn;
 
 /// One launch of the game: the engine, the publisher's stand-in and the game, put together.
 class App {
@@ -15,6 +18,7 @@ public:
     ~App();
 
     Engine& GetEngine() { return m_Engine; }
+    StandIn& Publisher() { return *m_Publisher; }
 
 private:
     /// The baked content, open for as long as this lives.
@@ -25,6 +29,7 @@ private:
 
     Content m_Content;
     Engine m_Engine;
+    std::unique_ptr<StandIn> m_Publisher;
 };
 
 }  // namespace torvane

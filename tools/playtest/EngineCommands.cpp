@@ -4,6 +4,7 @@
 #include "engine/ui/Pointers.h"
 #include "playtest/Command.h"
 #include "playtest/Inspector.h"
+#include "publisher/StandIn.h"
 
 namespace torvane {
 namespace {
@@ -92,6 +93,8 @@ constexpr Command kCommands[]{
      [](Playtest&, Args args, Value&) { Inspector::Call(args.Text(0), args.Text(1), args.Data(2)); }},
     {"log", ListLog},
     {"sdk", ListNativeCalls},
+    {"sdk-answer METHOD JSON",
+     [](Playtest& game, Args args, Value&) { game.Publisher().SetAnswers(args.Text(0), args.Data(1)); }},
     {"sounds", ListSounds},
 
     {"shot FILE.png", Shot},

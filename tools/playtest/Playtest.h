@@ -60,6 +60,9 @@ public:
     void Strip(const std::filesystem::path& file, int count, int framesApart);
     static void SavePicture(const Pixels& picture, const std::filesystem::path& file);
 
+    /// For scripting its answers.
+    StandIn& Publisher() { return m_App->Publisher(); }
+
     // What came since it was last taken
 
     std::vector<LogLine> TakeLog() { return m_Log.Take(); }

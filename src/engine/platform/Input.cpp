@@ -52,6 +52,7 @@ struct InputState {
     std::map<std::string, Switch> keys;  // by lower-case name
     std::string text;
     std::optional<Touch> touch;
+    bool withheld = false;
 };
 
 InputState state;
@@ -60,9 +61,13 @@ Switch& Button(PointerButton button) {
     return state.buttons[static_cast<size_t>(button)];
 }
 
+Switch SeenButton(PointerButton button) {
+    return state.withheld ? Switch{} : Button(button);
+}
+
 Switch Key(std::string_view key) {
     const auto found = state.keys.find(ToLower(key));
-    return found == state.keys.end() ? Switch{} : found->second;
+    return state.withheld || found == state.keys.end() ? Switch{} : found->second;
 }
 
 bool HasAButtonChanged() {
@@ -104,6 +109,7 @@ bool Apply(const TextEvent& event) {
 }
 
 void ForgetLastFrame() {
+    state.withheld = false;
     state.delta = {};
     state.wheel = 0;
     state.text.clear();
@@ -132,13 +138,13 @@ float WheelDelta() {
     return state.wheel;
 }
 bool IsHeld(PointerButton button) {
-    return Button(button).held;
+    return SeenButton(button).held;
 }
 bool WasPressed(PointerButton button) {
-    return Button(button).WasPressed();
+    return SeenButton(button).WasPressed();
 }
 bool WasReleased(PointerButton button) {
-    return Button(button).WasReleased();
+    return SeenButton(button).WasReleased();
 }
 std::span<const Touch> Touches() {
     return state.touch ? std::span(&*state.touch, 1) : std::span<Touch>();
@@ -157,6 +163,13 @@ bool WasKeyReleased(std::string_view key) {
 }
 const std::string& TypedText() {
     return state.text;
+}
+
+void WithholdFrame() {
+    state.withheld = true;
+    state.wheel = 0;
+    state.text.clear();
+    state.touch.reset();
 }
 
 void QueueMove(Vec2 position) {

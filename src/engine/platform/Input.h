@@ -49,6 +49,9 @@ bool WasKeyReleased(std::string_view key);
 /// The characters typed in this frame, as UTF-8.
 const std::string& TypedText();
 
+/// For a system dialog that has the input: the rest of this frame sees no button, key, wheel or touch.
+void WithholdFrame();
+
 // Feeding the queue. Nothing shows before the next frame.
 
 void QueueMove(Vec2 position);

@@ -41,6 +41,10 @@ NativeHost::~NativeHost() {
     std::erase(hosts, this);
 }
 
+bool NativeBridge::HasHost() {
+    return !hosts.empty();
+}
+
 Value NativeBridge::CallStatic(std::string className, std::string method, Value::List arguments) {
     const NativeCall call{std::move(className), std::move(method), std::move(arguments)};
     OnCall.Raise(call);

@@ -29,6 +29,7 @@ namespace NativeBridge {
 /// Every call, before the host sees it.
 inline Event<const NativeCall&> OnCall;
 
+bool HasHost();
 /// Without a host the answer is null.
 Value CallStatic(std::string className, std::string method, Value::List arguments = {});
 

@@ -7,6 +7,8 @@
 
 namespace torvane {
 
+struct MissionConfigItem;
+
 /// One mission that the player holds.
 // TODO: only carries its saved text so far.
 class UserMissionItem final : public Object {
@@ -19,11 +21,14 @@ public:
     }
     std::string ToString() const { return m_Saved; }
 
+    const MissionConfigItem* Config() const { return nullptr; }
     MissionStatus Status() const { return MissionStatus::Default; }
     void BalanceValue() {}
     void CleanUncompletedValue(bool /*discard*/) {}
 
     int rewardCoins = 0;
+
+    std::string id;
 
 private:
     std::string m_Saved;

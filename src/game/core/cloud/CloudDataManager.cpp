@@ -45,11 +45,11 @@ bool CloudDataManager::IsLogin() {
 }
 
 void CloudDataManager::Login(Answer callback) {
-    callback(false);  // TODO: P_PelqoSDKManager::AccountLogin
+    P_PelqoSDKManager::AccountLogin(std::move(callback));
 }
 
 void CloudDataManager::Logout(Answer callback) {
-    callback(false);  // TODO: P_PelqoSDKManager::AccountLogout
+    P_PelqoSDKManager::AccountLogout(std::move(callback));
 }
 
 bool CloudDataManager::ValidateCloudData(Ref<GameData> curGameData) {

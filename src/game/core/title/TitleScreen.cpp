@@ -15,6 +15,7 @@
 #include "game/presentation/audio/SFXLib.h"
 #include "game/presentation/audio/SoundManager.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
+#include "game/services/sdk/PelqoGxAccount.h"
 #include "game/ui/framework/UIRoot.h"
 
 namespace torvane {
@@ -27,7 +28,7 @@ constexpr float kSpinnerStepSeconds = 0.1f;
 constexpr float kSpinnerStepDegrees = -30;
 
 void ShowAlert(const std::string& message) {
-    Log::Info("{}", message);  // TODO: PelqoGxUtils::ShowAlert
+    PelqoGxUtils::ShowAlert("温馨提示", message, "确定");
 }
 
 }  // namespace
@@ -165,7 +166,7 @@ void TitleScreen::StartGame() {
         return sdk.OnInitClick();
     }
 
-    // TODO: PelqoGxAccount::Login
+    PelqoGxAccount::Login(LoginType::Channel, "");
     ShowStartPanel(false);
     m_ImageLoading->GetNode().SetActive(true);
     m_startGame = true;
@@ -204,11 +205,11 @@ void TitleScreen::PolicyButton() {
 }
 
 void TitleScreen::ButtonUser() {
-    // TODO: PelqoGxUtils::openWebPage(getTermsLink)
+    PelqoGxUtils::openWebPage(PelqoGxUtils::getTermsLink());
 }
 
 void TitleScreen::ButtonPolicy() {
-    // TODO: PelqoGxUtils::openWebPage(getPolicyLink)
+    PelqoGxUtils::openWebPage(PelqoGxUtils::getPolicyLink());
 }
 
 void TitleScreen::OnLogout() {

@@ -1,29 +1,15 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/services/analytics/SwrveReports.h"
 
 namespace torvane {
 
 class LevelData;
-enum class AdType;
-enum class GadgetType;
 
-enum class AnalyticeVideoType {
-    MissionGet = 1,
-    MissionReplace = 2,
-    Resurrected = 3,
-    GadgetPush = 4,
-    DoubleCoins = 5,
-    GadgetFree = 6,
-    SignIn = 8
-};
-
-/// The one door through which the game reports analytics.
-// TODO: only the interface so far.
-class P_AnalyticsManager final : public Component {
+/// The one door through which the game reports analytics. It keeps nothing, so all of it works without an instance.
+class P_AnalyticsManager final : public Component, public SwrveReports {
 public:
-    using Text = const std::string&;
-
     enum class GetCoinReason {
         Unkown = 0,
         DailyBonus = 1,
@@ -35,48 +21,47 @@ public:
         EndlessLevel = 8
     };
 
-    static void CustomEvent(Text /*eventName*/) {}
-    static void MiscEvent(Text /*eventName*/, Value::Map /*eventData*/) {}
-    static void ModifiedCustomEvent(Text /*eventName*/, std::optional<Value::Map> /*eventData*/) {}
-    static void LevelEvent(Text /*eventName*/, Value::Map /*eventData*/, Ref<LevelData> /*currentLevelData*/) {}
-    static void LevelEventEndless(Text /*eventName*/, Value::Map /*eventData*/) {}
-    static void TutorialFinished(Text /*stepId*/) {}
+    static inline Ref<P_AnalyticsManager> instance;
 
-    static void TDLevelBegin(Ref<LevelData>) {}
-    static void TDLevelCompleted(Text /*levelCode*/) {}
-    static void TDLevelFailed(Text /*levelCode*/, Text /*cause*/) {}
-    static void TDLevelFirstPssed(Text /*levelId*/) {}
-    static void TDMissionCompleted(Text /*missionId*/) {}
-    static void TDChallengeMissionEnd(Text /*reason*/) {}
-    static void TDGetCoin(int /*count*/, GetCoinReason) {}
-    static void TDEventRewardCoin(int /*count*/) {}
-    static void TDUnlockLevel(Ref<LevelData>) {}
-    static void BuyHelicopterWithCoin(Text /*helicopterId*/) {}
+    // Events, which go to the publisher's SDK as texts and to the platform's service as they are. A vector is a list.
 
-    static void ButtonClick(Text /*key*/) {}
-    static void FirstEnterLevel(Text /*levelId*/) {}
-    static void FirstCompleteLevelWithStars(Text /*levelId*/, int /*stars*/) {}
-    static void CompleteLevelWithPlayTime(Text /*levelId*/, Text /*band*/) {}
-    static void CompleteLimiteLevelWithPlayTime(Text /*levelId*/, Text /*band*/) {}
-    static void EndlessEventWithLastSubLevel(Text /*levelId*/, Text /*subLevel*/) {}
-    static void EndlessEventPassedSubLevels(Text /*levelId*/, int /*count*/) {}
-    static void EndlessEventDeadWithAds(Text /*levelId*/) {}
-    static void EndlessEventDeadWithOutAds(Text /*levelId*/) {}
-    static void EndlessEventShowSOS(Text /*levelId*/) {}
-    static void EndlessEventClickSOS(Text /*levelId*/) {}
-    static void FirstPassZone(Text /*zoneId*/) {}
-    static void UseGadget(GadgetType) {}
-    static void GadgetInfo(GadgetType) {}
-    static void SpringEventCollections(Text /*number*/) {}
-    static void LevelProgress(Text /*levelName*/) {}
-    static void LevelEnter(Text /*levelId*/) {}
-    static void LevelCompelete(Text /*levelId*/) {}
-    static void VideoADClick(AnalyticeVideoType) {}
-    static void VideoADShow(AnalyticeVideoType) {}
-    static void Properties_LevelEnter(Text /*levelId*/) {}
-    static void Properties_LevelVictim() {}
-    static void Properties_LevelEvent() {}
-    static void Properties_LevelEndless() {}
+    static void CustomEvent(Text eventName) { ModifiedCustomEvent(eventName, std::nullopt); }
+    static void MiscEvent(Text eventName, Value::Map eventData) {
+        ModifiedCustomEvent(eventName, std::move(eventData));
+    }
+    static void ModifiedCustomEvent(Text eventName, std::optional<Value::Map> eventData);
+    /// These two add which level it is, and how long it has been played.
+    static void LevelEvent(Text eventName, Value::Map eventData, Ref<LevelData> currentLevelData);
+    static void LevelEventEndless(Text eventName, Value::Map eventData);
+    static void StartupInfo();
+    static void TutorialFinished(Text stepId);
+
+    // Progress and coins, which go to the publisher's SDK alone
+
+    static void TDLevelBegin(Ref<LevelData> level);
+    static void TDLevelCompleted(Text levelCode);
+    static void TDLevelFailed(Text levelCode, Text cause);
+    static void TDLevelFirstPssed(Text levelId);
+    static void TDSetPlayerLevel(int level);
+    static void TDMissionBegin(Text missionId);
+    static void TDMissionCompleted(Text missionId);
+    static void TDMissionFailed(Text missionId, Text cause);
+    /// Fails the challenges that could have been completed in this level, and were not.
+    static void TDChallengeMissionEnd(Text reason);
+
+    static void TDGetCoin(int count, GetCoinReason reason);
+    static void TDGetCoin(int count, Text reason);
+    static void TDEventRewardCoin(int count) { TDGetCoin(count, GetCoinReason::EventRewards); }
+    static void TDUnlockLevel(Ref<LevelData> level);
+    static void TDUnlockLevel(Text levelCode, int coins);
+    static void TDBuyHelicopter(Text helicopterId, int price);
+    static void BuyHelicopterWithCoin(Text helicopterId);
+
+private:
+    void OnCreate() override;
 };
+
+ENUM_NAMES(P_AnalyticsManager::GetCoinReason, Unkown, DailyBonus, MissionRewards, CommunityRewards, ADRewards,
+           EventRewards, NormalLevel, EndlessLevel)
 
 }  // namespace torvane

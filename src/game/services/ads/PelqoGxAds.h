@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace torvane {
+
+/// The calls into the publisher's advert SDK. Its answers come to PelqoGxAdsSDK.
+class PelqoGxAds {
+public:
+    // Consent may be given before the SDK is started.
+    static void SetUserConsent(bool consent);
+    static void SetTagForUnderAgeOfConsent(bool underAge);
+    static void SetDoNotSell(bool doNotSell);
+
+    static void InitializeSdk();
+
+    static bool InterstitialIsReady() { return IsReady("interstitialIsReady"); }
+    static void ShowInterstitial() { Show("showInterstitial"); }
+    static bool VideoIsReady() { return IsReady("videoIsReady"); }
+    static void ShowVideo() { Show("showVideo"); }
+
+private:
+    static bool RequireInitialized();
+    static bool IsReady(std::string method);
+    static void Show(std::string method);
+
+    static inline bool initialized = false;
+};
+
+}  // namespace torvane
