@@ -4,6 +4,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/LevelData.h"
 #include "play/PlayTest.h"
+#include "playtest/Controls.h"
 
 namespace torvane {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(JourneyTest, FromTheTitleToTheFlagByWayOfADeathAndTheProgressIsKept) {
         Do("click-when-ready FailButtons/Retry");
         Do("ready");
         EXPECT_TRUE(Do("climb")["finished"].AsBool());
-        RunUntil([&] { return Contains(Do("state")["screens"].ToText(), "UIGameOver"); });
+        RunUntil([] { return Controls::CanPress("NormalButtons/Next"); });
     });
 
     Do("start");

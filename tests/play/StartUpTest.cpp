@@ -73,7 +73,7 @@ TEST_F(StartUpTest, WithoutANetworkTheTitleStaysAndSaysWhy) {
     Game().RunSeconds(3);
 
     EXPECT_TRUE(Route::IsAtTitle());
-    EXPECT_THAT(Do("log").ToText(), testing::HasSubstr(ToJson("没有网络")));
+    EXPECT_THAT(Do("sdk").ToText(), testing::HasSubstr(ToJson("网络未连接，请联网后重试")));
 }
 
 TEST_F(StartUpTest, TheLanguageIsKeptAndEveryNoticeFitsInBoth) {

@@ -64,6 +64,10 @@ std::optional<GameDataSaveable> CloudDataSaveable::LoadGameDataSaveable() {
 GameDataSaveable CloudDataSaveable::CreateEmptyGameDataSaveable() {
     GameData newGame;
     newGame.SetDefaults();
+    newGame.MatchZonesToTable();
+    newGame.MatchLevelsToTable(true);
+    newGame.MatchCollectionsToTable(true);
+    newGame.MatchMembersToTable(true);
     GameDataSaveable record;
     record.Initialise(&newGame);
     return record;
