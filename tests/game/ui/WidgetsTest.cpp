@@ -1,0 +1,104 @@
+#include "engine/scene/Templates.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Text.h"
+#include "game/liveops/chests/GadgetPanelParam.h"
+#include "game/ui/framework/UIGroup.h"
+#include "game/ui/gameover/LevelEndReports.h"
+#include "game/ui/level/Attempt.h"
+#include "game/ui/stars/LevelStarRating.h"
+#include "game/ui/style/P_UIStyleManager.h"
+#include "game/ui/style/UIStyler.h"
+#include "game/ui/widgets/CreditsDisplay.h"
+#include "support/CanvasTest.h"
+
+namespace torvane {
+namespace {
+
+using WidgetsTest = CanvasTest;
+
+TEST_F(WidgetsTest, APanelBelowAHiddenOneKeepsTheStateThatItWasGiven) {
+    const Ref<Node> outer = Add("{use: UI/Kit/Screen, UIGroup: {}, children: {Inner: {CanvasGroup: {}, UIGroup: {}}}}");
+    const Ref<Node> inner = outer->FindChild("Inner");
+    inner->GetComponent<UIGroup>()->SetActiveStateWithFade(true, 1);
+    outer->GetComponent<UIGroup>()->SetActiveState(true);
+    EXPECT_TRUE(inner->IsActive());
+
+    inner->GetComponent<UIGroup>()->SetActiveStateWithFade(false, 1);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(inner->IsActive());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(inner->IsActive());
+}
+
+TEST_F(WidgetsTest, ALargeAwardCountsInBoundedTimeAndHidingLeavesTheTrueBalance) {
+    const Ref<CreditsDisplay> display = Add("use: UI/Widgets/CreditsDisplay")->GetComponent<CreditsDisplay>();
+    const Ref<Text> number = display->GetNode().FindChild("Label")->GetComponent<Text>();
+    display->Initialise(0);
+    display->UpdateCreditsValue(3000, false);
+    RunFrames(75);
+    EXPECT_EQ(number->GetText(), "1500");
+    RunFrames(75);
+    EXPECT_EQ(number->GetText(), "3000");
+
+    display->UpdateCreditsValue(100);
+    RunFrames(20);
+    display->SetActiveState(false);
+    EXPECT_EQ(number->GetText(), "100");
+}
+
+TEST_F(WidgetsTest, NewStarsComeInOneByOne) {
+    const Ref<Node> row = Add("use: UI/Widgets/StarRating");
+    const auto lit = [&] {
+        return std::ranges::count_if(row->Children(), [](const Ref<Node>& anchor) { return anchor->FindDescendant("Earned")->IsActive(); });
+    };
+    row->GetComponent<LevelStarRating>()->MakeNewlyEarnedStarsAppearOneByOne(1, 3);
+    EXPECT_EQ(lit(), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(lit(), 2);
+    RunSeconds(0.3f);
+    EXPECT_EQ(lit(), 3);
+}
+
+TEST_F(WidgetsTest, AnOverlayPassesOneClickOnUnlessAMapZoneLiesBetween) {
+    int clicks = 0;
+    const Ref<Node> button = Add("use: UI/Kit/MainButton");
+    button->GetComponent<Button>()->OnClick.Subscribe(button.Get(), [&] { ++clicks; });
+    const Ref<Node> between = Add("Image: {}");
+    Add("{Image: {}, ClickPassEvent: {}}");
+    Tap(RectTransform::Of(*button).ScreenCenter());
+    EXPECT_EQ(clicks, 1);
+
+    between->SetTag("MapZone");
+    Tap(RectTransform::Of(*button).ScreenCenter());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, AStyledElementTakesItsFamilyFromAbove) {
+    Instantiate(LoadTemplate("UI/UIStyleManager"));
+    const Ref<Node> card = Add("{UIStyler: {}, children: {Line: {Text: {}, UIStyler: {m_subType: PanelDescribe}}}}");
+    card->GetComponent<UIStyler>()->SetStyleType(StyleType::PanelListItemAlert);
+    EXPECT_EQ(card->GetComponentInChildren<Text>()->GetColor(), Color::Parse("#CFF5DA"));
+}
+
+TEST(LevelFiguresTest, TimesAreCutAndBandedAtTheRightEdges) {
+    for (const auto& [seconds, shown] : {std::pair{12.34f, "12.3"}, {12.96f, "12.0"}, {90, "90.0"}, {0, "0.0"}}) {
+        const Attempt::TimeText text = Attempt::FormatTime(seconds);
+        EXPECT_EQ(text.whole + text.tenths, shown);
+    }
+    for (const auto& [seconds, band] : {std::pair{10, "0~10"}, {23, "21~30"}, {30, "21~30"}, {150, "141~150"}, {151, "Over150"}})
+        EXPECT_EQ(LevelEndReports::TimeLimitBand(seconds), band);
+    EXPECT_EQ(LevelEndReports::PlayTimeBand(20), "within40");
+    EXPECT_EQ(LevelEndReports::PlayTimeBand(600), "over600");
+}
+
+TEST(LevelFiguresTest, AChestMergesItsDraws) {
+    const std::vector<ChestRewardConfig> draws{{"900001", ItemType::Gadget, 1}, {"1", ItemType::Coin, 20}, {"900002", ItemType::Gadget, 1}, {"900001", ItemType::Gadget, 2}, {"1", ItemType::Coin, 5}};
+    const GadgetPanelParam chest = GadgetPanelParam::FromRewards(GadgetPanelType::Game, draws);
+    EXPECT_EQ(chest.coinCount, 25);
+    ASSERT_EQ(chest.gadgetList.size(), 2);
+    EXPECT_EQ(chest.gadgetList[0].m_amount, 3);
+}
+
+}  // namespace
+
+}  // namespace torvane

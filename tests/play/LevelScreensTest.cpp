@@ -1,0 +1,338 @@
+#include <ranges>
+
+#include "engine/platform/Localization.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/text/Text.h"
+#include "game/climber/PlayerController.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelEnd.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/GameData.h"
+#include "game/endless/EndlessModeManager.h"
+#include "game/liveops/chests/GadgetPanelParam.h"
+#include "game/liveops/chests/NextPanelType.h"
+#include "game/services/ads/P_AdManager.h"
+#include "game/ui/framework/UIRoot.h"
+#include "game/ui/framework/UISceneMenu.h"
+#include "game/ui/gameover/UIGameOver.h"
+#include "game/ui/level/FailMenu.h"
+#include "game/ui/level/UIGamePause.h"
+#include "game/ui/level/UIGameStart.h"
+#include "game/ui/notices/UIMessageBox.h"
+#include "game/ui/notices/UIWarningMessage.h"
+#include "game/world/pickups/InGamePickup.h"
+#include "game/world/pickups/Pickup.h"
+#include "game/world/pickups/PickupManager.h"
+#include "play/PlayTest.h"
+#include "playtest/Route.h"
+#include "support/SceneTest.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr auto kLevel = "100101";
+
+class LevelScreensTest : public PlayTest {
+public:
+    void EnterAs(LevelType type, int timeLimit = 0) {
+        EnterMap();
+        LevelConfigItem& row = *std::ranges::find(Global::LevelConfig().levels, kLevel, &LevelConfigItem::id);
+        row.leveltype = type;
+        row.timeLimit = timeLimit;
+        Route::ToLevel(Game(), kLevel);
+    }
+
+    void BeginClimb() {
+        Do("ready");
+        Do("climb 10");
+        ASSERT_EQ(Level().m_GameState, GameState::Normal);
+    }
+
+    void Die() { Level().m_Player->Kill(CauseOfDeath::DeathZone); }
+
+    /// As if the climber had just got there.
+    static void ReachFlag() {
+        LevelEnd::OnReachingEndMarker.Raise(Vec3(0));
+        LevelEnd::OnReachedEndOfLevelScreen.Raise();
+    }
+
+    template <class Screen>
+    static bool IsShown() {
+        const Ref<Screen> screen = UIRoot::FindInChild<Screen>();
+        return screen && screen->m_GroupActive;
+    }
+
+    static std::vector<std::string> Buttons() {
+        std::vector<std::string> names;
+        for (const Pointers::Control& control : Pointers::PressableControls()) names.push_back(control.node->Name());
+        return names;
+    }
+
+    static std::string TextAt(std::string_view path) {
+        for (const Ref<Text>& text : UIRoot::CurrentSceneMenu()->GetNode().GetComponentsInChildren<Text>()) {
+            if (text->GetNode().PathEndsWith(path)) return text->GetText();
+        }
+        return "(not shown)";
+    }
+
+    /// Checks that every text fits in every language, and leaves pictures in build/shots to be looked at.
+    void Look(std::string_view name) {
+        std::filesystem::create_directories(BuildFolder() / "shots");
+        for (const Language& language : Localization::kLanguages | std::views::reverse) {
+            Localization::SetLanguage(language.code);
+            Game().RunFrames();
+            for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+            Game().Shot(BuildFolder() / fmt::format("shots/level-{}-{}.png", name, language.code));
+        }
+    }
+
+    void WaitForMap() { RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); }); }
+    static LevelManager& Level() { return *LevelManager::instance; }
+    static LevelData& Record() { return *Global::GameData()->GetLevelData(kLevel); }
+    static int Coins() { return Global::GameData()->m_NumCredits; }
+};
+
+using SlowLevelScreensTest = LevelScreensTest;
+using testing::UnorderedElementsAre;
+
+TEST_F(LevelScreensTest, PauseHoldsTheClimbAndEachOfItsWaysOutWorks) {
+    EnterLevel(kLevel);
+    EXPECT_THAT(Buttons(), testing::IsEmpty());
+    BeginClimb();
+    Game().RunSeconds(1);
+    EXPECT_THAT(Buttons(), UnorderedElementsAre("Pause"));
+    for (int y = 20; y < 860; y += 60) {
+        for (int x = 20; x < 540; x += 60) EXPECT_FALSE(Pointers::IsOverControl(Vec2(x, y))) << x << ", " << y;
+    }
+
+    Game().Click("HUD/Pause");
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    Game().ClickWhenReady("Resume");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    for (int press = 1; press <= 5; ++press) {
+        Game().PressKey("Escape");
+        EXPECT_EQ(IsShown<UIGamePause>(), press % 2 == 1);
+        EXPECT_EQ(Level().IsGamePaused(), press % 2 == 1);
+    }
+    Game().ClickWhenReady("Restart");
+    EXPECT_TRUE(IsShown<UIGameStart>());
+
+    BeginClimb();
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    Game().PressKey("Escape");
+    WaitForMap();
+    EXPECT_FALSE(Record().IsCompleted());
+}
+
+TEST_F(LevelScreensTest, AFailureOffersARetryAfterWhichTheBackKeyPausesAgain) {
+    EnterLevel(kLevel);
+    BeginClimb();
+    Die();
+    Game().ClickWhenReady("FailButtons/Retry");
+    BeginClimb();
+    Game().PressKey("Escape");
+    EXPECT_TRUE(IsShown<UIGamePause>());
+    Game().ClickWhenReady("Resume");
+
+    // Without a recovery to offer, the fail screen only passes on.
+    UIRoot::ShowSubMenu<FailMenu>();
+    Game().ClickWhenReady("FailButtons/Map");
+    WaitForMap();
+    EXPECT_EQ(Record().m_NumTimesCompletedLevel, 0);
+}
+
+TEST_F(LevelScreensTest, NeitherAnEarlyBackKeyNorASecondRequestLosesOrRepeatsACompletion) {
+    EnterLevel(kLevel);
+    BeginClimb();
+    Level().m_NumRecoveriesOfferedThisLevel = 2;
+    Level().m_NumRecoveriesTakenThisLevel = 1;
+    ReachFlag();
+    Game().ClickWhenReady("Skip");
+    Game().ClickWhenReady("NormalButtons/Retry");
+
+    BeginClimb();
+    ReachFlag();
+    UIRoot::ShowSubMenu<UIGameOver>(UIGameOverState::Finish);
+    for (int press = 0; press < 20; ++press) Game().PressKey("Escape");
+    WaitForMap();
+    EXPECT_EQ(Record().m_NumTimesCompletedLevel, 2);
+    EXPECT_EQ(Global::GameData()->m_NumRecoveriesOfferedEver, 2);
+    EXPECT_EQ(Global::GameData()->m_NumRecoveriesTakenEver, 1);
+}
+
+TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest) {
+    EnterAs(LevelType::Limit, 9);
+    EXPECT_EQ(TextAt("TimeLimit/Label"), "Time limit: 9 s");
+    Game().RunSeconds(0.6f);
+    Look("limit-start");
+    BeginClimb();
+    Look("limit-hud");
+    Game().Click("HUD/Pause");
+    Game().RunSeconds(0.5f);
+    Look("limit-pause");
+    Game().Click("Resume");
+    RunUntil([] { return Level().GetTimeBeenPlayingLevel() > 3.2f; });
+    EXPECT_EQ(TextAt("Countdown/Warning"), "6");
+    EXPECT_EQ(TextAt("Countdown/Seconds"), "(not shown)");
+    RunUntil(IsShown<UIGameOver>);
+    EXPECT_NEAR(Level().GetTimeBeenPlayingLevel(), 9, 0.1);
+    Game().RunSeconds(1);
+    Look("limit-failed");
+    Game().ClickWhenReady("NormalButtons/Retry");
+
+    // The test stands in for the chest's screen.
+    int chests = 0;
+    GlobalEvents::OnShowPrioritySubMenuRequest.Clear();
+    GlobalEvents::OnShowPrioritySubMenuRequest.Subscribe(&Game(), [&](const ScreenType& type, const std::any& param, bool) {
+        if (!std::any_cast<GadgetPanelParam>(&param)) return GlobalEvents::OnShowSubMenuRequest.Raise(type, param);
+        ++chests;
+        UIRoot::CallAtNextFrame([] { GlobalEvents::OnShowNext.Raise(NextPanelType::LimitLevel); });
+    });
+    for (int win = 0; win < 2; ++win) {
+        BeginClimb();
+        ReachFlag();
+        Game().RunSeconds(2.5f);
+        if (win == 1) Look("limit-won");
+        Game().ClickWhenReady("NormalButtons/Retry");
+    }
+    EXPECT_EQ(chests, 1);
+    EXPECT_EQ(Record().m_NumTimesCompletedLevel, 2);
+
+    BeginClimb();
+    Die();
+    Game().RunSeconds(1.5f);
+    EXPECT_THAT(Buttons(), UnorderedElementsAre("Map", "Retry"));
+}
+
+TEST_F(LevelScreensTest, TheMessageBoxClosesBeforeItCallsBackAndAWarningWaitsToBeDismissed) {
+    EnterLevel(kLevel);
+    int answers = 0;
+    const UIMessageBox::MessageParam second{.message = "Sure?", .button1Callback = [&] { ++answers; }};
+    UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{
+        .message = "Go on?", .button2 = "No", .showClose = false, .button1Callback = [&] { UIRoot::ShowSubMenu<UIMessageBox>(second); }});
+    Game().RunSeconds(0.5f);
+    EXPECT_THAT(Buttons(), UnorderedElementsAre("Button1"));
+    Game().Click("Button1");
+    Game().ClickWhenReady("Button1");
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(IsShown<UIMessageBox>());
+    EXPECT_TRUE(IsShown<UIGameStart>());
+
+    UIWarningMessage::OnWarningMessageDismissed.Subscribe(&Game(), [&] { ++answers; });
+    P_AdManager::OnWarningMessageRequested.Raise("No advert");
+    Game().ClickWhenReady("Content/Continue");
+    EXPECT_EQ(answers, 2);
+    EXPECT_THAT(Buttons(), testing::IsEmpty());
+}
+
+TEST_F(SlowLevelScreensTest, RescuesArePaidOnceAndTheCoinsShownAreTheCoinsSaved) {
+    EnterLevel(kLevel);
+    Game().RunSeconds(0.6f);
+    Look("start");
+    const int before = Coins();
+    ASSERT_EQ(Do("climb all")["pickups"].AsInt(), 3);
+    Look("hud");
+    Game().Click("HUD/Pause");
+    Game().RunSeconds(0.5f);
+    Look("pause");
+    Game().Click("Resume");
+
+    RunUntil(IsShown<UIGameOver>);
+    Game().RunSeconds(3);
+    Look("coins");
+    Game().RunSeconds(3);
+    Look("summit");
+    int rewards = 0;
+    for (const Ref<Pickup>& pickup : PickupManager::instance->m_LevelPickups) rewards += pickup->GetComponent<InGamePickup>()->vo.reward;
+    EXPECT_GT(rewards, 0);
+    EXPECT_EQ(Coins(), before + rewards);
+    EXPECT_EQ(TextAt("Balance/Label"), std::to_string(Coins()));
+    EXPECT_TRUE(Record().IsAllPickupCollected());
+
+    Game().Click("NormalButtons/Retry");
+    BeginClimb();
+    ReachFlag();
+    Game().ClickWhenReady("Skip");
+    EXPECT_EQ(TextAt("Coins/Amount"), "+0");
+    Game().ClickWhenReady("NormalButtons/Next");
+    WaitForMap();
+    EXPECT_EQ(Coins(), before + rewards);
+}
+
+TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) {
+    EnterLevel(kLevel);
+    // Only the screens need to take this mountain for an endless one.
+    Level().m_GameMode = GameMode::Endless;
+    EndlessModeManager::instance = Node::Create("Endless")->AddComponent<EndlessModeManager>();
+    GlobalEvents::OnPlayerStartingLevel.Raise();
+    BeginClimb();
+    Record().m_BestClimbMeters = 120;
+    EndlessModeManager::instance->m_CurrentHeight = 134;
+    EndlessModeManager::instance->m_MaxHeightReachedThisAttempt = 134;
+    PickupManager::instance->m_NumCoin = 45;
+    EndlessModeManager::OnMovedToNextStage.Raise(2);
+    EndlessModeManager::OnBeatPreviousHeight.Raise(120);
+    GlobalEvents::OnEndlessNeedHelp.Raise(true);
+    Game().RunSeconds(0.7f);
+    EXPECT_EQ(TextAt("Height/Figure"), "134");
+    Look("endless-hud");
+    Game().Click("HUD/Pause");
+    Game().RunSeconds(0.5f);
+    Look("endless-pause");
+    Game().Click("Resume");
+    EXPECT_EQ(TextAt("NewStage/Label"), "(not shown)");
+
+    const int before = Coins();
+    GlobalEvents::OnGetGadgetComplete.Raise();
+    Game().ClickWhenReady("Skip");
+    Game().RunSeconds(1);
+    Look("endless-end");
+    EXPECT_EQ(Record().m_BestClimbMeters, 134);
+    EXPECT_FALSE(Record().IsCompleted());
+    EXPECT_EQ(Coins(), before + 45);
+    EXPECT_EQ(TextAt("Balance/Label"), std::to_string(Coins()));
+}
+
+TEST_F(SlowLevelScreensTest, EveryKindOfMessageFits) {
+    using enum UIMessageBox::MessageType;
+    EnterLevel(kLevel);
+    for (const auto type : {Message, UseCoin, FreeGadget, SendGadget, ShareContent}) {
+        UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{.type = type, .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"), .objectId = "900001", .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "", .count = 300});
+        Game().RunSeconds(0.5f);
+        Look(fmt::format("message{}", static_cast<int>(type)));
+        Game().Click("Button1");
+    }
+}
+
+TEST_F(SlowLevelScreensTest, AfterFourFailuresABannerRescuesEveryone) {
+    EnterLevel(kLevel);
+    for (int failure = 0; failure < 4; ++failure) {
+        BeginClimb();
+        Die();
+        Game().RunSeconds(1.5f);
+        if (failure == 3) Look("failed");
+        EXPECT_THAT(Buttons(), UnorderedElementsAre("Map", "Retry"));
+        Game().Click("FailButtons/Retry");
+    }
+    const int before = Coins();
+    BeginClimb();
+    ReachFlag();
+    Game().RunSeconds(4.5f);
+    Look("banner");
+    Game().Click("AllPickupsBanner");
+    Game().ClickWhenReady("Skip");
+    Game().RunSeconds(1);
+    EXPECT_TRUE(Record().IsAllPickupCollected());
+    EXPECT_GT(Coins(), before);
+    EXPECT_EQ(TextAt("Balance/Label"), std::to_string(Coins()));
+    EXPECT_THAT(Buttons(), UnorderedElementsAre("Retry", "Next"));
+}
+
+}  // namespace
+
+}  // namespace torvane
