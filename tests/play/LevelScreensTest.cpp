@@ -266,11 +266,11 @@ TEST_F(SlowLevelScreensTest, RescuesArePaidOnceAndTheCoinsShownAreTheCoinsSaved)
 
 TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) {
     EnterLevel(kLevel);
+    BeginClimb();
     // Only the screens need to take this mountain for an endless one.
     Level().m_GameMode = GameMode::Endless;
     EndlessModeManager::instance = Node::Create("Endless")->AddComponent<EndlessModeManager>();
-    GlobalEvents::OnPlayerStartingLevel.Raise();
-    BeginClimb();
+    GlobalEvents::OnStartedClimbingMountain.Raise();
     Record().m_BestClimbMeters = 120;
     EndlessModeManager::instance->m_CurrentHeight = 134;
     EndlessModeManager::instance->m_MaxHeightReachedThisAttempt = 134;

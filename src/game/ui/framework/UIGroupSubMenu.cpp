@@ -1,5 +1,6 @@
 #include "game/ui/framework/UIGroupSubMenu.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GlobalEvents.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
@@ -17,12 +18,22 @@ void UIGroupSubMenu::Describe(Type<UIGroupSubMenu>& type) {
 void UIGroupSubMenu::OnStart() {
     GlobalEvents::OnMenuClose.Subscribe(this, &UIGroupSubMenu::HandleEventMenuClose);
     m_started = true;
+    if (m_IsVeiled && m_GroupActive) SetVeiled(false);
     InitSubMenu(std::any(m_param));
 }
 
 void UIGroupSubMenu::SetInitParam(std::any param) {
     m_param = param;
-    if (m_started) InitSubMenu(param);
+    if (m_started) return InitSubMenu(param);
+    SetVeiled(true);
+}
+
+void UIGroupSubMenu::SetVeiled(bool veiled) {
+    m_IsVeiled = veiled;
+    if (const Ref<CanvasGroup> group = CurrentCanvasGroup()) {
+        group->SetAlpha(veiled ? 0 : 1);
+        group->SetInteractable(!veiled);
+    }
 }
 
 void UIGroupSubMenu::SetActiveState(bool switchOn) {

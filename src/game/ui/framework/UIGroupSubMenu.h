@@ -41,8 +41,11 @@ protected:
 private:
     void HandleEventMenuClose();
     Sequence CR_BecomeCurrent();
+    /// A frame may pass before the start hook fills the screen in, and it must not be seen or pressed as authored.
+    void SetVeiled(bool veiled);
 
     bool m_isPopup = false;
+    bool m_IsVeiled = false;
 };
 
 }  // namespace torvane
