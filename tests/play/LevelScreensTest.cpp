@@ -14,6 +14,8 @@
 #include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/liveops/chests/NextPanelType.h"
 #include "game/services/ads/P_AdManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "publisher/StandIn.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
@@ -52,6 +54,16 @@ public:
     }
 
     void Die() { Level().m_Player->Kill(CauseOfDeath::DeathZone); }
+
+    /// Late enough in the climb, and in the game, to be offered a recovery.
+    void DieWithAnOffer() {
+        if (!TutorialManager::Instance) TutorialManager::Instance = Node::Create("Tutorials")->AddComponent<TutorialManager>();
+        BeginClimb();
+        Game().RunSeconds(12);
+        Die();
+        Game().RunSeconds(0.6f);
+        ASSERT_TRUE(IsShown<FailMenu>());
+    }
 
     /// As if the climber had just got there.
     static void ReachFlag() {
@@ -144,6 +156,53 @@ TEST_F(LevelScreensTest, AFailureOffersARetryAfterWhichTheBackKeyPausesAgain) {
     Game().ClickWhenReady("FailButtons/Map");
     WaitForMap();
     EXPECT_EQ(Record().m_NumTimesCompletedLevel, 0);
+}
+
+TEST_F(SlowLevelScreensTest, EveryWayOfDecliningARecoveryEndsTheAttempt) {
+    EnterLevel(kLevel);
+    const std::function<void()> waysOut[] = {
+        [&] { Game().Click("Decline"); },
+        [&] { Game().PressKey("Escape"); },
+        [&] {
+            Look("recovery");
+            Game().Click("Clock");
+            EXPECT_EQ(TextAt("Countdown/Number"), "4");
+            Game().RunSeconds(4.7f);
+            EXPECT_EQ(TextAt("Countdown/Number"), "0");
+        },
+        [&] {
+            Game().Publisher().Config().adverts = AdvertMode::Skip;
+            Game().Click("Watch");
+        },
+    };
+    for (const auto& decline : waysOut) {
+        DieWithAnOffer();
+        decline();
+        Game().ClickWhenReady("FailButtons/Retry");
+        EXPECT_FALSE(IsShown<FailMenu>());
+    }
+    EXPECT_EQ(Level().m_NumRecoveriesOfferedThisLevel, 4);
+    EXPECT_EQ(Level().m_NumRecoveriesTakenThisLevel, 0);
+}
+
+TEST_F(SlowLevelScreensTest, AnAttemptHasOneRecoveryWhicheverButtonGivesIt) {
+    EnterLevel(kLevel);
+    Game().Publisher().Config().adverts = AdvertMode::Watch;
+    for (const auto* button : {"Buy", "Watch"}) {
+        DieWithAnOffer();
+        Game().Click(button);
+        Game().PressKey("Escape");
+        RunUntil([] { return Level().m_didAdResurrected; });
+        EXPECT_FALSE(IsShown<UIGameOver>());
+
+        Game().RunSeconds(5);
+        Do("climb 20");
+        Game().RunSeconds(12);
+        Die();
+        EXPECT_FALSE(IsShown<FailMenu>());
+        Game().ClickWhenReady("FailButtons/Retry");
+    }
+    EXPECT_EQ(Level().m_NumRecoveriesTakenThisLevel, 2);
 }
 
 TEST_F(LevelScreensTest, NeitherAnEarlyBackKeyNorASecondRequestLosesOrRepeatsACompletion) {

@@ -26,14 +26,14 @@ public:
     static float TipsShowTime() { return 5; }
     static int AdInterstitialRound() { return 1; }
     static int AdInterstitialDelay() { return 0; }
-    static int QuickDeathSkipResurrect() { return 0; }
+    static int QuickDeathSkipResurrect() { return 10; }
     static int TutorialFallingInfoTime() { return 0; }
     static int EndlessGadgetCD() { return 0; }
     static int GadgetFreeCount() { return 0; }
     static bool ShowIAP() { return true; }
     static bool AdMissionReplaceSwitch() { return false; }
     static bool AdMissionReloadSwitch() { return false; }
-    static bool AdResurrectSwitch() { return false; }
+    static bool AdResurrectSwitch() { return true; }
     static bool AdDoubleCoinSwitch() { return false; }
     static bool AdGadgetPushSwitch() { return false; }
     static bool AdInterstitialSwitch() { return false; }
