@@ -15,7 +15,6 @@
 #include "game/liveops/chests/NextPanelType.h"
 #include "game/services/ads/P_AdManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "publisher/StandIn.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
@@ -29,6 +28,7 @@
 #include "game/world/pickups/PickupManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Route.h"
+#include "publisher/StandIn.h"
 #include "support/SceneTest.h"
 
 namespace torvane {
@@ -57,7 +57,8 @@ public:
 
     /// Late enough in the climb, and in the game, to be offered a recovery.
     void DieWithAnOffer() {
-        if (!TutorialManager::Instance) TutorialManager::Instance = Node::Create("Tutorials")->AddComponent<TutorialManager>();
+        if (!TutorialManager::Instance)
+            TutorialManager::Instance = Node::Create("Tutorials")->AddComponent<TutorialManager>();
         BeginClimb();
         Game().RunSeconds(12);
         Die();
@@ -101,7 +102,9 @@ public:
         }
     }
 
-    void WaitForMap() { RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); }); }
+    void WaitForMap() {
+        RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); });
+    }
     static LevelManager& Level() { return *LevelManager::instance; }
     static LevelData& Record() { return *Global::GameData()->GetLevelData(kLevel); }
     static int Coins() { return Global::GameData()->m_NumCredits; }
@@ -139,6 +142,23 @@ TEST_F(LevelScreensTest, PauseHoldsTheClimbAndEachOfItsWaysOutWorks) {
     Game().PressKey("Escape");
     WaitForMap();
     EXPECT_FALSE(Record().IsCompleted());
+}
+
+TEST_F(LevelScreensTest, ClosingAScreenUncoversTheOneBelowAndHidesEveryPopUp) {
+    EnterLevel(kLevel);
+    UIRoot::ShowSubMenu<UIGamePause>();
+    UIRoot::ShowSubMenu<UIGamePause>();
+    UIRoot::CurrentSceneMenu()->ShowPopup<UIMessageBox>(UIMessageBox::MessageParam{});
+    EXPECT_THAT(Buttons(), testing::IsEmpty()) << "neither has been filled in yet";
+    Game().RunSeconds(0.5f);
+    EXPECT_FALSE(IsShown<UIGameStart>());
+
+    GlobalEvents::OnMenuClose.Raise();
+    EXPECT_FALSE(IsShown<UIMessageBox>());
+    EXPECT_FALSE(IsShown<UIGamePause>());
+    EXPECT_TRUE(IsShown<UIGameStart>());
+    BeginClimb();
+    EXPECT_FALSE(UIRoot::CurrentSceneMenu()->HasAnyMenu());
 }
 
 TEST_F(LevelScreensTest, AFailureOffersARetryAfterWhichTheBackKeyPausesAgain) {
@@ -247,11 +267,12 @@ TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest
     // The test stands in for the chest's screen.
     int chests = 0;
     GlobalEvents::OnShowPrioritySubMenuRequest.Clear();
-    GlobalEvents::OnShowPrioritySubMenuRequest.Subscribe(&Game(), [&](const ScreenType& type, const std::any& param, bool) {
-        if (!std::any_cast<GadgetPanelParam>(&param)) return GlobalEvents::OnShowSubMenuRequest.Raise(type, param);
-        ++chests;
-        UIRoot::CallAtNextFrame([] { GlobalEvents::OnShowNext.Raise(NextPanelType::LimitLevel); });
-    });
+    GlobalEvents::OnShowPrioritySubMenuRequest.Subscribe(
+        &Game(), [&](const ScreenType& type, const std::any& param, bool) {
+            if (!std::any_cast<GadgetPanelParam>(&param)) return GlobalEvents::OnShowSubMenuRequest.Raise(type, param);
+            ++chests;
+            UIRoot::CallAtNextFrame([] { GlobalEvents::OnShowNext.Raise(NextPanelType::LimitLevel); });
+        });
     for (int win = 0; win < 2; ++win) {
         BeginClimb();
         ReachFlag();
@@ -272,8 +293,10 @@ TEST_F(LevelScreensTest, TheMessageBoxClosesBeforeItCallsBackAndAWarningWaitsToB
     EnterLevel(kLevel);
     int answers = 0;
     const UIMessageBox::MessageParam second{.message = "Sure?", .button1Callback = [&] { ++answers; }};
-    UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{
-        .message = "Go on?", .button2 = "No", .showClose = false, .button1Callback = [&] { UIRoot::ShowSubMenu<UIMessageBox>(second); }});
+    UIRoot::ShowSubMenu<UIMessageBox>(
+        UIMessageBox::MessageParam{.message = "Go on?", .button2 = "No", .showClose = false, .button1Callback = [&] {
+                                       UIRoot::ShowSubMenu<UIMessageBox>(second);
+                                   }});
     Game().RunSeconds(0.5f);
     EXPECT_THAT(Buttons(), UnorderedElementsAre("Button1"));
     Game().Click("Button1");
@@ -307,7 +330,8 @@ TEST_F(SlowLevelScreensTest, RescuesArePaidOnceAndTheCoinsShownAreTheCoinsSaved)
     Game().RunSeconds(3);
     Look("summit");
     int rewards = 0;
-    for (const Ref<Pickup>& pickup : PickupManager::instance->m_LevelPickups) rewards += pickup->GetComponent<InGamePickup>()->vo.reward;
+    for (const Ref<Pickup>& pickup : PickupManager::instance->m_LevelPickups)
+        rewards += pickup->GetComponent<InGamePickup>()->vo.reward;
     EXPECT_GT(rewards, 0);
     EXPECT_EQ(Coins(), before + rewards);
     EXPECT_EQ(TextAt("Balance/Label"), std::to_string(Coins()));
@@ -361,7 +385,12 @@ TEST_F(SlowLevelScreensTest, EveryKindOfMessageFits) {
     using enum UIMessageBox::MessageType;
     EnterLevel(kLevel);
     for (const auto type : {Message, UseCoin, FreeGadget, SendGadget, ShareContent}) {
-        UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{.type = type, .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"), .objectId = "900001", .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "", .count = 300});
+        UIRoot::ShowSubMenu<UIMessageBox>(
+            UIMessageBox::MessageParam{.type = type,
+                                       .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"),
+                                       .objectId = "900001",
+                                       .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "",
+                                       .count = 300});
         Game().RunSeconds(0.5f);
         Look(fmt::format("message{}", static_cast<int>(type)));
         Game().Click("Button1");

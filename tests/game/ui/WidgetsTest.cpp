@@ -1,13 +1,16 @@
 #include "engine/scene/Templates.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/ui/framework/UIGroup.h"
 #include "game/ui/gameover/LevelEndReports.h"
 #include "game/ui/level/Attempt.h"
+#include "game/ui/notices/UIInfoPopup.h"
 #include "game/ui/stars/LevelStarRating.h"
 #include "game/ui/style/P_UIStyleManager.h"
 #include "game/ui/style/UIStyler.h"
+#include "game/ui/widgets/AllButtonCtroll.h"
 #include "game/ui/widgets/CreditsDisplay.h"
 #include "support/CanvasTest.h"
 
@@ -49,7 +52,8 @@ TEST_F(WidgetsTest, ALargeAwardCountsInBoundedTimeAndHidingLeavesTheTrueBalance)
 TEST_F(WidgetsTest, NewStarsComeInOneByOne) {
     const Ref<Node> row = Add("use: UI/Widgets/StarRating");
     const auto lit = [&] {
-        return std::ranges::count_if(row->Children(), [](const Ref<Node>& anchor) { return anchor->FindDescendant("Earned")->IsActive(); });
+        return std::ranges::count_if(
+            row->Children(), [](const Ref<Node>& anchor) { return anchor->FindDescendant("Earned")->IsActive(); });
     };
     row->GetComponent<LevelStarRating>()->MakeNewlyEarnedStarsAppearOneByOne(1, 3);
     EXPECT_EQ(lit(), 1);
@@ -73,6 +77,38 @@ TEST_F(WidgetsTest, AnOverlayPassesOneClickOnUnlessAMapZoneLiesBetween) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetsTest, AMaskGoesAtTheClickOfAWatchedButtonOrAtItsOwnFourthTap) {
+    const Ref<Node> mask = Add("{Image: {}, CanvasGroup: {}, AllButtonCtroll: {}, Button: {onClick: ClosePPP}}");
+    const Ref<CanvasGroup> group = mask->GetComponent<CanvasGroup>();
+    for (int tap = 1; tap <= 4; ++tap) {
+        Tap(RectTransform::Of(*mask).ScreenCenter());
+        EXPECT_EQ(group->BlocksRaycasts(), tap < 4);
+    }
+
+    group->SetBlocksRaycasts(true);
+    const Ref<Node> button = Add("{use: UI/Kit/MainButton, UIButtonHelper: {m_Cantrig: true}}");
+    RunFrames();
+    Tap(RectTransform::Of(*button).ScreenCenter());
+    EXPECT_FALSE(group->BlocksRaycasts());
+}
+
+TEST_F(WidgetsTest, AnInfoPopupFadesInAndTellsOfItsClosing) {
+    const Ref<Node> node = Add(R"(
+        use: UI/Kit/Screen
+        Image: {}
+        Button: {onClick: SendEventPopupClosed}
+        UIInfoPopup: {m_UIGroupTapHint: Hint, m_AnimatorTapHint: Hint}
+        children:
+          Hint: {use: UI/Widgets/TapHint, CanvasGroup: {}, UIGroup: {m_ActiveOnStartup: true}})");
+    bool closed = false;
+    UIInfoPopup::OnPopupClosed.Subscribe(node.Get(), [&] { closed = true; });
+    node->GetComponent<UIInfoPopup>()->PopupDisplayed();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(node->GetComponent<CanvasGroup>()->Alpha(), 0.5f, 0.05f);
+    Tap(RectTransform::Of(*node).ScreenCenter());
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(WidgetsTest, AStyledElementTakesItsFamilyFromAbove) {
     Instantiate(LoadTemplate("UI/UIStyleManager"));
     const Ref<Node> card = Add("{UIStyler: {}, children: {Line: {Text: {}, UIStyler: {m_subType: PanelDescribe}}}}");
@@ -85,14 +121,19 @@ TEST(LevelFiguresTest, TimesAreCutAndBandedAtTheRightEdges) {
         const Attempt::TimeText text = Attempt::FormatTime(seconds);
         EXPECT_EQ(text.whole + text.tenths, shown);
     }
-    for (const auto& [seconds, band] : {std::pair{10, "0~10"}, {23, "21~30"}, {30, "21~30"}, {150, "141~150"}, {151, "Over150"}})
+    for (const auto& [seconds, band] :
+         {std::pair{10, "0~10"}, {23, "21~30"}, {30, "21~30"}, {150, "141~150"}, {151, "Over150"}})
         EXPECT_EQ(LevelEndReports::TimeLimitBand(seconds), band);
     EXPECT_EQ(LevelEndReports::PlayTimeBand(20), "within40");
     EXPECT_EQ(LevelEndReports::PlayTimeBand(600), "over600");
 }
 
 TEST(LevelFiguresTest, AChestMergesItsDraws) {
-    const std::vector<ChestRewardConfig> draws{{"900001", ItemType::Gadget, 1}, {"1", ItemType::Coin, 20}, {"900002", ItemType::Gadget, 1}, {"900001", ItemType::Gadget, 2}, {"1", ItemType::Coin, 5}};
+    const std::vector<ChestRewardConfig> draws{{"900001", ItemType::Gadget, 1},
+                                               {"1", ItemType::Coin, 20},
+                                               {"900002", ItemType::Gadget, 1},
+                                               {"900001", ItemType::Gadget, 2},
+                                               {"1", ItemType::Coin, 5}};
     const GadgetPanelParam chest = GadgetPanelParam::FromRewards(GadgetPanelType::Game, draws);
     EXPECT_EQ(chest.coinCount, 25);
     ASSERT_EQ(chest.gadgetList.size(), 2);
