@@ -212,7 +212,8 @@ Value StandIn::Unlock(const Request& request) {
     if (!m_Achievements.Get(id).IsNull()) return {};
     m_Achievements.Set(id, Calendar::LocalNow().ToText());
     const auto entry = std::ranges::find(m_Catalogue.achievements, id, &Catalogue::Entry::id);
-    if (entry != m_Catalogue.achievements.end()) m_Overlays.Toast("emoji_events", entry->Title());
+    if (entry != m_Catalogue.achievements.end())
+        m_Overlays.Toast("emoji_events", FormatText(Translate("Publisher/Earned"), entry->Title()));
     return {};
 }
 

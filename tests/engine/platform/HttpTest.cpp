@@ -1,46 +1,9 @@
-#include <arpa/inet.h>
-#include <unistd.h>
-
-#include <thread>
-
 #include "engine/platform/Http.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 namespace torvane {
 namespace {
-
-/// Listens on the loopback interface and gives one request a fixed reply. Without a reply it never answers.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(const std::string& reply = "") {
-        setenv("no_proxy", "*", 1);
-        socklen_t size = sizeof m_Address;
-        auto* address = reinterpret_cast<sockaddr*>(&m_Address);
-        EXPECT_TRUE(bind(m_Socket, address, size) == 0 && listen(m_Socket, 1) == 0 &&
-                    getsockname(m_Socket, address, &size) == 0);
-        if (!reply.empty()) m_Thread = std::jthread([this, reply] { Serve(reply); });
-    }
-
-    ~LoopbackServer() {
-        shutdown(m_Socket, SHUT_RDWR);
-        m_Thread = {};
-        close(m_Socket);
-    }
-
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", ntohs(m_Address.sin_port)); }
-
-private:
-    void Serve(const std::string& reply) const {
-        const int client = accept(m_Socket, nullptr, nullptr);
-        std::array<char, 1024> request{};
-        if (recv(client, request.data(), request.size(), 0) > 0) send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(client);
-    }
-
-    int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in m_Address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    std::jthread m_Thread;
-};
 
 struct Fetcher final : Component {
     Sequence CR_Fetch(std::string url, float timeout) { response = co_await HttpGet(url, timeout); }

@@ -1,6 +1,7 @@
 #include "game/services/achievements/LeaderboardManager.h"
 
 #include "engine/platform/Social.h"
+#include "game/core/P_GameManager.h"
 #include "game/endless/EndlessModeManager.h"
 
 namespace torvane {
@@ -20,6 +21,7 @@ void LeaderboardManager::OnCreate() {
 }
 
 void LeaderboardManager::OnStart() {
+    P_GameManager::OnGameDataInitialised.Subscribe(this, &LeaderboardManager::HandleEventGameDataInitialised);
     EndlessModeManager::OnFinishedLevelBeatingPreviousBestHeight.Subscribe(
         this, &LeaderboardManager::HandleEventBeatPreviousBestHeight);
 }

@@ -23,6 +23,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void HandleEventGameDataInitialised() {}
     static bool RequireLogin();
 
     static inline Ref<LeaderboardManager> instance;

@@ -1,5 +1,6 @@
 #include "game/services/ads/FakeAdvert.h"
 
+#include "engine/platform/Input.h"
 #include "engine/ui/text/Text.h"
 #include "game/services/ads/P_AdManager.h"
 
@@ -9,12 +10,18 @@ REGISTER_COMPONENT(FakeAdvert);
 
 void FakeAdvert::Describe(Type<FakeAdvert>& type) {
     type.Extends<UIGroup>();
+    type.Order(-1);  // ahead of whatever reads the input
     type.Required("m_Text_Countdown", &FakeAdvert::m_Text_Countdown);
 }
 
 void FakeAdvert::OnCreate() {
     UIGroup::OnCreate();
     P_AdManager::OnFakeAdStarting.Subscribe(this, &FakeAdvert::HandleEventFakeAdStarted);
+}
+
+void FakeAdvert::OnUpdate() {
+    // The panel stops taps, but the back key would still close the screen that is waiting for its reward.
+    Input::WithholdFrame();
 }
 
 void FakeAdvert::HandleEventFakeAdStarted(float seconds) {

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     Sequence CR_CountDown(float seconds);
 
     Ref<Text> m_Text_Countdown;

@@ -147,7 +147,7 @@ void UIRoot::OnUpdate() {
     if (BackKey::GoBack(isGuided)) return;
 
     if (!isGuided) Log::Info("Click exit");
-    // TODO: open the exit dialog
+    PelqoGxUtils::exit(this, "exitCallback");
     Log::Info("<color=red>Quit</color>");
 }
 
@@ -158,7 +158,7 @@ bool UIRoot::CheckTutorial() {
 void UIRoot::exitCallback(const std::string& msg) {
     Log::Info("exitCallbackexitCallbackexitCallbackexitCallback");
     Log::Info("{}", msg);
-    // TODO: read the answer
+    if (!PelqoGxUtils::IsExitConfirmed(msg)) return;
     Log::Info("QuitQuitQuitQuit");
     P_PelqoSDKManager::GetInstance().Offline();
 }

@@ -22,6 +22,7 @@
 #include "game/presentation/audio/SFXLib.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
+#include "game/services/share/P_ShareContentManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/gameover/LevelEndReports.h"
 #include "game/ui/gameover/UILevelEndEndless.h"
@@ -56,7 +57,7 @@ constexpr float kCoinSoundGapSeconds = 0.1f;
 constexpr float kCoinSoundSeconds = 1;
 
 void ShareBestHeight(int metres) {
-    const std::vector<std::string>& pictures = {"1001.jpg", "1002.jpg"};  // TODO
+    const std::vector<std::string>& pictures = P_ShareContentManager::Instance->highScoreTexturesNames;
     const std::string& picture = pictures.at(P_GameManager::instance->m_LanguageCode == "zh-CN" ? 0 : 1);
     P_PelqoSDKManager::GetInstance().PelqoShare(FormatText(Global::Translate("GamePause_BestHeightClimbed"), metres),
                                                 Application::DataFolder() / picture);

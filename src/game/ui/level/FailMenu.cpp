@@ -59,7 +59,8 @@ bool FailMenu::AllowRecoveryOption() {
         return Refuse("AllowRecoveryOption --> Ad Resurrect is On CD.");
 
     if (!TutorialManager::IsAllCompleted()) Log::Info("AllowRecoveryOption --> Tutorial is not Completed.");
-    if (P_AdManager::instance /*TODO*/) Log::Info("AllowRecoveryOption --> Game Running On Supported Mobile Platform.");
+    if (P_AdManager::instance && P_AdManager::instance->m_GameRunningOnSupportedMobilePlatform)
+        Log::Info("AllowRecoveryOption --> Game Running On Supported Mobile Platform.");
     if (P_PelqoSDKManager::GetInstance().HasAdVideo()) Log::Info("AllowRecoveryOption --> Has Ad Video.");
 
     if (!P_AdManager::AreRewardedAdsAvailable())
