@@ -54,7 +54,7 @@ Vec3 InWorld(Vec2 screenPoint, float depth) {
 }
 
 bool IsWaiting(const Pickup& pickup) {
-    return pickup.InspectFields()["m_PickupState"].ToText() == "NotCollected";
+    return pickup.m_PickupState == PickupState::NotCollected;
 }
 
 Vec2 MiddleOf(const Component& thing) {

@@ -69,7 +69,7 @@ private:
     Ref<PlayerController> m_Climber;
     Ref<LevelEnd> m_Flag;
     bool m_WantsFlag = false;
-    RandomStream m_Random;
+    RandomStream m_Random = Random();  // a copy: it follows the seed, and draws nothing from the game
 
     float m_StartTime = Clock::RealTime();
     float m_StartY = 0;

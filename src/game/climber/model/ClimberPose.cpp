@@ -18,14 +18,15 @@ constexpr float kLeanOnLevelRope = 62;
 /// Keeps the head clear of the rope.
 constexpr float kLeanFromRope = 20;
 constexpr float kLeanInFlight = 24;
-constexpr float kLeanFrequency = 2.4f;
+constexpr float kLeanFrequency = 3.2f;
 constexpr float kTumbleFrequency = 5;
 constexpr float kHangSeconds = 0.12f;
 /// The sine of how far across the body a shot must go before the figure changes hands.
 constexpr float kChangeHandsBeyond = 0.15f;
 
 constexpr float kArmAtRest = 38;
-constexpr float kAimFrequency = 7;
+constexpr float kArmInFall = 135;
+constexpr float kArmFrequency = 3;
 constexpr float kHeadTurn = 32;
 constexpr float kHeadNod = 20;
 constexpr float kHeadFrequency = 2;
@@ -80,7 +81,7 @@ void ClimberPose::OnLateUpdate() {
     }
     const Vec2 velocity = m_Climber->m_RigidBody->Velocity();
     PoseTrunk(velocity, rope);
-    PoseRopeArm(rope);
+    PoseRopeArm(velocity, rope);
     PoseLimbs(velocity);
     PoseHead(velocity);
 }
@@ -122,11 +123,11 @@ void ClimberPose::PoseTrunk(Vec2 velocity, std::optional<Vec2> rope) {
     m_Figure->SetLocalScale({m_Side, 1, 1});
 }
 
-void ClimberPose::PoseRopeArm(std::optional<Vec2> rope) {
+void ClimberPose::PoseRopeArm(Vec2 velocity, std::optional<Vec2> rope) {
     if (rope) {
         m_Aim = {.angle = SignedAngle(-XY(kUp), ToFigure(*rope))};
     } else {
-        m_Aim.Chase(kArmAtRest, kAimFrequency, 1);
+        m_Aim.Chase(Lerp(kArmAtRest, kArmInFall, -Effort(velocity).y), kArmFrequency, kFirm);
     }
     m_RopeArm->SetLocalPosition(m_Shoulder);
     m_RopeArm->SetLocalRotation(AngleAxis(m_Aim.angle, kForward));

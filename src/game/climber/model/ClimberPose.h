@@ -45,7 +45,7 @@ private:
     bool IsLimp() const;
     void ChooseSide(Vec2 rope);
     void PoseTrunk(Vec2 velocity, std::optional<Vec2> rope);
-    void PoseRopeArm(std::optional<Vec2> rope);
+    void PoseRopeArm(Vec2 velocity, std::optional<Vec2> rope);
     void PoseLimbs(Vec2 velocity);
     void PoseHead(Vec2 velocity);
     /// A direction in the world as the figure has it, mirroring included.

@@ -1,6 +1,7 @@
 #include "game/climber/rope/GrappleScript.h"
 
 #include "engine/base/Strings.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
@@ -23,9 +24,6 @@ namespace {
 
 constexpr std::string_view kGrabSnowSound = "event:/FX/Enviro/GrabSnow";
 constexpr std::string_view kGrabHardIceSound = "event:/FX/Enviro/GrabHardIce";
-
-constexpr float kRoundCornersWithin = 3;
-constexpr float kCornerSwerve = 70;  // degrees
 
 std::string_view GrabSoundOf(const DynamicObject& object) {
     if (object.GetComponent<CollapsingPanel>()) return kGrabSnowSound;
@@ -105,10 +103,7 @@ void GrappleScript::OnCreate() {
 void GrappleScript::OnStart() {
     GlobalEvents::OnStartedClimbingMountain.Subscribe(this, &GrappleScript::HandleEventStartedClimbingMountain);
     GlobalEvents::OnPlayerKilled.Subscribe(this, &GrappleScript::HandleEventPlayerKilled);
-    GlobalEvents::OnPlayerStartingLevel.Subscribe(this, [this] {
-        m_MovingAllTheWayToTarget = false;
-        currentTrueRopeLength = 0;
-    });
+    GlobalEvents::OnPlayerStartingLevel.Subscribe(this, &GrappleScript::ForgetFlag);
     GrappleHook::OnGrappleConnectedToTarget.Subscribe(this, &GrappleScript::HandleEventGrappleConnectedToTarget);
     LevelEnd::OnConnectedToEndMarker.Subscribe(this, &GrappleScript::HandleEventConnectedToEndMarker);
 
@@ -132,6 +127,11 @@ void GrappleScript::HandleEventConnectedToEndMarker(Vec3 target) {
     m_MovingAllTheWayToTarget = true;
     ResetGrappleLineBackToPlayerImmediately();
     FireGrappleAtValidPosition(target);
+}
+
+void GrappleScript::ForgetFlag() {
+    m_MovingAllTheWayToTarget = false;
+    m_PlayerController->m_ColliderMain->SetTrigger(false);
 }
 
 // Shooting and attaching
@@ -268,11 +268,20 @@ void GrappleScript::UpdateBends() {
     const Vec2 climber = m_RigidBody->Position();
     if (m_Path.Wrap(climber, rules)) m_CurrentActivePivot = m_PivotList().back();
     m_Path.Unwrap(climber, rules);
+    if (m_MovingAllTheWayToTarget && m_Path.HasBends()) SlipBehindRock();
+}
+
+/// Rock in the way would pin the climber there for good, since no other shot follows the one to the flag.
+void GrappleScript::SlipBehindRock() {
+    m_PlayerController->m_ColliderMain->SetTrigger(true);
+    m_CurrentActivePivot = m_PivotList().front();
+    m_Path.Clear();
+    m_Path.SetHook(m_CurrentActivePivot);
 }
 
 void GrappleScript::ReelIn() {
     RigidBody2D& body = *m_RigidBody;
-    const Vec2 direction = PullDirection();
+    const Vec2 direction = Normalized(m_PivotList().back() - body.Position());
     // Without the mass this cancels only a sliver of the weight. The tuning counts on the rest to make the swing.
     body.AddForce(-direction * Dot(Physics2D::Gravity() * body.GravityScale(), direction));
     if (!allowRotation) body.SetRotation(SignedAngle(XY(kUp), direction));
@@ -288,14 +297,6 @@ void GrappleScript::ReelIn() {
     } else if (speed > m_MinimumSpeedToApplyForcesAt) {
         body.SetVelocity(body.Velocity() + speed * direction);
     }
-}
-
-Vec2 GrappleScript::PullDirection() const {
-    const Vec2 direction = Normalized(m_PivotList().back() - m_RigidBody->Position());
-    // A pull straight at a bend pins the climber to its corner. That is for the player to solve, except on the way
-    // to the flag.
-    const bool isAtCorner = m_MovingAllTheWayToTarget && m_Path.HasBends() && distanceToPivot < kRoundCornersWithin;
-    return isAtCorner ? Rotated(direction, m_Path.IsNewestBendClockwise() ? -kCornerSwerve : kCornerSwerve) : direction;
 }
 
 float GrappleScript::ReelInSpeedAt(float length) const {

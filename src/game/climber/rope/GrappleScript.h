@@ -80,6 +80,7 @@ private:
     void HandleEventPlayerKilled(CauseOfDeath cause);
     void HandleEventGrappleConnectedToTarget(Vec2 point) { AttachRopeOnHookReachingTarget(point); }
     void HandleEventConnectedToEndMarker(Vec3 target);
+    void ForgetFlag();
 
     void AttachRopeOnHookReachingTarget(Vec2 grapplePoint);
     /// False if there is nothing left of the object to hold.
@@ -90,8 +91,8 @@ private:
 
     void Break();
     void UpdateBends();
+    void SlipBehindRock();
     void ReelIn();
-    Vec2 PullDirection() const;
     float DesiredRopeLength() const { return m_MovingAllTheWayToTarget ? 0 : m_DesiredRopeLength; }
     float TakeConnectBoost();
     float LightObjectFactor() const;

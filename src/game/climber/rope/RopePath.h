@@ -19,7 +19,6 @@ public:
     const std::vector<Vec2>& Pivots() const { return m_PivotList; }
     bool IsEmpty() const { return m_PivotList.empty(); }
     bool HasBends() const { return m_PivotList.size() > 1; }
-    bool IsNewestBendClockwise() const { return m_CurrentSwingDirection.back(); }
 
     /// Begins the path, or moves its first pivot.
     void SetHook(Vec2 hook);
