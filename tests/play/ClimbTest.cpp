@@ -63,6 +63,7 @@ protected:
     void Restart() {
         LevelManager::instance->ReStartLevel();
         Route::ToFirstShot(Game());
+        Game().RunSeconds(0.5f);
     }
 };
 
