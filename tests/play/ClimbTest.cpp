@@ -286,13 +286,21 @@ TEST_F(SlowClimbTest, TheBotFindsItsOwnWayUpAnAwkwardCourse) {
 TEST_F(SlowClimbTest, RandomTapsNeverPutTheClimberInOrThroughRock) {
     constexpr int kTaps = 3000;
     constexpr LayerMask kRock = LayerMask::Of(10);
-    EnterLevel("BareLevel");
+    EnterLevel("BotCourse");
     RandomStream random(7);
     int impacts = 0;
+    int shots = 0;
+    GlobalEvents::OnGrappleConnectedToSomething.Subscribe(this, [&] { ++shots; });
     PhysicalObject::onGetCollision2D.Subscribe(this, [&] { ++impacts; });
 
     for (int tap = 0; tap < kTaps; ++tap) {
         if (State() != GameState::Normal && State() != GameState::ReadyToStart) Restart();
+        if (State() == GameState::ReadyToStart) Game().TapWorld({6, 22});
+        // Thrown into the chimney now and then, or most taps would be spent far from any rock.
+        if (tap % 10 == 0 && State() == GameState::Normal) {
+            Rope().ResetGrappleToPlayer();
+            Place({12.5f, random.Range(95.0f, 125.0f)}, random.InsideUnitCircle() * 30.0f);
+        }
         const Vec2 point = Vec2(Screen::Size()) * Vec2(random.Range(0.02f, 0.98f), random.Range(0.2f, 0.98f));
         if (!Pointers::IsOverControl(point)) Input::QueueTap(point);
 
@@ -305,6 +313,7 @@ TEST_F(SlowClimbTest, RandomTapsNeverPutTheClimberInOrThroughRock) {
             ASSERT_TRUE(Physics2D::OverlapCircle(after, 0.7f, kRock).empty()) << "tap " << tap;
         }
     }
+    EXPECT_GT(shots, kTaps / 10);
     EXPECT_GT(impacts, kTaps / 20);
 }
 
