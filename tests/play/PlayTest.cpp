@@ -27,6 +27,10 @@ void PlayTest::RunUntil(const std::function<bool()>& condition, float timeout, s
         throw PlaytestError("{}:{}: still waiting after {} s", caller.file_name(), caller.line(), timeout);
 }
 
+std::filesystem::path PlayTest::ShotFile(std::string_view name) {
+    return BuildFolder() / "shots" / fmt::format("{}.png", name);
+}
+
 void PlayTest::EnterMap() {
     Game();
     if (!Route::IsAtTitle()) return;

@@ -29,6 +29,9 @@ public:
     /// The same, as far as the map.
     void EnterMap();
 
+    /// Where a test leaves a picture for people to look at: build/shots/NAME.png.
+    static std::filesystem::path ShotFile(std::string_view name);
+
     /// Plays a whole launch in another process, on the same data folder, and quits it. It must come before this
     /// process's own launch. What it asserts counts, but what it changes in memory is lost.
     void InEarlierLaunch(const std::function<void()>& play);

@@ -12,7 +12,13 @@ namespace torvane {
 namespace {
 
 /// For resources that the game reads just as they are written.
+/// A name that starts with '_' marks a piece that only makes sense inside whatever uses it.
+bool IsPiece(const BakeJob& job) {
+    return LastPathPiece(job.Source()).starts_with('_');
+}
+
 void BakeAsWritten(BakeJob& job) {
+    if (IsPiece(job)) return;
     job.Write(Split(job.Source(), '/').front(), job.ResourcePath(), job.ReadYaml(job.Source()));
 }
 
@@ -23,9 +29,8 @@ Value ComposeNodes(BakeJob& job, MeshGenerator::Top top) {
 }
 
 void BakeTemplate(BakeJob& job) {
-    // A name that starts with '_' marks a piece that only makes sense inside whatever uses it.
-    if (!LastPathPiece(job.Source()).starts_with('_'))
-        job.Write("templates", job.ResourcePath(), ComposeNodes(job, MeshGenerator::Top::Node));
+    if (IsPiece(job)) return;
+    job.Write("templates", job.ResourcePath(), ComposeNodes(job, MeshGenerator::Top::Node));
 }
 
 void BakeScene(BakeJob& job) {

@@ -5,6 +5,7 @@
 
 namespace torvane {
 
+class Animal;
 class UserGadget;
 enum class CauseOfDeath;
 struct GadgetConfigItem;
@@ -29,6 +30,8 @@ public:
     static bool PlayerSavedFromDeath(CauseOfDeath) { return false; }
     static bool PlayerSavedWhenRocketFlying(CauseOfDeath) { return false; }
     static bool ExtraGripHookActived() { return false; }
+    static bool AntiAnimal(Animal&) { return false; }
+    static bool IsGadgetAvailabled(GadgetType) { return false; }
 };
 
 }  // namespace torvane

@@ -28,9 +28,17 @@ void CameraClipObject::HandleEventPlayerStartingLevel() {
     if (!box) return;
 
     // Switching the box off and on makes it enter the camera's afresh, if it is in view.
-    OptimizeSetActive(false);
     box->SetEnabled(false);
     box->SetEnabled(true);
+    StartSequence(CR_HideUnlessInView());
+}
+
+Sequence CameraClipObject::CR_HideUnlessInView() {
+    // The boxes say nothing until the next physics step, and the frames before it must not show bare sky.
+    OptimizeSetActive(!m_dontShow);
+    m_HasComeIntoView = false;
+    co_await NextPhysicsStep();
+    if (!m_HasComeIntoView) OptimizeSetActive(false);
 }
 
 void CameraClipObject::OptimizeSetActive(bool visible) {
@@ -40,6 +48,7 @@ void CameraClipObject::OptimizeSetActive(bool visible) {
 }
 
 void CameraClipObject::OptimizeDisplay() {
+    m_HasComeIntoView = true;
     if (!m_dontShow) OptimizeSetActive(true);
 }
 

@@ -23,9 +23,11 @@ private:
     void OnCreate() override { OptimizeSetActive(false); }
     void OnStart() override;
     void HandleEventPlayerStartingLevel();
+    Sequence CR_HideUnlessInView();
 
     std::vector<Ref<MeshRenderer>> m_meshRenderList;
     std::vector<Ref<MeshRenderer>> m_noShadowReshRenderList;
+    bool m_HasComeIntoView = false;
 };
 
 }  // namespace torvane

@@ -36,11 +36,11 @@ constexpr StateAnimation kStateAnimations[] = {
 };
 
 std::string ToText(const Vec3& v) {
-    return std::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z);
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z);
 }
 
 std::string ToText(const Quat& q) {
-    return std::format("({:.1f}, {:.1f}, {:.1f}, {:.1f})", q.x, q.y, q.z, q.w);
+    return fmt::format("({:.1f}, {:.1f}, {:.1f}, {:.1f})", q.x, q.y, q.z, q.w);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void Animal::Reset() {
 void Animal::OnUpdate() {
     LivingThing::OnUpdate();
     if (m_ShowDebugInfoForThisAnimal) {
-        DebugHud::AddDebugTextLineUpdate(std::format("{}: behaviour is: {}", GetNode().Name(), EnumName(m_Behaviour)));
+        DebugHud::AddDebugTextLineUpdate(fmt::format("{}: behaviour is: {}", GetNode().Name(), EnumName(m_Behaviour)));
         DebugHud::AddDebugTextLineUpdate("m_TouchingGround: " + BoolToText(m_TouchingGround));
     }
     if (IsIn({None, Idle, Sliding, Airborne, Falling})) UpdateToMostAppropriateNormalState();

@@ -10,9 +10,9 @@ namespace torvane {
 REGISTER_COMPONENT(AnimalManager);
 
 void AnimalManager::OnStart() {
-    m_Player = FindComponent<PlayerController>();
-    std::ranges::copy(FindComponents<Goat>(), std::back_inserter(m_AllGoats));
-    std::ranges::copy(FindComponents<MountainCat>(), std::back_inserter(m_AllCats));
+    m_Player = Scenes::FindComponent<PlayerController>();
+    std::ranges::copy(Scenes::FindComponents<Goat>(), std::back_inserter(m_AllGoats));
+    std::ranges::copy(Scenes::FindComponents<MountainCat>(), std::back_inserter(m_AllCats));
 }
 
 void AnimalManager::OnUpdate() {

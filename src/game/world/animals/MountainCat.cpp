@@ -42,17 +42,20 @@ void MountainCat::Describe(Type<MountainCat>& type) {
     type.Field("m_DelayBeforeCaughtPreyChecksGroundContact", &MountainCat::m_DelayBeforeCaughtPreyChecksGroundContact);
     type.Field("m_DelayBeforePounceChecksForHittingSurface", &MountainCat::m_DelayBeforePounceChecksForHittingSurface);
     type.Field("m_DelayOnReturnToHuntingAfterLosingPrey", &MountainCat::m_DelayOnReturnToHuntingAfterLosingPrey);
-    type.Field("m_DelayOnReleasingPreyAfterReceivingImpulse", &MountainCat::m_DelayOnReleasingPreyAfterReceivingImpulse);
+    type.Field("m_DelayOnReleasingPreyAfterReceivingImpulse",
+               &MountainCat::m_DelayOnReleasingPreyAfterReceivingImpulse);
     type.Field("m_DelayOnReleasingPreyDuringLongPounce", &MountainCat::m_DelayOnReleasingPreyDuringLongPounce);
     type.Field("m_DelayOnReleasingPreyAfterDying", &MountainCat::m_DelayOnReleasingPreyAfterDying);
     type.Field("m_MaxTimeHangOntoSwingerBeforeKill", &MountainCat::m_MaxTimeHangOntoSwingerBeforeKill);
-    type.Field("m_MaxTimeHangOntoSwingerBeforeStartKillWarningAnim", &MountainCat::m_MaxTimeHangOntoSwingerBeforeStartKillWarningAnim);
+    type.Field("m_MaxTimeHangOntoSwingerBeforeStartKillWarningAnim",
+               &MountainCat::m_MaxTimeHangOntoSwingerBeforeStartKillWarningAnim);
     type.Field("m_ForceToSpitOutPreyAt", &MountainCat::m_ForceToSpitOutPreyAt);
     type.Field("m_AngularVelocityForSpittingOutPrey", &MountainCat::m_AngularVelocityForSpittingOutPrey);
     type.Field("m_TorqueOnPouncing", &MountainCat::m_TorqueOnPouncing);
     type.Field("m_TorqueOnFallingFromPouncing", &MountainCat::m_TorqueOnFallingFromPouncing);
     type.Field("m_MinimumYVelocityCanPounceAt", &MountainCat::m_MinimumYVelocityCanPounceAt);
-    type.Field("m_FractionOfTargetVelocityToUseForPrediction", &MountainCat::m_FractionOfTargetVelocityToUseForPrediction);
+    type.Field("m_FractionOfTargetVelocityToUseForPrediction",
+               &MountainCat::m_FractionOfTargetVelocityToUseForPrediction);
     type.Field("m_PounceStrengthMax", &MountainCat::m_PounceStrengthMax);
     type.Field("m_DistToTargetWherePounceStrengthIsMax", &MountainCat::m_DistToTargetWherePounceStrengthIsMax);
     type.Field("m_SpeedLossRequiredToShakeOffCat", &MountainCat::m_SpeedLossRequiredToShakeOffCat);
@@ -133,7 +136,8 @@ Sequence MountainCat::CR_PounceAndReturnToNormalState(Ref<PhysicalObject> target
 
     m_CatchTargetTriggerCollider->SetEnabled(false);
     if (m_Behaviour == Attacking) {
-        Log::Info("<color=red>----------------------- Mountain cat catch prey missing -------------------------</color>");
+        Log::Info(
+            "<color=red>----------------------- Mountain cat catch prey missing -------------------------</color>");
         ReturnToNormalBehaviour();
     }
     if (!IsIn({CapturingPrey, DealingWithCapturedPrey})) StartSequence(CR_ReturnToHuntingAfterDelay());
@@ -249,8 +253,10 @@ Sequence MountainCat::CR_DealWithCapturedPrey(Ref<PhysicalObject> prey) {
     while (meal && m_Behaviour == DealingWithCapturedPrey) {
         DebugLine("CR_DealWithCapturedPrey: eating captured prey");
         if (meal->Behaviour() != Dead) {
-            Log::Info("Cat is trying to eat something that is not dead - this should never be the case, {} should already be dead if in cats mouth. Exiting DealWithCatpuredPrey state",
-                      meal->GetNode().Name());
+            Log::Info(
+                "Cat is trying to eat something that is not dead - this should never be the case, {} should already be "
+                "dead if in cats mouth. Exiting DealWithCatpuredPrey state",
+                meal->GetNode().Name());
             break;
         }
         co_await EndOfFrame();
@@ -380,7 +386,7 @@ void MountainCat::ApplyImpulseForce(Vec2 sourcePosition, float impulseForce, flo
 
 void MountainCat::Kill(CauseOfDeath causeOfDeath) {
     Animal::Kill(causeOfDeath);
-    if (GetNode().IsActiveInHierarchy()) StartHuntSequence(CR_ReleasePreyAfterDelay(m_DelayOnReleasingPreyAfterDying));
+    if (GetNode().IsActive()) StartHuntSequence(CR_ReleasePreyAfterDelay(m_DelayOnReleasingPreyAfterDying));
     m_CatchTargetTriggerCollider->SetEnabled(false);
 }
 

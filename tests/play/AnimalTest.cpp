@@ -1,0 +1,155 @@
+// Goats and mountain cats, on the real physics.
+#include "engine/physics/RigidBody2D.h"
+#include "game/climber/PlayerController.h"
+#include "game/core/level/LevelManager.h"
+#include "game/world/animals/Goat.h"
+#include "game/world/animals/MountainCat.h"
+#include "play/PlayTest.h"
+#include "playtest/Route.h"
+
+namespace torvane {
+namespace {
+
+using enum BehaviourState;
+using testing::Contains;
+
+class AnimalTest : public PlayTest {
+protected:
+    template <class T>
+    static T& Named(const std::string& name) {
+        return *Scenes::FindNode("Hazards/" + name)->GetComponent<T>();
+    }
+    static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
+    static MountainCat& Cat() { return Named<MountainCat>("Cat"); }
+
+    void SetUp() override {
+        EnterLevel("AnimalYard");
+        PlayerController::OnPlayerKilled.Subscribe(&Game(), [this](CauseOfDeath cause, float) { m_Death = cause; });
+        BeginClimb();
+    }
+
+    void BeginClimb() {
+        Game().TapWorld({0, 22});
+        Game().RunSeconds(2);
+    }
+
+    static void Drop(PhysicalObject& object, Vec2 position) {
+        object.m_RigidBody->SetPosition(position);
+        object.m_RigidBody->SetVelocity(Vec2(0));
+    }
+
+    static void DropClimber(Vec2 position) {
+        Climber().DisconnectFromGrapple();
+        Drop(Climber(), position);
+    }
+
+    void GetCaught() {
+        DropClimber(Cat().GetNode().Position2D() + Vec2(7, 1));
+        RunUntil([] { return Climber().Behaviour() == CaughtByAnimal; }, 2);
+    }
+
+    void SwingAwayWithCat() {
+        GetCaught();
+        Game().TapWorld({Climber().GetNode().Position().x, 18});
+        RunUntil([] { return Cat().Behaviour() == HangingOntoSwinger; }, 1);
+    }
+
+    std::optional<CauseOfDeath> m_Death;
+};
+
+TEST_F(AnimalTest, GoatsHopOnTheSpotAndOnlyTheNearestTwoCall) {
+    const Goat& goat = Named<Goat>("Goat");
+    for (int hop = 0; hop < 6; ++hop) {
+        RunUntil([&] { return goat.GetNode().Position().y > 3; }, 6);
+        RunUntil([&] { return goat.Behaviour() == Idle; }, 3);
+    }
+    EXPECT_NEAR(goat.GetNode().Position().x, 14, 3);
+
+    const auto isIdle = [](const char* name) { return Named<Goat>(name).Behaviour() == Idle; };
+    RunUntil([&] { return isIdle("Goat") && isIdle("FarGoat") && isIdle("FarthestGoat"); }, 60);
+    Game().RunFrames();
+    const Value goats = Do("get Goat")["values"];
+    for (const auto& [index, mayCall] : {std::pair{0, true}, {1, true}, {2, false}})
+        EXPECT_EQ(goats.At(index)["m_AllowedToMakeIdleSounds"].AsBool(), mayCall) << index;
+}
+
+TEST_F(AnimalTest, AGoatKicksTheClimberAway) {
+    const Goat& goat = Named<Goat>("Goat");
+    DropClimber(goat.GetNode().Position2D() + Vec2(-3.5f, 5));
+    RunUntil([] { return Climber().Behaviour() == FlyingFromImpact; }, 2);
+
+    EXPECT_LT(Climber().m_RigidBody->Velocity().x, -10);
+    EXPECT_THAT(Game().TakeSounds(), Contains("event:/FX/Goat/Kick"));
+    Game().Strip(ShotFile("goat-kick"), 6, 5);
+    RunUntil([&] { return goat.Behaviour() == Idle; }, 3);
+}
+
+TEST_F(AnimalTest, AnAnimalOnItsBackGetsUp) {
+    Goat& goat = Named<Goat>("Goat");
+    RunUntil([&] { return goat.Behaviour() == Idle; });
+    goat.m_RigidBody->SetRotation(178);
+    RunUntil([&] { return goat.Behaviour() == GettingBackUp; }, 3);
+    RunUntil([&] { return goat.Behaviour() == Idle; }, 6);
+    EXPECT_GT(goat.GetNode().Up().y, 0.8f);
+}
+
+TEST_F(AnimalTest, ACatKillsWhatItLandsWithAndARestartFreesThem) {
+    const Ref<Node> home = Climber().GetNode().Parent();
+    GetCaught();
+    Game().Strip(ShotFile("cat-catch"), 6, 6);
+    RunUntil([&] { return m_Death.has_value(); }, 4);
+    EXPECT_EQ(m_Death, CauseOfDeath::PouncedOnByCat);
+
+    Do("call LevelManager ReStartLevel");
+    Route::ToFirstShot(Game());
+    BeginClimb();
+    EXPECT_EQ(Climber().GetNode().Parent(), home);
+    EXPECT_NEAR(Distance(Climber().GetNode().LocalScale(), Vec3(1)), 0, 1e-3);
+    EXPECT_GT(Climber().GetNode().Position().y, 10);
+    EXPECT_EQ(Cat().Behaviour(), Idle);
+    EXPECT_NEAR(Cat().GetNode().Position().x, -16, 0.5f);
+}
+
+TEST_F(AnimalTest, ACatThatHangsOnKillsInTheEnd) {
+    SwingAwayWithCat();
+    Game().RunSeconds(3);
+    Game().Shot(ShotFile("cat-hanging"));
+    Game().RunSeconds(8.5f);
+    EXPECT_FALSE(m_Death);
+    RunUntil([&] { return m_Death.has_value(); }, 1);
+    EXPECT_EQ(m_Death, CauseOfDeath::KilledByCatHangingOn);
+}
+
+TEST_F(AnimalTest, AJoltShakesACatOff) {
+    SwingAwayWithCat();
+    Game().RunSeconds(2);
+    Climber().m_RigidBody->SetVelocity({35, 0});
+    RunUntil([] { return Cat().Behaviour() != HangingOntoSwinger; }, 0.2f);
+
+    Game().RunSeconds(1);
+    EXPECT_GT(Distance(Cat().GetNode().Position(), Climber().GetNode().Position()), 5);
+    EXPECT_EQ(Cat().m_RigidBody->Mass(), 40);
+    EXPECT_NE(Climber().Behaviour(), CaughtByAnimalAndSwinging);
+}
+
+TEST_F(AnimalTest, ACatDoesNotPounceThroughRock) {
+    DropClimber({-43, 2});
+    EXPECT_FALSE(Game().RunUntil([] { return Named<MountainCat>("WalledCat").Behaviour() != Idle; }, 2));
+}
+
+TEST_F(AnimalTest, ACatWithAnEmptyMouthSurvivesAHardLanding) {
+    Drop(Cat(), {-30, 6});
+    Cat().m_RigidBody->SetVelocity({0, -30});
+    RunUntil([] { return Cat().Behaviour() == Dazed; }, 1);
+    RunUntil([] { return Cat().Behaviour() == Idle; }, 10);
+}
+
+TEST_F(AnimalTest, ACatTakesAGoat) {
+    Goat& goat = Named<Goat>("Goat");
+    Drop(goat, Cat().GetNode().Position2D() + Vec2(-8, 1));
+    RunUntil([&] { return !goat.m_Alive; }, 12);
+    EXPECT_EQ(Cat().Behaviour(), DealingWithCapturedPrey);
+}
+
+}  // namespace
+}  // namespace torvane
