@@ -1,0 +1,155 @@
+// The level's camera, and what the device is trusted to draw.
+#include "engine/physics/RigidBody2D.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/climber/PlayerController.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/level/LevelManager.h"
+#include "game/presentation/OptimizeManager.h"
+#include "game/presentation/camera/CameraDragger.h"
+#include "game/presentation/camera/CameraManager.h"
+#include "game/presentation/camera/CameraShaker.h"
+#include "play/PlayTest.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
+
+namespace torvane {
+namespace {
+
+class CameraTest : public PlayTest {
+protected:
+    static Camera& View() { return *CameraManager::Instance->MainCamera(); }
+    static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
+
+    /// The mean difference between a pixel's strongest and weakest channel.
+    static float Colourfulness() {
+        const Pixels screen = RenderSystem::Current()->CaptureScreen();
+        double sum = 0;
+        for (const Color32& c : screen.colors) sum += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+        return static_cast<float>(sum / screen.colors.size());
+    }
+
+    void HangStill() {
+        EnterLevel("RescueYard");
+        Game().TapWorld({8, 12});
+        Game().RunSeconds(12);
+    }
+
+    /// How far the camera strays from where it stood.
+    float Sway(float seconds) {
+        const Vec3 rest = View().GetNode().Position();
+        float farthest = 0;
+        for (float time = 0; time < seconds; time += Playtest::kFrameTime) {
+            Game().RunFrames();
+            farthest = std::max(farthest, Distance(View().GetNode().Position(), rest));
+        }
+        return farthest;
+    }
+};
+
+TEST_F(CameraTest, ItKeepsAFastClimberWellInViewAndClosesInOnTheFlag) {
+    EnterLevel("100101");
+    const float climbingFieldOfView = View().FieldOfView();
+    float farthestFromCentre = 0;
+    const FrameSystem watch(FramePhase::Draw, [&] {
+        const Vec2 seen = XY(View().WorldToViewport(Climber().GetNode().Position())) - 0.5f;
+        farthestFromCentre = std::max({farthestFromCentre, std::abs(seen.x), std::abs(seen.y)});
+    });
+    ClimbBot(Game()).ClimbToFlag();
+    Game().RunSeconds(1);
+    Game().Shot(ShotFile("camera-flag"));
+
+    EXPECT_GT(farthestFromCentre, 0);
+    EXPECT_LT(farthestFromCentre, 0.4f);
+    EXPECT_LT(View().FieldOfView(), climbingFieldOfView - 10);
+}
+
+TEST_F(CameraTest, ItTurnsAfterAFatalFallAndDrainsTheColourUntilTheNextLife) {
+    HangStill();
+    const float colourful = Colourfulness();
+    Climber().DisconnectFromGrapple();
+    RunUntil([] { return !Climber().m_Alive; }, 5);
+    Game().RunSeconds(1);
+    Game().Shot(ShotFile("camera-death"));
+    EXPECT_LT(View().GetNode().Forward().y, -0.2f);
+    EXPECT_LT(Colourfulness(), colourful / 2);
+
+    Do("call LevelManager ReStartLevel");
+    Game().RunFrames();
+    EXPECT_GT(Game().Shot(ShotFile("camera-restart")).triangles, 3000) << "the mountain is missing";
+    Route::ToFirstShot(Game());
+    EXPECT_NEAR(View().GetNode().Forward().y, 0, 0.01f);
+    EXPECT_GT(Colourfulness(), colourful * 0.7f);
+}
+
+TEST_F(CameraTest, AShakeDiesAwayAndShutsOutTheNextForAMoment) {
+    HangStill();
+    const float calm = Sway(0.4f);
+
+    CameraShaker::instance->StartCamShake(ShakeType::WallCollisionHeavy, 1);
+    EXPECT_GT(Sway(0.6f), calm + 0.3f);
+    CameraShaker::instance->StartCamShake(ShakeType::ExplosionDynamite, 1);
+    EXPECT_LT(Sway(0.4f), calm + 0.1f);
+
+    Game().RunSeconds(0.5f);
+    CameraShaker::instance->StartCamShake(ShakeType::ExplosionDynamite, 1);
+    EXPECT_GT(Sway(0.6f), calm + 0.3f);
+}
+
+TEST_F(CameraTest, ADraggerFollowsTheFingerAndGlidesWhereItIsSent) {
+    EnterMap();
+    const Ref<Node> node = Node::Create("Dragged");
+    const Ref<CameraDragger> dragger = node->AddComponent<CameraDragger>();
+    Game().RunFrames(2);
+    GlobalEvents::OnMainMenuReady.Raise();
+    Game().Drag({270, 300}, {270, 500}, 0.3f);
+    EXPECT_GT(std::abs(node->Position().y), 1);
+
+    bool arrived = false;
+    CameraDragger::OnFinishedMovingToLocation.Subscribe(&Game(), [&] { arrived = true; });
+    dragger->HandleEventMapUpdating({10, 20, 30}, 1);
+    RunUntil([&] { return arrived; }, 1.1f);
+    EXPECT_LT(Distance(node->Position(), Vec3(10, 20, 0)), 0.2f);
+}
+
+TEST_F(CameraTest, PowerSavingDrawsLessAndLessOftenUntilItIsSwitchedOff) {
+    HangStill();
+    const Vec2i fullSize = Screen::RenderSize();
+    for (const bool saving : {true, false}) {
+        OptimizeManager::SetPowerSavingMode(saving);
+        EXPECT_EQ(RenderQuality::Current().shadows, !saving);
+        EXPECT_EQ(Screen::TargetFrameRate(), saving ? 30 : 60);
+        EXPECT_EQ(Screen::RenderSize().y < fullSize.y, saving);
+        EXPECT_EQ(Scenes::FindNode("PostProcess") == nullptr, saving);
+        EXPECT_FALSE(OptimizeManager::GetOptimize(OptimizeKey::LowFPS)) << "nothing is stored";
+    }
+}
+
+TEST_F(CameraTest, APhoneIsJudgedByItsParts) {
+    struct Phone {
+        int megahertz, megabytes;
+        const char* graphics;
+        bool lowFrameRate, noPostProcessing;
+        int catchSize;
+    };
+    EnterMap();
+    for (const Phone& phone : {Phone{2400, 4096, "Adreno (TM) 540", false, false, 16},
+                               Phone{2400, 1500, "Adreno (TM) 506", false, true, 12},
+                               Phone{1200, 900, "Other", true, false, 8}}) {
+        DeviceFacts& facts = Device::Facts();
+        facts.type = DeviceType::Handheld;
+        facts.processorMegahertz = phone.megahertz;
+        facts.systemMegabytes = phone.megabytes;
+        facts.graphicsName = phone.graphics;
+        OptimizeManager::Toggle();
+        OptimizeManager::Toggle();
+
+        EXPECT_EQ(OptimizeManager::GetOptimize(OptimizeKey::LowFPS), phone.lowFrameRate);
+        EXPECT_EQ(OptimizeManager::GetOptimize(OptimizeKey::DisablePostProcessing), phone.noPostProcessing);
+        EXPECT_EQ(OptimizeManager::EndlessCatchSize(), phone.catchSize);
+    }
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,83 @@
+// Survivors on the mountain, from their first call to the helicopter's hook.
+#include "engine/physics/RigidBody2D.h"
+#include "game/climber/PlayerController.h"
+#include "game/core/level/LevelManager.h"
+#include "game/world/pickups/ModelObject.h"
+#include "game/world/pickups/Pickup.h"
+#include "game/world/pickups/PickupManager.h"
+#include "game/world/rescue/Rescue.h"
+#include "play/PlayTest.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
+
+namespace torvane {
+namespace {
+
+class RescueTest : public PlayTest {
+protected:
+    static Pickup& Slot(int index) { return *PickupManager::instance->m_LevelPickups.at(index); }
+    static bool IsCollected(int index) { return Slot(index).m_PickupState != PickupState::NotCollected; }
+
+    void SetUp() override { EnterLevel("RescueYard"); }
+
+    /// Gives the survivor's figure.
+    Ref<Node> SwingToFirstSurvivor() {
+        const Ref<Node> figure = Slot(0).GetNode().FindDescendant("Figure");
+        Game().TapWorld({-3, 19});
+        RunUntil([] { return IsCollected(0); }, 3);
+        return figure;
+    }
+};
+
+TEST_F(RescueTest, EachSurvivorIsPosedForWhatIsBehindThem) {
+    Game().RunSeconds(1);
+    Game().Shot(ShotFile("survivors-waiting"));
+    const Value pickups = Do("get InGamePickup")["values"];
+    EXPECT_EQ(pickups.At(0)["rescue_type"].AsText(), "Snow");
+    EXPECT_EQ(pickups.At(1)["rescue_type"].AsText(), "Wall");
+}
+
+TEST_F(RescueTest, TheHookLiftsASurvivorOut) {
+    const Ref<Node> figure = SwingToFirstSurvivor();
+    EXPECT_EQ(PickupManager::instance->m_NumLevelPickupsCollectedEver, 1);
+
+    Game().Strip(ShotFile("rescue"), 8, 24);
+    RunUntil([&] { return figure->Position().y > 35; }, 4);
+    RunUntil([&] { return !figure->IsActive(); }, 4);
+}
+
+TEST_F(RescueTest, ARestartAtAnyMomentPutsTheSurvivorBack) {
+    for (const float seconds : {0.1f, 0.8f, 1.2f, 1.8f, 4.0f}) {
+        SwingToFirstSurvivor();
+        Game().RunSeconds(seconds);
+        Do("call LevelManager ReStartLevel");
+        Route::ToFirstShot(Game());
+        Game().RunSeconds(3);
+
+        const Ref<Node> restored = Slot(0).GetNode().FindDescendant("Figure");
+        EXPECT_FALSE(IsCollected(0)) << seconds;
+        ASSERT_TRUE(restored && restored->IsActive()) << seconds;
+        EXPECT_LT(Distance(restored->Position2D(), Slot(0).GetNode().Position2D()), 3) << seconds;
+    }
+}
+
+TEST_F(RescueTest, LeavingInMidRescueLeavesNobodyOnTheHook) {
+    const Ref<Node> figure = SwingToFirstSurvivor();
+    RunUntil([&] { return figure->Position().y > 20; }, 8);
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    RunUntil([] { return !LevelManager::instance; });
+    Game().RunSeconds(5);
+    EXPECT_FALSE(figure);
+}
+
+TEST_F(RescueTest, TheBotBringsInAllThree) {
+    bool announced = false;
+    PickupManager::AllPickupsCollected.Subscribe(&Game(), [&] { announced = true; });
+    ClimbBot(Game()).ClimbToFlag(ClimbBot::Pickups::Collect);
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(PickupManager::instance->m_NumLevelPickupsCollectedEver, 3);
+}
+
+}  // namespace
+}  // namespace torvane
