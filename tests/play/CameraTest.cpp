@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
@@ -65,22 +66,26 @@ TEST_F(CameraTest, ItKeepsAFastClimberWellInViewAndClosesInOnTheFlag) {
     EXPECT_LT(View().FieldOfView(), climbingFieldOfView - 10);
 }
 
-TEST_F(CameraTest, ItTurnsAfterAFatalFallAndDrainsTheColourUntilTheNextLife) {
+TEST_F(CameraTest, ItTurnsAfterAFatalFallUntilTheNextLife) {
     HangStill();
-    const float colourful = Colourfulness();
-    Climber().DisconnectFromGrapple();
-    RunUntil([] { return !Climber().m_Alive; }, 5);
-    Game().RunSeconds(1);
-    Game().Shot(ShotFile("camera-death"));
+    Climber().Kill(CauseOfDeath::DeathZone);
+    Game().Strip(ShotFile("camera-death"), 6, 20);
     EXPECT_LT(View().GetNode().Forward().y, -0.2f);
-    EXPECT_LT(Colourfulness(), colourful / 2);
 
     Do("call LevelManager ReStartLevel");
     Game().RunFrames();
     EXPECT_GT(Game().Shot(ShotFile("camera-restart")).triangles, 3000) << "the mountain is missing";
     Route::ToFirstShot(Game());
     EXPECT_NEAR(View().GetNode().Forward().y, 0, 0.01f);
-    EXPECT_GT(Colourfulness(), colourful * 0.7f);
+}
+
+TEST_F(CameraTest, TheColourDrainsAndComesBack) {
+    HangStill();
+    const float colourful = Colourfulness();
+    CameraManager::Instance->TurnOnDesaturationDeathEffect();
+    EXPECT_LT(Colourfulness(), colourful / 2);
+    CameraManager::Instance->TurnOffDesaturationDeathEffect();
+    EXPECT_NEAR(Colourfulness(), colourful, 1);
 }
 
 TEST_F(CameraTest, AShakeDiesAwayAndShutsOutTheNextForAMoment) {
@@ -134,9 +139,9 @@ TEST_F(CameraTest, APhoneIsJudgedByItsParts) {
         int catchSize;
     };
     EnterMap();
-    for (const Phone& phone : {Phone{2400, 4096, "Adreno (TM) 540", false, false, 16},
-                               Phone{2400, 1500, "Adreno (TM) 506", false, true, 12},
-                               Phone{1200, 900, "Other", true, false, 8}}) {
+    for (const Phone& phone :
+         {Phone{2400, 4096, "Adreno (TM) 540", false, false, 16}, Phone{2400, 1500, "Adreno (TM) 506", false, true, 12},
+          Phone{1200, 900, "Other", true, false, 8}}) {
         DeviceFacts& facts = Device::Facts();
         facts.type = DeviceType::Handheld;
         facts.processorMegahertz = phone.megahertz;

@@ -1,6 +1,8 @@
 // Survivors on the mountain, from their first call to the helicopter's hook.
 #include "engine/physics/RigidBody2D.h"
 #include "game/climber/PlayerController.h"
+#include "game/core/Global.h"
+#include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/world/pickups/ModelObject.h"
 #include "game/world/pickups/Pickup.h"
@@ -18,7 +20,12 @@ protected:
     static Pickup& Slot(int index) { return *PickupManager::instance->m_LevelPickups.at(index); }
     static bool IsCollected(int index) { return Slot(index).m_PickupState != PickupState::NotCollected; }
 
-    void SetUp() override { EnterLevel("RescueYard"); }
+    void SetUp() override {
+        EnterMap();
+        LevelConfigItem& row = Global::LevelConfig().levels.front();
+        row.scenePath = "RescueYard";
+        Route::ToLevel(Game(), row.id);
+    }
 
     /// Gives the survivor's figure.
     Ref<Node> SwingToFirstSurvivor() {
