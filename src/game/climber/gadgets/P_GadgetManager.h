@@ -23,6 +23,7 @@ public:
     static std::vector<Ref<UserGadget>> GetAllUserGadgets() { return {}; }
     static std::vector<Ref<UserGadget>> GetEquipedGadgetList() { return {}; }
     static void CleanAllGadgets(bool /*clearExtra*/) {}
+    int GadgetByAdCount() const { return 0; }
 
     // What the climber asks. A gadget that answers true has already acted.
     static bool PlayerHitWithSuface(float /*collisionEnergy*/) { return false; }
