@@ -25,7 +25,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIGroupSubMenu.h"
 #include "game/ui/framework/UIRoot.h"
-#include "game/world/hazards/ShatterableFregmentFactory.h"
+#include "game/world/hazards/shattering/ShatterableFregmentFactory.h"
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupAssetManager.h"
 
@@ -133,7 +133,7 @@ void LevelManager::OnCreate() {
         instance = this;
     }
     m_GameMode = Scenes::FindComponent<EndlessModeManager>() ? GameMode::Endless : GameMode::Normal;
-    ShatterableFregmentFactory::BuildIndex = 0;
+    ShatterableFregmentFactory::SetBuildIndex(0);
     ReturnToDefaultTimeScale();
 }
 

@@ -8,6 +8,7 @@ namespace torvane {
 REGISTER_COMPONENT(CameraFollower);
 
 void CameraFollower::Describe(Type<CameraFollower>& type) {
+    type.Field("m_OffsetFromCamera", &CameraFollower::m_OffsetFromCamera);
     type.Field("m_FollowAtStartup", &CameraFollower::m_FollowAtStartup);
 }
 
@@ -18,7 +19,7 @@ void CameraFollower::OnCreate() {
 void CameraFollower::OnStart() {
     // The level's camera is switched off during the intro, and may not have woken before this node did.
     if (CameraManager::Instance) m_MainCamera = CameraManager::Instance->MainCamera();
-    m_OffsetFromCamera = GetNode().Position() - m_MainCamera->GetNode().Position();
+    if (!m_OffsetFromCamera) m_OffsetFromCamera = GetNode().Position() - m_MainCamera->GetNode().Position();
     if (m_FollowAtStartup) StartFollowing();
 }
 
@@ -38,7 +39,7 @@ void CameraFollower::StopFollowing() {
 }
 
 void CameraFollower::MoveToCameraPosition() {
-    GetNode().SetPosition(m_MainCamera->GetNode().Position() + m_OffsetFromCamera);
+    GetNode().SetPosition(m_MainCamera->GetNode().Position() + m_OffsetFromCamera.value_or(Vec3(0)));
 }
 
 }  // namespace torvane

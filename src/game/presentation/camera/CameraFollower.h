@@ -6,7 +6,7 @@ namespace torvane {
 
 class Camera;
 
-/// Keeps its node at the distance from the main camera that it started at.
+/// Keeps its node at the distance from the main camera that it started at, or at one that content gives.
 class CameraFollower final : public Component {
 public:
     static void Describe(Type<CameraFollower>& type);
@@ -21,7 +21,7 @@ private:
     void OnUpdate() override;
 
     Ref<Camera> m_MainCamera;
-    Vec3 m_OffsetFromCamera{0};
+    std::optional<Vec3> m_OffsetFromCamera;
     bool m_Following = false;
     bool m_FollowAtStartup = false;
 };

@@ -1,8 +1,6 @@
 #include "game/world/base/DynamicObject.h"
 
 #include "game/climber/rope/GrappleScript.h"
-#include "game/core/util/PoolManager.h"
-#include "game/endless/EndlessModeManager.h"
 
 namespace torvane {
 
@@ -39,12 +37,7 @@ void DynamicObject::ResetFromSubsceneLoad() {
 }
 
 void DynamicObject::TidyUpOnSubSceneRemoved() {
-    if (!EndlessModeManager::instance->ShouldThisObjectBeTidiedUp(GetNode())) return;
-
-    Ref<DynamicObject> unpooled = this;
-    PoolManager::RepoolObject({}, unpooled);
-    if (unpooled && m_ObjectRoot) m_ObjectRoot->SetActive(false);
-    m_IsTidyUp = true;
+    if (PutAwayIfLeftBehind()) m_IsTidyUp = true;
 }
 
 void DynamicObject::BackupCurrentPositionAndRotation(bool forceBackup) {

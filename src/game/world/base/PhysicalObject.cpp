@@ -90,6 +90,7 @@ Sequence PhysicalObject::CR_SafetyCheckToSeeIfPlayerResetInside() {
     // The climber cannot be in its own way, whatever else of its layer it touches.
     if (climberLayer.Contains(GetNode().Layer())) co_return;
 
+    co_await NextPhysicsStep();  // until then, the contacts are those of the last life
     for (int check = 0; check < kResetSafetyChecks; ++check) {
         if (check > 0) co_await EndOfFrame();
         if (m_RigidBody->IsTouchingLayers(climberLayer)) {

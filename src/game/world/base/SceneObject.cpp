@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/util/PoolManager.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/meshgen/PolyMesh.h"
 #include "game/presentation/camera/CameraClipObject.h"
@@ -52,6 +53,14 @@ void SceneObject::Reset() {
     if (m_ObjectRoot) m_ObjectRoot->SetActive(true);
     if (m_CameraClipObject) m_CameraClipObject->m_dontHide = m_CameraClipObject->m_dontShow = false;
     m_IsTidyUp = false;
+}
+
+bool SceneObject::PutAwayIfLeftBehind() {
+    if (!EndlessModeManager::instance->ShouldThisObjectBeTidiedUp(GetNode())) return false;
+    Ref<SceneObject> unpooled = this;
+    PoolManager::RepoolObject({}, unpooled);
+    if (unpooled && m_ObjectRoot) m_ObjectRoot->SetActive(false);
+    return true;
 }
 
 void SceneObject::HandleEventSubSceneLoaded(const std::string& sceneName) {

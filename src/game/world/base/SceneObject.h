@@ -39,6 +39,9 @@ protected:
     /// True if this endless level forbids the object's kind. The override switches off what it must.
     virtual bool DisableInEndlessModeIfNotAllowed(const EndlessBaseConfig& /*endlessBaseConfig*/) { return false; }
 
+    /// Once the climber is far enough above, returns the object to its pool, or hides it if it has none.
+    bool PutAwayIfLeftBehind();
+
     int m_NumTimesReset = 0;
     bool m_ActiveInEndlessMode = true;
     Ref<CameraClipObject> m_CameraClipObject;

@@ -32,7 +32,8 @@ void Follower::OnPhysicsStep() {
         return Teleport(distance);
 
     m_UseMoveToPositionDirectly ? MoveBodyTo(target) : SteerBodyTo(target);
-    node.SetRotation(Slerp(node.Rotation(), m_ObjectToFollow->Rotation(), Clock::PhysicsStepTime() * m_RotationTrackingRate));
+    node.SetRotation(
+        Slerp(node.Rotation(), m_ObjectToFollow->Rotation(), Clock::PhysicsStepTime() * m_RotationTrackingRate));
 }
 
 void Follower::Teleport(float distance) {

@@ -14,7 +14,8 @@ public:
     Ref<Node> m_ObjectToFollow;
 
 protected:
-    Follower(float speed, float secondsToAccelerate) : m_SpeedToFollowAt(speed), m_TimeToAccelerate(secondsToAccelerate) {}
+    Follower(float speed, float secondsToAccelerate)
+        : m_SpeedToFollowAt(speed), m_TimeToAccelerate(secondsToAccelerate) {}
 
     /// False if the node has none.
     virtual bool FindBody() = 0;

@@ -24,8 +24,8 @@ void ObjectFollower2D::StopBody() {
 }
 
 void ObjectFollower2D::MoveBodyTo(const Vec3& target) {
-    Log::Info("{} original pos: {}, object to follow post: {}", GetObjectId().slot, PointText(m_RigidBody2D->Position()),
-              PointText(XY(target)));
+    Log::Info("{} original pos: {}, object to follow post: {}", GetObjectId().slot,
+              PointText(m_RigidBody2D->Position()), PointText(XY(target)));
     m_RigidBody2D->MoveTo(XY(target));
     Log::Info("{} oew pos set to: {}, object to follow post: {}", GetObjectId().slot,
               PointText(m_RigidBody2D->Position()), PointText(XY(target)));

@@ -23,7 +23,8 @@ void ObjectShaker::Describe(Type<ObjectShaker>& type) {
 
 void ObjectShaker::StartShake() {
     if (m_IsShakeRunning)
-        return Log::Warning("ProcessShake is being called but a shake is already running on object {}", GetNode().Name());
+        return Log::Warning("ProcessShake is being called but a shake is already running on object {}",
+                            GetNode().Name());
     m_OriginalPos = GetNode().LocalPosition();
     m_OriginalRot = GetNode().LocalRotation();
     StartSequence(CR_ProcessShake());

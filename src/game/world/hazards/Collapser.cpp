@@ -38,7 +38,8 @@ void Collapser::Describe(Type<Collapser>& type) {
     type.Field("m_PhysicalObjVelocityMagRequiredToTrigger", &Collapser::m_PhysicalObjVelocityMagRequiredToTrigger);
     type.Field("m_CollisionEnergyNeededForCamShake", &Collapser::m_CollisionEnergyNeededForCamShake);
     type.Field("m_MinImpactSpeedForHeavyCollision", &Collapser::m_MinImpactSpeedForHeavyCollision);
-    type.Field("m_VelocityChangeNeededForImpactGrappleDisconnect", &Collapser::m_VelocityChangeNeededForImpactGrappleDisconnect);
+    type.Field("m_VelocityChangeNeededForImpactGrappleDisconnect",
+               &Collapser::m_VelocityChangeNeededForImpactGrappleDisconnect);
     type.Field("m_VelocityChangeNeededForKillByImpact", &Collapser::m_VelocityChangeNeededForKillByImpact);
     type.Field("m_NumFramesDelayForDestructibleImpactCheck", &Collapser::m_NumFramesDelayForDestructibleImpactCheck);
     type.Field("m_ImpactSpeedThatResultsInCrush", &Collapser::m_ImpactSpeedThatResultsInCrush);
@@ -47,7 +48,8 @@ void Collapser::Describe(Type<Collapser>& type) {
     type.Field("m_TimePlayerImpactEventValidFor", &Collapser::m_TimePlayerImpactEventValidFor);
     type.Field("m_NumFramesDelayForCollisionCheck", &Collapser::m_NumFramesDelayForCollisionCheck);
     type.Field("m_IsGiantScaryBoulderOfDeath", &Collapser::m_IsGiantScaryBoulderOfDeath);
-    type.Field("m_SpeedUnderWhichBoulderConsideredStationary", &Collapser::m_SpeedUnderWhichBoulderConsideredStationary);
+    type.Field("m_SpeedUnderWhichBoulderConsideredStationary",
+               &Collapser::m_SpeedUnderWhichBoulderConsideredStationary);
     type.State("m_StartedCollapsing", &Collapser::m_StartedCollapsing);
     type.Operation("PerformTriggeredAction", &Collapser::PerformTriggeredAction);
     type.Operation("AnimTrig_SwitchControlToPhysics", &Collapser::AnimTrig_SwitchControlToPhysics);
@@ -127,7 +129,8 @@ void Collapser::StartCollapsing() {
 
     CameraShaker::instance->StartCamShake(ShakeType::FallingRockComeLoose, GetNode());
     if (m_IsGiantScaryBoulderOfDeath) {
-        m_SoundEventBoulderStartedRolling = SoundManager::Instance().PlayEvent("event:/FX/Enviro/BoulderRolls", GetNode());
+        m_SoundEventBoulderStartedRolling =
+            SoundManager::Instance().PlayEvent("event:/FX/Enviro/BoulderRolls", GetNode());
         CameraShaker::instance->StartCamShake(ShakeType::GiantBoulderRolling, GetNode());
     }
 }

@@ -38,7 +38,8 @@ void CollapsingPanel::Describe(Type<CollapsingPanel>& type) {
 
 void CollapsingPanel::OnStart() {
     DynamicObject::OnStart();
-    if (LevelManager::instance) m_ParticlesDebrisPrefab = LevelManager::instance->m_Prefab_CollapsingPanelRubbleParticles;
+    if (LevelManager::instance)
+        m_ParticlesDebrisPrefab = LevelManager::instance->m_Prefab_CollapsingPanelRubbleParticles;
     const Ref<MeshRenderer> outline = m_MeshSize2D == 0 ? GetNode().GetComponentInParents<MeshRenderer>() : nullptr;
     if (outline && outline->GetMesh()) SetMeshSize(Util::CalculateArea(*outline->GetMesh()));
 }

@@ -12,7 +12,7 @@
 #include "game/presentation/audio/SoundManager.h"
 #include "game/progression/collections/MemberAnimator.h"
 #include "game/world/hazards/CollapsingPanel.h"
-#include "game/world/hazards/Shatterable.h"
+#include "game/world/hazards/shattering/Shatterable.h"
 #include "game/world/pickups/HelperForHelpTip.h"
 #include "game/world/pickups/ModelObject.h"
 #include "game/world/pickups/Pickup.h"

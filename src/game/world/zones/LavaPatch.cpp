@@ -27,7 +27,8 @@ void LavaPatch::OnStart() {
 
 void LavaPatch::ChooseHeatRate() {
     IsHasCoolant = P_GadgetManager::IsGadgetAvailabled(GadgetType::Coolant);
-    m_RateOfHeatTransfer = LevelManager::instance->m_LavaPatchHeatTransferRate * (IsHasCoolant ? kHeatThroughCoolant : 1);
+    m_RateOfHeatTransfer =
+        LevelManager::instance->m_LavaPatchHeatTransferRate * (IsHasCoolant ? kHeatThroughCoolant : 1);
 }
 
 bool LavaPatch::DisableInEndlessModeIfNotAllowed(const EndlessBaseConfig& endlessBaseConfig) {

@@ -75,7 +75,8 @@ void Waterfall::OnTriggerExit2D(Collider2D& other) {
 }
 
 Vec2 Waterfall::Current() const {
-    const float drift = m_ApplySideWaysForce ? PerlinNoise(LevelManager::instance->GetTimeBeenPlayingLevel(), 0) - 0.5f : 0;
+    const float drift =
+        m_ApplySideWaysForce ? PerlinNoise(LevelManager::instance->GetTimeBeenPlayingLevel(), 0) - 0.5f : 0;
     return {drift * m_ForceToTheSideMax, -m_ForceDownward};
 }
 

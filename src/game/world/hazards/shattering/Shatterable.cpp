@@ -86,11 +86,13 @@ Sequence Shatterable::CR_ShatterIntoFragments(Vec2 velocityBeforeImpact) {
     for (size_t first = 0; first < indices.size() && count <= m_NumFragmentsGeneratedMax; first += 3) {
         const Triangle triangle{indices[first], indices[first + 1], indices[first + 2]};
         const std::vector<Vec2> corners = OutlineOf(triangle);
-        if (!Util::AreTheEdgesOfThisTriangleBigEnough(corners[0], corners[1], corners[2], m_MinimumFragmentSize)) continue;
+        if (!Util::AreTheEdgesOfThisTriangleBigEnough(corners[0], corners[1], corners[2], m_MinimumFragmentSize))
+            continue;
 
         LaunchFragment(triangle, velocityBeforeImpact);
         ++count;
-        if (m_NumFragmentsToProcessInBatch > 0 && count % m_NumFragmentsToProcessInBatch == 0) co_await NextPhysicsStep();
+        if (m_NumFragmentsToProcessInBatch > 0 && count % m_NumFragmentsToProcessInBatch == 0)
+            co_await NextPhysicsStep();
     }
     m_MeshRenderer->SetEnabled(false);
     m_CurrentlyShattering = false;

@@ -18,7 +18,8 @@ void ShatterableFregmentFactory::Describe(Type<ShatterableFregmentFactory>& type
 
 Ref<ShatterableFregmentFactory> ShatterableFregmentFactory::Instance() {
     if (!s_Instance)
-        Instantiate(LoadTemplate<ShatterableFregmentFactory>("ShatterableFregmentFactory"), kOutOfSight, kNoRotation)->Init();
+        Instantiate(LoadTemplate<ShatterableFregmentFactory>("ShatterableFregmentFactory"), kOutOfSight, kNoRotation)
+            ->Init();
     return s_Instance;
 }
 
