@@ -16,7 +16,6 @@ class P_GadgetManager final : public Component {
 public:
     static inline Ref<P_GadgetManager> Instance;
 
-    static bool IsGadgetAvailabled(GadgetType) { return false; }
     static bool AddGadgetCount(GadgetType, int /*count*/) { return false; }
     static Ref<UserGadget> GetGadgetByType(GadgetType) { return {}; }
     static const GadgetConfigItem* GetQuickDeathPush() { return nullptr; }
