@@ -1,0 +1,148 @@
+// Plays the real game and prints what it cost, as one JSON object. Give a level's id to climb that one; otherwise it
+// climbs the last of the campaign.
+#include <GLES3/gl3.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "engine/base/Json.h"
+#include "engine/scene/Frame.h"
+#include "game/core/Global.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelManager.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
+#include "support/TempFolder.h"
+
+namespace torvane {
+namespace {
+
+constexpr size_t kLevelsBeforeMemoryIsRead = 10;
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Rounded(double value) {
+    return std::round(value * 10) / 10;
+}
+
+void DrawFrame() {
+    RenderSystem::Current()->DrawToWindow();
+    glFinish();
+}
+
+/// Times the game's frames, and leaves out the bot's thinking between them. The systems of a phase run oldest first, so
+/// those made before the game come before its own, and those made after it come after.
+class Bench {
+public:
+    explicit Bench(const PlaytestOptions& options) : m_Game(options) {}
+
+    Value Run(std::string climbedLevel) {
+        m_Game.RunFrames();
+        DrawFrame();
+        m_Figures.Set("firstPictureMs", Rounded((Now() - m_LaunchTime) * 1000));
+
+        Route::SkipTutorials();
+        Route::ToMap(m_Game);
+        DrawFrame();
+        const std::vector<std::string> levels = CampaignLevels();
+        if (climbedLevel.empty()) climbedLevel = levels.back();
+        m_Figures.Set("level", climbedLevel);
+
+        MeasureLoads(std::span(levels).last(std::min(levels.size(), kLevelsBeforeMemoryIsRead)));
+        MeasureSimulation(climbedLevel);
+        MeasureDrawing(climbedLevel);
+        return m_Figures;
+    }
+
+private:
+    struct Tally {
+        int frames = 0;
+        double frameSeconds = 0;
+        double physicsSeconds = 0;
+        double slowestFrameSeconds = 0;
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    static std::vector<std::string> CampaignLevels() {
+        std::vector<std::string> ids;
+        for (const LevelConfigItem& level : Global::LevelConfig().levels) {
+            if (level.leveltype == LevelType::Normal && !level.scenePath.empty()) ids.push_back(level.id);
+        }
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+    void MeasureLoads(std::span<const std::string> levels) {
+        double slowest = 0;
+        for (const std::string& level : levels) {
+            Route::RequestLevel(m_Game, level);
+            const double start = Now();
+            if (!m_Game.RunUntil([] { return LevelManager::instance && LevelManager::instance->m_Player; }))
+                throw PlaytestError("level {} did not load", level);
+            slowest = std::max(slowest, Now() - start);
+            Route::ToFirstShot(m_Game);
+            DrawFrame();
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        m_Figures.Set("levelLoadMs", Rounded(slowest * 1000));
+        m_Figures.Set("peakMemoryMb", Rounded(static_cast<double>(usage.ru_maxrss) / 1024));
+    }
+
+    void MeasureSimulation(const std::string& level) {
+        const Tally climb = Climb(level, /*drawn=*/false);
+        m_Figures.Set("simulationSpeed", Rounded(climb.frames * Playtest::kFrameTime / climb.frameSeconds));
+        m_Figures.Set("frameOverPhysics", Rounded(climb.frameSeconds / climb.physicsSeconds));
+        m_Figures.Set("slowestFrameMs", Rounded(climb.slowestFrameSeconds * 1000));
+    }
+
+    void MeasureDrawing(const std::string& level) {
+        const Tally climb = Climb(level, /*drawn=*/true);
+        m_Figures.Set("softwareFps", Rounded(climb.frames / climb.frameSeconds));
+        m_Figures.Set("drawCalls", climb.drawCalls);
+        m_Figures.Set("triangles", climb.triangles);
+    }
+
+    Tally Climb(const std::string& level, bool drawn) {
+        Route::ToLevel(m_Game, level);
+        Tally tally;
+        const FrameSystem afterPhysics(FramePhase::Physics, [&] { tally.physicsSeconds += Now() - m_PhysicsStart; });
+        const FrameSystem afterFrame(FramePhase::Draw, [&] {
+            if (drawn) DrawFrame();
+            const double seconds = Now() - m_FrameStart;
+            const RenderStats& stats = RenderSystem::Current()->Stats();
+            ++tally.frames;
+            tally.frameSeconds += seconds;
+            tally.slowestFrameSeconds = std::max(tally.slowestFrameSeconds, seconds);
+            tally.drawCalls = std::max(tally.drawCalls, stats.drawCalls);
+            tally.triangles = std::max(tally.triangles, stats.triangles);
+        });
+        const ClimbBot::Result result = ClimbBot(m_Game).ClimbToFlag();
+        if (!result.finished) throw PlaytestError("the bot did not finish level {}: {}", level, result.cause);
+        return tally;
+    }
+
+    double m_LaunchTime = Now();
+    double m_FrameStart = 0;
+    double m_PhysicsStart = 0;
+    FrameSystem m_BeforeFrame{FramePhase::Input, [this] { m_FrameStart = Now(); }};
+    FrameSystem m_BeforePhysics{FramePhase::Physics, [this] { m_PhysicsStart = Now(); }};
+    Playtest m_Game;
+    Value m_Figures = Value::Map{};
+};
+
+}  // namespace
+}  // namespace torvane
+
+int main(int argc, char** argv) try {
+    using namespace torvane;
+    const TempFolder dataFolder;
+    Bench bench({.engine = {.dataFolder = dataFolder.Path()}, .now = DateTime::From(2027, 1, 15, 10)});
+    fmt::print("{}\n", ToJson(bench.Run(argc > 1 ? argv[1] : "")));
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}

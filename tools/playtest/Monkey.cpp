@@ -1,0 +1,116 @@
+#include "playtest/Monkey.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Pointers.h"
+#include "game/core/P_GameManager.h"
+#include "playtest/Command.h"
+#include "playtest/Controls.h"
+
+namespace torvane {
+namespace {
+
+constexpr size_t kActsRemembered = 25;
+constexpr auto kQuitQuestion = "PublisherExit/Dialog/Positive";
+constexpr auto kStayButton = "PublisherExit/Dialog/Negative";
+/// Pressable only on the map, and only while nothing covers it.
+constexpr auto kMapControl = "Settings/Open";
+constexpr std::array kWaysOut{"Leave", "Map", "Next", "Skip", "Decline", "Close", "Back", "Pause"};
+
+}  // namespace
+
+void Monkey::Play(float seconds) {
+    for (const float end = Clock::RealTime() + seconds; Clock::RealTime() < end;) Act();
+}
+
+bool Monkey::FindMap(float patienceSeconds) {
+    for (const float end = Clock::RealTime() + patienceSeconds; Clock::RealTime() < end;) {
+        if (P_GameManager::AreWeInTheMainMenu() && Controls::CanPress(kMapControl)) return true;
+
+        const auto wayOut = std::ranges::find_if(kWaysOut, Controls::CanPress);
+        if (wayOut != kWaysOut.end() && m_Random.Fraction() < 0.7f) {
+            Tap(Controls::FindPressable(*wayOut).position, *wayOut);
+            m_Game.RunSeconds(0.5f);
+        } else {
+            Act();
+        }
+    }
+    return false;
+}
+
+void Monkey::Act() {
+    struct Habit {
+        void (Monkey::*act)();
+        int weight;
+    };
+    static constexpr Habit kHabits[]{
+        {&Monkey::PressAControl, 34}, {&Monkey::TapAnywhere, 34}, {&Monkey::Dawdle, 22},
+        {&Monkey::DragAnywhere, 5},   {&Monkey::GoBack, 4},       {&Monkey::PutAway, 1},
+    };
+    if (Controls::CanPress(kQuitQuestion)) return m_Game.Click(kStayButton);
+
+    int roll = m_Random.Range(0, 100);
+    for (const Habit& habit : kHabits) {
+        if ((roll -= habit.weight) < 0) return (this->*habit.act)();
+    }
+}
+
+void Monkey::PressAControl() {
+    const std::vector<Pointers::Control> controls = Pointers::PressableControls();
+    // With a single control on offer, such as the pause button, it would otherwise do little else.
+    if (controls.empty() || (controls.size() == 1 && m_Random.Fraction() < 0.9f)) return TapAnywhere();
+
+    const Pointers::Control& control = m_Random.Pick(controls);
+    const std::string path = control.node->Path();
+    Tap(control.position, path);
+    if (m_Random.Fraction() < 0.2f) Tap(control.position, path + " again");
+}
+
+void Monkey::TapAnywhere() {
+    Tap(AnyPoint(), "the screen");
+    m_Game.RunFrames(m_Random.Range(0, 30));
+}
+
+void Monkey::DragAnywhere() {
+    const Vec2 from = AnyPoint();
+    const Vec2 to = AnyPoint();
+    Note(fmt::format("dragged from {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y));
+    m_Game.Drag(from, to, m_Random.Range(0.05f, 0.6f));
+}
+
+void Monkey::GoBack() {
+    Note("pressed Escape");
+    m_Game.PressKey("Escape");
+}
+
+void Monkey::PutAway() {
+    constexpr std::array kAbsences{2, 90, 4'000, 90'000};  // seconds
+    const std::string line = fmt::format("suspend {}", m_Random.Pick(kAbsences));
+    Note(line);
+    Execute(m_Game, line);
+}
+
+void Monkey::Dawdle() {
+    m_Game.RunSeconds(m_Random.Range(0.0f, 1.5f));
+}
+
+Vec2 Monkey::AnyPoint() {
+    return Vec2(m_Random.Range(1, Screen::Width()), m_Random.Range(1, Screen::Height()));
+}
+
+void Monkey::Tap(Vec2 point, std::string_view what) {
+    if (Controls::CanPress(kQuitQuestion)) return;
+    Note(fmt::format("tapped {} at {:.0f}, {:.0f}", what, point.x, point.y));
+    m_Game.Tap(point);
+}
+
+void Monkey::Note(std::string act) {
+    if (m_Acts.size() == kActsRemembered) m_Acts.erase(m_Acts.begin());
+    m_Acts.push_back(fmt::format("{:.2f} s: {}", Clock::RealTime(), act));
+}
+
+std::string Monkey::RecentActs() const {
+    return Join(m_Acts, "\n");
+}
+
+}  // namespace torvane
