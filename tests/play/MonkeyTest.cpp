@@ -1,11 +1,11 @@
 // Random play. To go on for longer or down other paths, set TORVANE_MONKEY_MINUTES and TORVANE_MONKEY_SEED.
-#include "playtest/Monkey.h"
-
 #include "engine/base/Json.h"
 #include "game/core/Global.h"
 #include "game/core/P_GameManager.h"
+#include "game/core/config/LevelConfig.h"
 #include "game/core/save/GameData.h"
 #include "play/PlayTest.h"
+#include "playtest/Monkey.h"
 
 namespace torvane {
 namespace {
@@ -45,8 +45,9 @@ TEST_F(SlowMonkeyTest, ARichPlayerWithEveryLevelOpenBreaksNothing) {
         EnterMap();
         GameData& game = *Global::GameData();
         game.m_NumCredits = 1'000'000;
-        for (const Ref<LevelData>& level : game.m_Levels) level->m_Status = LevelStatus::Completed;
-        P_GameManager::instance->SaveGame();
+        for (const LevelConfigItem& row : Global::LevelConfig().levels)
+            game.GetLevelData(row.id)->m_Status = LevelStatus::Completed;
+        P_GameManager::instance->SaveAllDataRequest();
         Game().RunSeconds(1);
     });
     LetLoose();
