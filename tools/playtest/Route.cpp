@@ -17,7 +17,7 @@ namespace {
 constexpr auto kStartButton = "StartPanel/Start";
 constexpr auto kAgreement = "StartPanel/Agreement/Toggle";
 /// What a player presses to get on with a level, by the ends of their paths.
-constexpr std::array kOnwardControls{"TapToStart/Anywhere"};
+constexpr std::array kOnwardControls{"TapToStart/Anywhere", "UIGroup_Container/Climb"};
 
 constexpr float kPatienceSeconds = 60;
 constexpr float kSecondsBetweenPresses = 0.25f;

@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody3D.h"
 #include "engine/render/JointedRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/climber/gadgets/GadgetThrustOnPlayer.h"
 #include "game/climber/model/GrappleFollower.h"
 #include "game/climber/model/GrappleOnPlayer.h"
 
@@ -16,6 +17,7 @@ void GadgetInPlayer::Describe(Type<GadgetInPlayer>& type) {
     type.Field("GadgetShield", &GadgetInPlayer::GadgetShield);
     type.Field("GadgetRadar", &GadgetInPlayer::GadgetRadar);
     type.Field("GadgetEXHook", &GadgetInPlayer::GadgetEXHook);
+    type.Field("Thrust", &GadgetInPlayer::Thrust);
     type.Field("m_skinMeshRenderer", &GadgetInPlayer::m_skinMeshRenderer);
     type.Field("m_rigibody", &GadgetInPlayer::m_rigibody);
     type.Field("m_grappleBase", &GadgetInPlayer::m_grappleBase);
@@ -28,6 +30,22 @@ void GadgetInPlayer::Show(Ref<Node> part, bool show) {
 
 void GadgetInPlayer::ShowGadgetEXHook(bool) {
     if (GadgetEXHook) GadgetEXHook->Init(this);
+}
+
+void GadgetInPlayer::ShowGadgetRocket(bool show) const {
+    if (Thrust) Thrust->SetActive(show);
+}
+
+void GadgetInPlayer::OpenThrust(std::function<void()> onOpened) const {
+    if (Thrust) Thrust->Open(std::move(onOpened));
+}
+
+void GadgetInPlayer::CloseThrust(std::function<void()> onClosed) const {
+    if (Thrust) Thrust->Close(std::move(onClosed));
+}
+
+void GadgetInPlayer::FoldThrust() const {
+    if (Thrust) Thrust->Fold();
 }
 
 void GadgetInPlayer::SetHookMesh(std::shared_ptr<const Mesh> grappleBase,

@@ -4,6 +4,7 @@
 
 namespace torvane {
 
+class GadgetThrustOnPlayer;
 class GrappleFollower;
 class GrappleOnPlayer;
 class JointedRenderer;
@@ -11,7 +12,6 @@ class Mesh;
 class RigidBody3D;
 
 /// The parts of the climber's model that skins and gadgets change. Whatever is not set is left alone.
-// TODO: the thruster pack (Thrust, ShowGadgetRocket, OpenThrust, CloseThrust).
 class GadgetInPlayer final : public Component {
 public:
     static void Describe(Type<GadgetInPlayer>& type);
@@ -21,6 +21,12 @@ public:
     void ShowGadgetRadar(bool show) const { Show(GadgetRadar, show); }
     /// Shows it whatever the flag says.
     void ShowGadgetEXHook(bool show);
+    void ShowGadgetRocket(bool show) const;
+
+    void OpenThrust(std::function<void()> onOpened) const;
+    void CloseThrust(std::function<void()> onClosed) const;
+    /// Cuts a closing short.
+    void FoldThrust() const;
 
     void SetHookMesh(std::shared_ptr<const Mesh> grappleBase, std::shared_ptr<const Mesh> grappleHook) const;
     /// Hangs an effect on the model.
@@ -38,6 +44,7 @@ private:
     Ref<Node> GadgetShield;
     Ref<Node> GadgetRadar;
     Ref<GrappleOnPlayer> GadgetEXHook;
+    Ref<GadgetThrustOnPlayer> Thrust;
     Ref<Node> m_grappleBase;
     Ref<Node> m_grappleHook;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/framework/BackKey.h"
 
+#include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
 #include "game/menus/map/LevelMenu.h"
@@ -45,6 +46,8 @@ bool CloseScreen() {
 
     if (const Ref<FailMenu> offer = host->LastSubMenu().As<FailMenu>()) {
         offer->Button_SkipCountdown();  // merely hiding it would leave the attempt without an end
+    } else if (const Ref<UIChooseGadgetsScreen> choice = host->LastSubMenu().As<UIChooseGadgetsScreen>()) {
+        choice->ButtonPlay();  // and hiding this one would leave it without a start
     } else {
         GlobalEvents::OnMenuClose.Raise();
     }

@@ -4,11 +4,25 @@
 
 namespace torvane {
 
-/// The coolant's badge over the climber.
-// TODO: only the interface so far.
+struct Material;
+
+/// The frost that wheels round the climber while the coolant holds the heat off. It blinks red when it is nearly spent.
 class UICoolant final : public Component {
 public:
-    void SetIma(bool /*warning*/) {}
+    static void Describe(Type<UICoolant>& type);
+
+    void SetIma(bool red);
+
+private:
+    void OnUpdate() override;
+    void PlayAni();
+
+    float speed = 50;  // degrees a second
+    Color NormalColor = kWhite;
+    Color QColor = kWhite.WithAlpha(0.1f);
+    std::shared_ptr<const Material> RedMat;
+    std::shared_ptr<const Material> LanMat;
+    bool CurIma = false;
 };
 
 }  // namespace torvane

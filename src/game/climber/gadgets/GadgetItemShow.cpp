@@ -1,7 +1,0 @@
-#include "game/climber/gadgets/GadgetItemShow.h"
-
-namespace torvane {
-
-REGISTER_COMPONENT(GadgetItemShow);
-
-}  // namespace torvane
