@@ -4,6 +4,7 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/config/LevelConfig.h"
@@ -134,7 +135,7 @@ TEST_F(LevelScreensTest, PauseHoldsTheClimbAndEachOfItsWaysOutWorks) {
         EXPECT_EQ(Level().IsGamePaused(), press % 2 == 1);
     }
     Game().ClickWhenReady("Restart");
-    EXPECT_TRUE(IsShown<UIGameStart>());
+    EXPECT_TRUE(IsShown<UIChooseGadgetsScreen>());
 
     BeginClimb();
     Game().Click("HUD/Pause");
