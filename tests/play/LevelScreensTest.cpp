@@ -353,7 +353,7 @@ TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) 
     BeginClimb();
     // Only the screens need to take this mountain for an endless one.
     Level().m_GameMode = GameMode::Endless;
-    EndlessModeManager::instance = Node::Create("Endless")->AddComponent<EndlessModeManager>();
+    Node::Create("Endless")->AddComponent<EndlessModeManager>()->SetEnabled(false);
     GlobalEvents::OnStartedClimbingMountain.Raise();
     Record().m_BestClimbMeters = 120;
     EndlessModeManager::instance->m_CurrentHeight = 134;

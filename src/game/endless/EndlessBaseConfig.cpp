@@ -19,6 +19,9 @@ void EndlessBaseConfig::Describe(Type<EndlessBaseConfig>& type) {
     type.Field("m_AllowLava", &EndlessBaseConfig::m_AllowLava);
     type.Field("m_AllowAvalanches", &EndlessBaseConfig::m_AllowAvalanches);
     type.Field("m_EnviroType", &EndlessBaseConfig::m_EnviroType);
+    type.Field("m_Template_PickupItemsValueLow", &EndlessBaseConfig::m_Template_PickupItemsValueLow);
+    type.Field("m_Template_PickupItemsValueMedium", &EndlessBaseConfig::m_Template_PickupItemsValueMedium);
+    type.Field("m_Template_PickupItemsValueHigh", &EndlessBaseConfig::m_Template_PickupItemsValueHigh);
 }
 
 }  // namespace torvane

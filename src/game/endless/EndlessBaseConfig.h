@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Type.h"
+#include "engine/scene/Node.h"
 #include "game/presentation/EnviroType.h"
 
 namespace torvane {
@@ -22,6 +22,9 @@ struct EndlessBaseConfig {
     bool m_AllowLava = false;
     bool m_AllowAvalanches = false;
     EnviroType m_EnviroType = EnviroType::Warm;
+    std::vector<Ref<Node>> m_Template_PickupItemsValueLow;
+    std::vector<Ref<Node>> m_Template_PickupItemsValueMedium;
+    std::vector<Ref<Node>> m_Template_PickupItemsValueHigh;
 };
 
 }  // namespace torvane

@@ -64,7 +64,8 @@ bool SceneObject::PutAwayIfLeftBehind() {
 }
 
 void SceneObject::HandleEventSubSceneLoaded(const std::string& sceneName) {
-    if (EndlessModeManager::instance && TargetScene() == sceneName) ResetFromSubsceneLoad();
+    const Ref<EndlessModeManager> endless = EndlessModeManager::instance;
+    if (endless && (endless->m_EditorSingleSceneTestMode || TargetScene() == sceneName)) ResetFromSubsceneLoad();
 }
 
 void SceneObject::HandleEventSubSceneClean(const std::string& sceneName) {
