@@ -1,0 +1,355 @@
+// Every hazard against the real climber, in the scene HazardYard.
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleScript.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/level/LevelManager.h"
+#include "game/world/hazards/Avalanche.h"
+#include "game/world/hazards/CollapsingPanel.h"
+#include "game/world/hazards/DisasterManager.h"
+#include "game/world/hazards/Explosive.h"
+#include "game/world/hazards/IceCollapser.h"
+#include "game/world/hazards/shattering/ShatterableFregment.h"
+#include "game/world/hazards/shattering/ShatterableFregmentFactory.h"
+#include "game/world/triggers/Triggerable.h"
+#include "play/PlayTest.h"
+#include "playtest/Route.h"
+
+namespace torvane {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using Fuse = Explosive::ExplosionState;
+
+constexpr float kBand = 23;     // the height of the snow that runs the length of the yard
+constexpr float kOnFloor = 1.3f;
+
+class HazardTest : public PlayTest {
+protected:
+    void SetUp() override {
+        EnterLevel("HazardYard");
+        PlayerController::OnPlayerKilled.Subscribe(&Game(), [this](CauseOfDeath cause, float) { m_Death = cause; });
+        Start();
+    }
+    void Look(std::string n, int gap) { if (getenv("LOOK")) Game().Strip("/tmp/hz_" + n + ".png", 6, gap); }
+
+    static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
+    static bool IsRoped() { return Climber().m_Grapple->m_GrappleAttached; }
+    static size_t CountFragments() { return Scenes::FindComponents<ShatterableFregment>().size(); }
+
+    template <class T>
+    static T& Hazard(const std::string& name) {
+        return *Scenes::FindNode("/Hazards")->FindDescendant(name)->GetComponentInChildren<T>(Search::IncludeInactive);
+    }
+
+    void Start() {
+        Game().RunSeconds(0.5f);
+        Hook({0, kBand});
+        Game().RunSeconds(1);  // dynamite ignores its first second
+    }
+
+    void Restart() {
+        LevelManager::instance->ReStartLevel();
+        Route::ToFirstShot(Game());
+        m_Death.reset();
+    }
+
+    void Hook(Vec2 point) {
+        Game().TapWorld(point);
+        RunUntil(IsRoped, 1);
+    }
+
+    /// Lets go of the rope there, once the camera has caught up.
+    void PutClimberAt(Vec2 position) {
+        Climber().m_Grapple->ResetGrappleLineBackToPlayerImmediately();
+        RigidBody2D& body = *Climber().m_RigidBody;
+        body.SetPosition(position);
+        body.SetVelocity(Vec2(0));
+        body.SetSimulated(false);
+        const Node& camera = Camera::Main()->GetNode();
+        RunUntil([&] { return Distance(camera.Position2D(), position) < 9; });
+        body.SetSimulated(true);
+    }
+
+    void HangAt(float x) {
+        PutClimberAt({x, kBand - 7});
+        Hook({x, kBand});
+    }
+
+    std::optional<CauseOfDeath> AwaitDeath(float seconds = 6) {
+        std::ignore = Game().RunUntil([this] { return m_Death.has_value(); }, seconds);
+        return m_Death;
+    }
+
+    void SetOffEverything() {
+        for (const Ref<Triggerable>& relay : Scenes::FindNode("/Hazards")->GetComponentsInChildren<Triggerable>())
+            relay->AttemptToTrigger();
+    }
+
+    std::optional<CauseOfDeath> m_Death;
+};
+
+TEST_F(HazardTest, AHookedPanelCracksDropsTheRopeAndShatters) {
+    int hints = 0;
+    GlobalEvents::OnGrappleDisconnectedFromPanelCollapsing.Subscribe(&Game(), [&] { ++hints; });
+    const CollapsingPanel& panel = Hazard<CollapsingPanel>("Panel");
+    const MeshRenderer& face = Hazard<MeshRenderer>("Panel");
+    const std::vector<Vec3> whole = face.GetMesh()->Positions();
+
+    PutClimberAt({22, 28});
+    Hook({22, 36});
+    Look("panel", 42);
+    Game().RunSeconds(2);
+    EXPECT_TRUE(IsRoped());
+    EXPECT_NE(face.GetMesh()->Positions(), whole);
+
+    RunUntil([] { return !IsRoped(); }, 2);
+    EXPECT_TRUE(panel.m_Shattered);
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(CountFragments(), 51);
+    EXPECT_THAT(Game().TakeSounds(), Contains("event:/FX/Enviro/SnowPanelComesOffBig"));
+    Game().TapWorld({22, 34});
+    Game().RunSeconds(3.1f);
+    EXPECT_FALSE(IsRoped());
+    EXPECT_EQ(CountFragments(), 0);
+
+    Restart();
+    EXPECT_TRUE(face.IsEnabled());
+    EXPECT_EQ(face.GetMesh()->Positions(), whole);
+    EXPECT_EQ(panel.GetNode().LocalPosition(), Vec3(0));
+}
+
+TEST_F(HazardTest, AHookedRockWarnsThenFalls) {
+    int warnings = 0;
+    Collapser::OnCollapserTriggered.Subscribe(&Game(), [&] { ++warnings; });
+    const Collapser& rock = Hazard<Collapser>("Rock");
+    PutClimberAt({40, 30});
+    Hook({50, 40});
+    Look("rock", 24);
+    Game().RunSeconds(0.9f);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(rock.IsInPhysicsMotion());
+    Game().TapWorld({38, kBand});
+    RunUntil([&] { return rock.GetNode().Position().y < 4; }, 4);
+    Game().RunSeconds(0.5f);
+    EXPECT_THAT(Game().TakeSounds(), Contains("event:/FX/Enviro/RockHitsGround"));
+    EXPECT_EQ(m_Death, std::nullopt);
+}
+
+TEST_F(HazardTest, FallingThingsKillAClimberOnTheRopeAndTheNextLifeStartsAfresh) {
+    for (const auto& [name, x] : {std::pair{"Rock", 50.0f}, {"Boulder", 150.0f}, {"Icicle", 100.0f}}) {
+        HangAt(x);
+        Hazard<Collapser>(name).PerformTriggeredAction();
+        if (x > 100) Look("boulder", 35);
+        ASSERT_EQ(AwaitDeath(), CauseOfDeath::HitHardByObject) << name;
+        Game().ClickWhenReady("Retry");
+        Route::ToFirstShot(Game());
+        m_Death.reset();
+        Start();
+    }
+}
+
+TEST_F(HazardTest, ARockCrushesAClimberAgainstTheGround) {
+    Collapser& rock = Hazard<Collapser>("Rock");
+    rock.m_RigidBody->SetPosition({50, 8});
+    PutClimberAt({50, kOnFloor});
+    rock.PerformTriggeredAction();
+    EXPECT_EQ(AwaitDeath(), CauseOfDeath::Crushed);
+}
+
+TEST_F(HazardTest, ATripwireDropsAnIcicleWhichShatters) {
+    const IceCollapser& icicle = Hazard<IceCollapser>("Icicle");
+    const ParticleSystem& grit = *Scenes::FindNode("Trap/Grit")->GetComponentInChildren<ParticleSystem>();
+    EXPECT_TRUE(grit.IsEmitting());
+    HangAt(106);
+    EXPECT_FALSE(grit.IsPlaying());
+    Look("icicle", 37);
+    RunUntil([&] { return icicle.m_Shattered; }, 4);
+    EXPECT_LT(icicle.GetNode().Position().y, 9);
+    EXPECT_GT(CountFragments(), 20);
+    Game().RunFrames(5);
+    EXPECT_FALSE(icicle.m_ColliderMain->IsEnabled());
+    EXPECT_EQ(m_Death, std::nullopt);
+
+    Restart();
+    EXPECT_FALSE(icicle.m_Shattered);
+    EXPECT_TRUE(icicle.m_ColliderMain->IsEnabled());
+    EXPECT_TRUE(Hazard<MeshRenderer>("Icicle").IsEnabled());
+}
+
+TEST_F(HazardTest, ARockThatLeavesTheLevelIsParkedUntilTheRestart) {
+    Collapser& rock = Hazard<Collapser>("Overhang");
+    const Vec3 home = rock.GetNode().Position();
+    rock.PerformTriggeredAction();
+    RunUntil([&] { return !rock.GetNode().IsActive(); }, 8);
+    Restart();
+    EXPECT_TRUE(rock.GetNode().IsActive());
+    EXPECT_EQ(rock.GetNode().Position(), home);
+}
+
+TEST_F(HazardTest, LavaBurnsOnlyThoseWhoLinger) {
+    HangAt(200);
+    Look("lava", 20);
+    Game().RunSeconds(0.3f);
+    Hook({186, kBand});
+    EXPECT_EQ(AwaitDeath(3), std::nullopt);
+    HangAt(200);
+    EXPECT_EQ(AwaitDeath(2), CauseOfDeath::ExceededMaxTemperature);
+}
+
+TEST_F(HazardTest, AWaterfallKnocksTheRopeLooseAndCarriesHimDown) {
+    PutClimberAt({-110, 22});
+    Hook({-96, 25});
+    Look("water", 14);
+    RunUntil([] { return !IsRoped(); }, 2);
+    RunUntil([] { return Climber().m_RigidBody->Velocity().y < -12; }, 1);
+    EXPECT_THAT(Game().TakeSounds(), Contains("event:/FX/Enviro/ObjectOnWaterfall"));
+}
+
+TEST_F(HazardTest, SpikesKillAndFlash) {
+    const MeshRenderer& spikes = Hazard<MeshRenderer>("Spikes");
+    const Color red = spikes.GetColor();
+    PutClimberAt({-150, 8});
+    Look("spikes", 12);
+    EXPECT_EQ(AwaitDeath(), CauseOfDeath::DeathZone);
+    EXPECT_NE(spikes.GetColor(), red);
+    Game().RunSeconds(2);
+    EXPECT_EQ(spikes.GetColor(), red);
+}
+
+TEST_F(HazardTest, HookedDynamiteFizzesThenKills) {
+    const Explosive& charge = Hazard<Explosive>("Charge3");
+    PutClimberAt({-34, kOnFloor});
+    EXPECT_EQ(charge.m_ExplosionState, Fuse::Normal);
+    Hook({-44, 1.4f});
+    RunUntil([&] { return charge.m_ExplosionState == Fuse::FuseSparking; }, 1);
+    Look("fuse", 28);
+    Game().RunSeconds(1.8f);
+    EXPECT_TRUE(charge.m_Alive);
+    PutClimberAt(charge.GetNode().Position2D() + Vec2(2.8f, 0.3f));
+    EXPECT_EQ(AwaitDeath(1), CauseOfDeath::Exploded);
+}
+
+TEST_F(HazardTest, ABlastThrowsFromAfarButNotThroughRock) {
+    PutClimberAt({-58, kOnFloor});
+    Hazard<Explosive>("Charge1").Kill(CauseOfDeath::HitSurfaceHard);
+    Game().RunSeconds(0.3f);
+    EXPECT_LT(Climber().m_RigidBody->Speed(), 1);
+
+    Restart();
+    Start();
+    PutClimberAt({-38, kOnFloor});
+    Hazard<Explosive>("Charge3").Kill(CauseOfDeath::HitSurfaceHard);
+    Game().RunSeconds(0.2f);
+    EXPECT_GT(Climber().m_RigidBody->Velocity().x, 15);
+    EXPECT_EQ(m_Death, std::nullopt);
+}
+
+TEST_F(HazardTest, ABlastShattersAnIcicleAndLoosensARock) {
+    Explosive& charge = Hazard<Explosive>("Charge1");
+    Collapser& rock = Hazard<Collapser>("Rock");
+    const IceCollapser& icicle = Hazard<IceCollapser>("Icicle");
+    rock.m_RigidBody->SetPosition({90, 34});
+    charge.m_RigidBody->SetPosition({96, 38});
+    charge.Kill(CauseOfDeath::HitSurfaceHard);
+    Game().RunSeconds(2);
+    EXPECT_TRUE(rock.IsInPhysicsMotion());
+    EXPECT_TRUE(icicle.m_Shattered);
+    EXPECT_FALSE(icicle.IsInPhysicsMotion());
+}
+
+TEST_F(HazardTest, AChainOfDynamiteBringsDownAnAvalanche) {
+    const Avalanche& avalanche = Hazard<Avalanche>("Avalanche");
+    HangAt(-38);
+    Hazard<Explosive>("Charge1").PerformTriggeredAction();
+    RunUntil([&] { return avalanche.m_AvalancheActive; }, 3);
+    Look("avalanche", 50);
+    EXPECT_FALSE(Hazard<Explosive>("Charge3").m_Alive);
+
+    Game().RunSeconds(1.8f);
+    EXPECT_THAT(Game().TakeSounds(), Not(Contains("event:/FX/Enviro/AvalancheSnowFalling")));
+    RunUntil([] { return Climber().m_RigidBody->Velocity().y < -4; }, 3);
+    RunUntil([&] { return !avalanche.m_AvalancheActive; }, 4);
+}
+
+TEST_F(HazardTest, AnAvalancheShakesRocksLoose) {
+    HangAt(40);
+    Hazard<Avalanche>("Avalanche").PerformTriggeredAction();
+    RunUntil([] { return Hazard<Collapser>("Rock").IsInPhysicsMotion(); }, 6);
+}
+
+TEST_F(HazardTest, AnAvalancheDropsNoSnowOnceTheLevelIsOver) {
+    Avalanche& avalanche = Hazard<Avalanche>("Avalanche");
+    avalanche.PerformTriggeredAction();
+    Game().RunSeconds(1);
+    GlobalEvents::OnLevelFinished.Raise();
+    Game().RunSeconds(3);
+    EXPECT_THAT(Game().TakeSounds(), Not(Contains("event:/FX/Enviro/AvalancheSnowFalling")));
+}
+
+TEST_F(HazardTest, OnlyBlastsCloseTogetherMakeADisaster) {
+    DisasterManager& disasters = Hazard<DisasterManager>("Avalanche");
+    const auto blastsAfter = [&](std::initializer_list<float> gaps) {
+        for (const float gap : gaps) {
+            Game().RunSeconds(gap);
+            disasters.AddDisruptionEvent(40);
+        }
+        return Hazard<Avalanche>("Avalanche").m_AvalancheActive;
+    };
+    EXPECT_FALSE(blastsAfter({0, 1, 2.5f}));
+    EXPECT_TRUE(blastsAfter({1.5f, 1.5f}));
+    EXPECT_FALSE(blastsAfter({6, 0, 0})) << "still cooling down";
+    EXPECT_TRUE(blastsAfter({4.5f, 0, 0}));
+}
+
+TEST_F(HazardTest, DynamiteThatTouchedTheClimberComesBackAfterARestart) {
+    Explosive& charge = Hazard<Explosive>("Charge3");
+    PutClimberAt({-44, 3.6f});
+    Game().RunSeconds(0.3f);
+    Restart();
+    EXPECT_TRUE(charge.GetNode().IsActive());
+}
+
+TEST_F(HazardTest, AnEmptyPoolTakesBackItsOldestFragmentWithANewTimer) {
+    const Ref<ShatterableFregment> oldest = ShatterableFregmentFactory::Get();
+    Game().RunSeconds(1.9f);
+    for (int i = 1; i < LevelManager::instance->m_ShatterableFragmentChildCount; ++i) ShatterableFregmentFactory::Get();
+    EXPECT_EQ(ShatterableFregmentFactory::Get(), oldest);
+    Game().RunSeconds(1.9f);
+    EXPECT_TRUE(oldest->GetNode().IsActive());
+}
+
+TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
+    const auto countNodes = [] {
+        int count = 0;
+        Scenes::Visit(Search::IncludeInactive, [&](Node&) { return ++count, false; });
+        return count;
+    };
+    std::vector<std::pair<Ref<DynamicObject>, Vec3>> homes;
+    for (const Ref<DynamicObject>& object : Scenes::FindNode("/Hazards")->GetComponentsInChildren<DynamicObject>())
+        homes.emplace_back(object, object->GetNode().Position());
+
+    int nodesAfterOne = 0;
+    for (int restart = 0; restart < 50; ++restart) {
+        SetOffEverything();
+        Game().RunSeconds(5 - 0.1f * static_cast<float>(restart));
+        Restart();
+        Start();
+        if (restart == 0) nodesAfterOne = countNodes();
+        for (const auto& [object, home] : homes) {
+            ASSERT_TRUE(object->GetNode().IsActive()) << object->DebugName();
+            ASSERT_LT(Distance(object->GetNode().Position(), home), 0.3f) << object->DebugName() << ", restart " << restart;
+        }
+    }
+    EXPECT_LE(countNodes(), nodesAfterOne);
+    EXPECT_FALSE(Hazard<Avalanche>("Avalanche").m_AvalancheActive);
+    EXPECT_TRUE(Do("climb")["finished"].AsBool());
+}
+
+}  // namespace
+}  // namespace torvane
