@@ -7,9 +7,12 @@
 
 #include "engine/base/Json.h"
 #include "engine/scene/Frame.h"
+#include "game/climber/PlayerController.h"
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
+#include "game/world/hazards/CollapsingPanel.h"
+#include "game/world/triggers/Triggerable.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
 #include "support/TempFolder.h"
@@ -53,6 +56,7 @@ public:
         MeasureLoads(std::span(levels).last(std::min(levels.size(), kLevelsBeforeMemoryIsRead)));
         MeasureSimulation(climbedLevel);
         MeasureDrawing(climbedLevel);
+        MeasureBusiestMoment(climbedLevel);
         return m_Figures;
     }
 
@@ -106,8 +110,36 @@ private:
         m_Figures.Set("triangles", climb.triangles);
     }
 
+    /// A panel shatters in the thick of an avalanche.
+    void MeasureBusiestMoment(const std::string& level) {
+        Route::ToLevel(m_Game, level);
+        SetOff("Hazards/Avalanche", 1.5f);
+        const Ref<CollapsingPanel> panel = SetOff("Hazards/Panel", 2)->GetComponentInChildren<CollapsingPanel>();
+        const Tally moment = Time(/*drawn=*/false, [this] { m_Game.RunSeconds(2); });
+        if (!panel->m_Shattered) throw PlaytestError("the panel did not shatter");
+        m_Figures.Set("busiestMomentMs", Rounded(moment.frameSeconds / moment.frames * 1000));
+        m_Figures.Set("busiestFrameMs", Rounded(moment.slowestFrameSeconds * 1000));
+    }
+
+    /// Puts a hazard above the climber, triggers it and plays on for a time.
+    Ref<Node> SetOff(std::string_view hazard, float seconds) {
+        const Vec2 above = LevelManager::instance->m_Player->GetNode().Position2D() + Vec2(0, 12);
+        const Ref<Node> node = Instantiate(LoadTemplate(hazard), WithZ(above), kNoRotation);
+        m_Game.RunFrames(2);
+        node->GetComponentInChildren<Triggerable>()->AttemptToTrigger();
+        m_Game.RunSeconds(seconds);
+        return node;
+    }
+
     Tally Climb(const std::string& level, bool drawn) {
         Route::ToLevel(m_Game, level);
+        return Time(drawn, [&] {
+            const ClimbBot::Result result = ClimbBot(m_Game).ClimbToFlag();
+            if (!result.finished) throw PlaytestError("the bot did not finish level {}: {}", level, result.cause);
+        });
+    }
+
+    Tally Time(bool drawn, const std::function<void()>& play) {
         Tally tally;
         const FrameSystem afterPhysics(FramePhase::Physics, [&] { tally.physicsSeconds += Now() - m_PhysicsStart; });
         const FrameSystem afterFrame(FramePhase::Draw, [&] {
@@ -120,8 +152,7 @@ private:
             tally.drawCalls = std::max(tally.drawCalls, stats.drawCalls);
             tally.triangles = std::max(tally.triangles, stats.triangles);
         });
-        const ClimbBot::Result result = ClimbBot(m_Game).ClimbToFlag();
-        if (!result.finished) throw PlaytestError("the bot did not finish level {}: {}", level, result.cause);
+        play();
         return tally;
     }
 

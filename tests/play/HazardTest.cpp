@@ -26,7 +26,7 @@ using testing::Contains;
 using testing::Not;
 using Fuse = Explosive::ExplosionState;
 
-constexpr float kBand = 23;     // the height of the snow that runs the length of the yard
+constexpr float kBand = 23;  // the height of the snow that runs the length of the yard
 constexpr float kOnFloor = 1.3f;
 
 class HazardTest : public PlayTest {
@@ -36,7 +36,6 @@ protected:
         PlayerController::OnPlayerKilled.Subscribe(&Game(), [this](CauseOfDeath cause, float) { m_Death = cause; });
         Start();
     }
-    void Look(std::string n, int gap) { if (getenv("LOOK")) Game().Strip("/tmp/hz_" + n + ".png", 6, gap); }
 
     static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
     static bool IsRoped() { return Climber().m_Grapple->m_GrappleAttached; }
@@ -103,7 +102,6 @@ TEST_F(HazardTest, AHookedPanelCracksDropsTheRopeAndShatters) {
 
     PutClimberAt({22, 28});
     Hook({22, 36});
-    Look("panel", 42);
     Game().RunSeconds(2);
     EXPECT_TRUE(IsRoped());
     EXPECT_NE(face.GetMesh()->Positions(), whole);
@@ -130,7 +128,6 @@ TEST_F(HazardTest, AHookedRockWarnsThenFalls) {
     const Collapser& rock = Hazard<Collapser>("Rock");
     PutClimberAt({40, 30});
     Hook({50, 40});
-    Look("rock", 24);
     Game().RunSeconds(0.9f);
     EXPECT_EQ(warnings, 1);
     EXPECT_FALSE(rock.IsInPhysicsMotion());
@@ -145,7 +142,6 @@ TEST_F(HazardTest, FallingThingsKillAClimberOnTheRopeAndTheNextLifeStartsAfresh)
     for (const auto& [name, x] : {std::pair{"Rock", 50.0f}, {"Boulder", 150.0f}, {"Icicle", 100.0f}}) {
         HangAt(x);
         Hazard<Collapser>(name).PerformTriggeredAction();
-        if (x > 100) Look("boulder", 35);
         ASSERT_EQ(AwaitDeath(), CauseOfDeath::HitHardByObject) << name;
         Game().ClickWhenReady("Retry");
         Route::ToFirstShot(Game());
@@ -168,7 +164,6 @@ TEST_F(HazardTest, ATripwireDropsAnIcicleWhichShatters) {
     EXPECT_TRUE(grit.IsEmitting());
     HangAt(106);
     EXPECT_FALSE(grit.IsPlaying());
-    Look("icicle", 37);
     RunUntil([&] { return icicle.m_Shattered; }, 4);
     EXPECT_LT(icicle.GetNode().Position().y, 9);
     EXPECT_GT(CountFragments(), 20);
@@ -194,7 +189,6 @@ TEST_F(HazardTest, ARockThatLeavesTheLevelIsParkedUntilTheRestart) {
 
 TEST_F(HazardTest, LavaBurnsOnlyThoseWhoLinger) {
     HangAt(200);
-    Look("lava", 20);
     Game().RunSeconds(0.3f);
     Hook({186, kBand});
     EXPECT_EQ(AwaitDeath(3), std::nullopt);
@@ -205,7 +199,6 @@ TEST_F(HazardTest, LavaBurnsOnlyThoseWhoLinger) {
 TEST_F(HazardTest, AWaterfallKnocksTheRopeLooseAndCarriesHimDown) {
     PutClimberAt({-110, 22});
     Hook({-96, 25});
-    Look("water", 14);
     RunUntil([] { return !IsRoped(); }, 2);
     RunUntil([] { return Climber().m_RigidBody->Velocity().y < -12; }, 1);
     EXPECT_THAT(Game().TakeSounds(), Contains("event:/FX/Enviro/ObjectOnWaterfall"));
@@ -215,7 +208,6 @@ TEST_F(HazardTest, SpikesKillAndFlash) {
     const MeshRenderer& spikes = Hazard<MeshRenderer>("Spikes");
     const Color red = spikes.GetColor();
     PutClimberAt({-150, 8});
-    Look("spikes", 12);
     EXPECT_EQ(AwaitDeath(), CauseOfDeath::DeathZone);
     EXPECT_NE(spikes.GetColor(), red);
     Game().RunSeconds(2);
@@ -228,7 +220,6 @@ TEST_F(HazardTest, HookedDynamiteFizzesThenKills) {
     EXPECT_EQ(charge.m_ExplosionState, Fuse::Normal);
     Hook({-44, 1.4f});
     RunUntil([&] { return charge.m_ExplosionState == Fuse::FuseSparking; }, 1);
-    Look("fuse", 28);
     Game().RunSeconds(1.8f);
     EXPECT_TRUE(charge.m_Alive);
     PutClimberAt(charge.GetNode().Position2D() + Vec2(2.8f, 0.3f));
@@ -268,13 +259,20 @@ TEST_F(HazardTest, AChainOfDynamiteBringsDownAnAvalanche) {
     HangAt(-38);
     Hazard<Explosive>("Charge1").PerformTriggeredAction();
     RunUntil([&] { return avalanche.m_AvalancheActive; }, 3);
-    Look("avalanche", 50);
     EXPECT_FALSE(Hazard<Explosive>("Charge3").m_Alive);
 
     Game().RunSeconds(1.8f);
     EXPECT_THAT(Game().TakeSounds(), Not(Contains("event:/FX/Enviro/AvalancheSnowFalling")));
     RunUntil([] { return Climber().m_RigidBody->Velocity().y < -4; }, 3);
     RunUntil([&] { return !avalanche.m_AvalancheActive; }, 4);
+}
+
+TEST_F(HazardTest, AnAvalancheKnocksTheRopeFromAClimberInAHurry) {
+    Hazard<Avalanche>("Avalanche").PerformTriggeredAction();
+    Game().RunSeconds(3.5f);
+    EXPECT_TRUE(IsRoped());
+    Hook({0, 48});
+    RunUntil([] { return !IsRoped(); }, 1.5f);
 }
 
 TEST_F(HazardTest, AnAvalancheShakesRocksLoose) {
@@ -343,7 +341,8 @@ TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
         if (restart == 0) nodesAfterOne = countNodes();
         for (const auto& [object, home] : homes) {
             ASSERT_TRUE(object->GetNode().IsActive()) << object->DebugName();
-            ASSERT_LT(Distance(object->GetNode().Position(), home), 0.3f) << object->DebugName() << ", restart " << restart;
+            ASSERT_LT(Distance(object->GetNode().Position(), home), 0.3f)
+                << object->DebugName() << ", restart " << restart;
         }
     }
     EXPECT_LE(countNodes(), nodesAfterOne);
