@@ -8,7 +8,6 @@
 #include "game/presentation/audio/SoundManager.h"
 #include "game/progression/P_EconomyManager.h"
 #include "game/services/ads/AdButton.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/notices/UIWarningMessage.h"
 #include "play/ServicesTest.h"
@@ -44,13 +43,6 @@ protected:
     static std::string Warning() {
         const Ref<UIWarningMessage> panel = Scenes::FindComponent<UIWarningMessage>();
         return panel ? WordsBelow(panel->GetNode()) : "";
-    }
-
-    /// Adverts are offered only where there is a tutorial runner to say that they are unlocked.
-    static void UnlockAdverts() {
-        if (TutorialManager::Instance) return;
-        TutorialManager::Instance = Node::Create("Tutorials")->AddComponent<TutorialManager>();
-        TutorialManager::Instance->GetNode().KeepAcrossScenes();
     }
 
     void DismissWarning() {
@@ -147,7 +139,6 @@ TEST_F(AdvertTest, AnInterstitialComesOnTheMapAfterALevelAndLeavesTheMusicSettin
                                                              "ad_interstitial_delay": "0"}})");
     EnterLevel("100101");
     if (!LiveOpsManager::AdInterstitialSwitch()) GTEST_SKIP() << "the online parameters are not being read";
-    UnlockAdverts();
     ChooseVolumes();
     GlobalEvents::OnADFinished.Subscribe(
         &Game(), [this](AdType type, AdResult result) { m_Results.emplace_back(type, result); });
@@ -185,7 +176,6 @@ TEST_F(AdvertTest, EachFailureOfASimulatedAdvertHasItsWarning) {
 
 TEST_F(AdvertTest, TheCoinButtonPaysOnlyForAWatchedAdvertAndThenWaitsAMinute) {
     EnterMap();
-    UnlockAdverts();
     const Ref<AdButton> button =
         Instantiate(LoadTemplate<AdButton>("UI/Widgets/AdButton"), UIRoot::Instance->GetNode());
     std::vector<int> paid;

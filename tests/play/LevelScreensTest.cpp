@@ -15,7 +15,6 @@
 #include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/liveops/chests/NextPanelType.h"
 #include "game/services/ads/P_AdManager.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
@@ -58,8 +57,6 @@ public:
 
     /// Late enough in the climb, and in the game, to be offered a recovery.
     void DieWithAnOffer() {
-        if (!TutorialManager::Instance)
-            TutorialManager::Instance = Node::Create("Tutorials")->AddComponent<TutorialManager>();
         BeginClimb();
         Game().RunSeconds(12);
         Die();

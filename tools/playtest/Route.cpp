@@ -8,6 +8,8 @@
 #include "game/core/save/GameData.h"
 #include "game/core/title/TitleScreen.h"
 #include "game/progression/map/MapZoneManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/dialogs/P_DialogManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "playtest/Controls.h"
 
@@ -40,6 +42,10 @@ bool CanShoot() {
     return LevelManager::instance && LevelManager::instance->m_GameState == GameState::ReadyToStart && IsUncovered();
 }
 
+void ReadEveryDialog() {
+    for (const DialogConfigItem& line : Global::DialogConfig().dialogs) P_DialogManager::SaveDialogData(line.group_id);
+}
+
 }  // namespace
 
 bool IsAtTitle() {
@@ -51,9 +57,9 @@ void SkipTutorials() {
 
     for (const char* consent : {TitleScreen::K_USER_AGREE, "PolicyPrivacy", "CNPolicyPrivacy"})
         Preferences::SetInt(consent, 1);
-    // No step is listed as finished, but the last field says that they were all skipped.
-    const std::string& version = LoadTemplate<P_GameManager>("Essentials/P_GameManagement")->m_TutorialVersion;
-    Preferences::SetString("tutorial_save_data", version + "::1");
+    // Progress from another version of the tutorial counts as all of this one.
+    Preferences::SetString(TutorialManager::K_TUTORIAL_SAVE_DATA, "skipped::1");
+    P_GameManager::OnGameDataInitialised.Subscribe(&Scenes::Persistent(), ReadEveryDialog);
 }
 
 void ToMap(Playtest& game) {

@@ -6,7 +6,8 @@
 namespace torvane::Route {
 
 bool IsAtTitle();
-/// Arranges a profile that has given its consent and done the tutorials. It must come before the game has started up.
+/// Arranges a profile that has given its consent and been through the tutorials and hints. It must come before the
+/// game has started up.
 void SkipTutorials();
 /// From the splash or the title.
 void ToMap(Playtest& game);

@@ -152,7 +152,7 @@ void UIRoot::OnUpdate() {
 }
 
 bool UIRoot::CheckTutorial() {
-    return !TutorialManager::IsAllCompleted() && TutorialManager::IsAnyTutorialRunning();
+    return !TutorialManager::IsAllCompleted() && !TutorialManager::GetRunningTutorials().empty();
 }
 
 void UIRoot::exitCallback(const std::string& msg) {
