@@ -15,6 +15,7 @@ namespace torvane {
 namespace {
 
 constexpr float kClearanceFromRock = 3;
+constexpr float kClimberHeight = 2.5f;
 constexpr float kSpeedPerUnitToGo = 1.6f;
 constexpr float kArrivalDistance = 0.1f;
 
@@ -42,6 +43,7 @@ void Gadget_Rocket::Init(Ref<PlayerController> pc) {
 
     m_lastSafePos = pc->m_Grapple->m_LastSafeGrapplePosition;
     m_lastPlayerPos = PlayerPos2D();
+    m_launchHeight = m_lastPlayerPos.y;
     m_onRunning = true;
 
     // The pack may still be closing after an earlier flight, whose lock this one must not take for the usual state.
@@ -66,6 +68,11 @@ void Gadget_Rocket::RemoveListener() {
 void Gadget_Rocket::OnActionEvent(ActionType action, float) {
     using enum ActionType;
     if (action == TouchWaterfall || action == KickedByGoat || action == CaughtByMountaincat) StopFlying();
+}
+
+void Gadget_Rocket::CancelFlying() {
+    // Dropped before he is back inside the level's bounds, he would never leave them again, and so fall for ever.
+    if (PlayerPos().y > m_launchHeight + kClimberHeight) StopFlying();
 }
 
 void Gadget_Rocket::LiftOffMountain() {

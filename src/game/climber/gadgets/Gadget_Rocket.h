@@ -29,7 +29,7 @@ private:
     void OnGrappleLaunchedOut() override { StopFlying(); }
     void OnPlayerKilled(CauseOfDeath) override { StopFlying(); }
     void OnActionEvent(ActionType action, float value);
-    void CancelFlying() { StopFlying(); }
+    void CancelFlying();
 
     void LiftOffMountain();
     void Steer(Vec2 toTarget) const;
@@ -47,6 +47,7 @@ private:
     bool m_onRunning = false;
     Vec2 m_lastSafePos{0};
     Vec2 m_lastPlayerPos{0};
+    float m_launchHeight = 0;
     float m_timePassed = 0;  // seconds stuck
 
     // What the flight has changed, as it was before.

@@ -2,7 +2,11 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/meshgen/PolyMesh.h"
+#include "game/world/animals/Goat.h"
+#include "game/world/animals/MountainCat.h"
+#include "game/world/hazards/Explosive.h"
 #include "game/world/pickups/Pickup.h"
+#include "game/world/zones/Waterfall.h"
 
 namespace torvane {
 namespace {
@@ -45,17 +49,11 @@ void LevelElementScaner::ScanAllElements() {
             if (outline->m_MeshConfigName == recipe) AddElementByType(outline->GetNode(), type);
         }
     }
-    AddElementsByType("Waterfall", LevelElementType::Waterfall);
-    AddElementsByType("Goat", LevelElementType::Goat);
-    AddElementsByType("Explosive", LevelElementType::Dynamite);
-    AddElementsByType("MountainCat", LevelElementType::Mountaincat);
+    AddElementsByType<Waterfall>(LevelElementType::Waterfall);
+    AddElementsByType<Goat>(LevelElementType::Goat);
+    AddElementsByType<Explosive>(LevelElementType::Dynamite);
+    AddElementsByType<MountainCat>(LevelElementType::Mountaincat);
     if (m_mountainRoot) ScanHardIce();
-}
-
-void LevelElementScaner::AddElementsByType(std::string_view className, LevelElementType type) {
-    for (const Ref<Component>& component : m_hazardRoot->GetComponentsInChildren<Component>()) {
-        if (component->GetType().IsA(className)) AddElementByType(component->GetNode(), type);
-    }
 }
 
 void LevelElementScaner::ScanHardIce() {

@@ -25,7 +25,10 @@ private:
     void ScanHardIce();
     void ScanAllPickups();
     void AddElementByType(Node& element, LevelElementType type) { m_elementLib[type].emplace_back(element); }
-    void AddElementsByType(std::string_view className, LevelElementType type);
+    template <class T>
+    void AddElementsByType(LevelElementType type) {
+        for (const Ref<T>& hazard : m_hazardRoot->GetComponentsInChildren<T>()) AddElementByType(hazard->GetNode(), type);
+    }
 
     std::map<LevelElementType, std::vector<Ref<Node>>> m_elementLib;
     Ref<Node> m_hazardRoot;

@@ -83,7 +83,8 @@ Advice AdviceFor(const LevelData& level) {
     std::vector candidates{InflatingZorbBall, ThrusterPack};
     if (advice.isDangerous) candidates.push_back(HazardRepulsorUnit);
     if (advice.isDangerous || hazards.countOfWaterfall > 0) candidates.push_back(ExtraGripHook);
-    advice.recommended = Random().Pick(candidates);
+    std::erase_if(candidates, [&](GadgetType type) { return !advice.Allows(type); });
+    if (!candidates.empty()) advice.recommended = Random().Pick(candidates);
     return advice;
 }
 
@@ -173,8 +174,9 @@ void UIChooseGadgetsScreen::MakeTiles(Ref<LevelData> level) {
         gadget->SetEquiped(false);
         tile->Init(gadget);
         RegisterForTutorials(*tile->m_Background, row.gadgetType);
-        tile->SetDisable(!advice.Allows(row.gadgetType));
-        tile->SetRecommended(row.gadgetType == advice.recommended);
+        const bool isAllowed = advice.Allows(row.gadgetType);
+        tile->SetDisable(!isAllowed);
+        tile->SetRecommended(isAllowed && row.gadgetType == advice.recommended);
     }
 }
 
