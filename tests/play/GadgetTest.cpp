@@ -17,9 +17,11 @@
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
+#include "game/core/config/GadgetConfig.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
+#include "game/liveops/timers/P_TimerManager.h"
 #include "game/presentation/audio/SFXLib.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/world/animals/Goat.h"
@@ -144,6 +146,17 @@ TEST_F(GadgetTest, AClimbUsesUpOneOfEachGadgetTakenAndShowsIt) {
     Game().RunSeconds(1);
     Game().PressKey("Escape");
     EXPECT_EQ(LevelManager::instance->m_GameState, GameState::ReadyToStart);
+}
+
+TEST_F(GadgetTest, TheFirstMountainCanBeClimbedWithGadgetsOn) {
+    EnterLevel(kLevelId);
+    Gadgets::DebugAddAllGadgets(1);
+    Restart();
+    for (const GadgetType type : {Radar, ThrusterPack}) Game().Click(Tile(type));
+    Route::ToFirstShot(Game());
+    EXPECT_TRUE(Do("climb")["finished"].AsBool());
+    EXPECT_THAT(Game().TakeSounds(), testing::Contains(SFXLib::FX::Gadgets_RadarBeep));
+    EXPECT_TRUE(Owned(Radar).IsEmpty());
 }
 
 TEST_F(GadgetTest, OnlyGadgetsOfUseInTheLevelCanBeTaken) {
@@ -337,7 +350,8 @@ TEST_F(GadgetTest, TheRadarLeadsToTheNearestPickupThatIsLeft) {
 TEST_F(GadgetTest, TheScannerCountsWhatIsActiveInTheLoadedLevel) {
     ReachChoice();
     using enum LevelElementType;
-    for (const auto type : {CollapsingSnow, Rock, Stalactite, LavaPatch, Waterfall, Goat, Mountaincat, Dynamite, HardIce})
+    for (const auto type :
+         {CollapsingSnow, Rock, Stalactite, LavaPatch, Waterfall, Goat, Mountaincat, Dynamite, HardIce})
         EXPECT_EQ(Gadgets::GetLevelElemnetCount(type), 1) << EnumName(type);
     EXPECT_TRUE(Gadgets::CheckLimitGadget(HazardRepulsorUnit));
 
@@ -357,6 +371,22 @@ TEST_F(GadgetTest, AShortInventoryKeepsItsStockAndGainsWhatItLacks) {
     EnterMap();
     EXPECT_EQ(Owned(ThrusterPack).Count(), 4);
     EXPECT_EQ(Owned(Coolant).Count(), 0);
+}
+
+TEST_F(GadgetTest, ADeathIsAnsweredWithTheGadgetForItUnlessOneWasJustOffered) {
+    Game().Publisher().Config().onlineParameters["ad_gadget_push_switch"] = "1";
+    EnterMap();
+    using enum CauseOfDeath;
+    for (const auto& [cause, offer] : {std::pair{DeathZone, ThrusterPack},
+                                       {ExceededMaxTemperature, InflatingZorbBall},
+                                       {Exploded, HazardRepulsorUnit},
+                                       {SelfExploded, Unknown},
+                                       {TimeOut, Unknown}}) {
+        const GadgetConfigItem* row = Gadgets::GetDeathPush(cause);
+        EXPECT_EQ(row ? row->gadgetType : Unknown, offer) << EnumName(cause);
+    }
+    P_TimerManager::StartTimer(TimerType::GadgetPush);
+    EXPECT_FALSE(Gadgets::GetDeathPush(DeathZone));
 }
 
 TEST_F(GadgetTest, TheSlotListOffersWhatTheOtherSlotDoesNotHold) {
@@ -384,7 +414,8 @@ TEST_F(GadgetTest, TheSlotListOffersWhatTheOtherSlotDoesNotHold) {
 TEST_F(GadgetTest, AnAdvertEarnsOneGadgetAndTheCountStartsAgainOnAnotherDay) {
     ReachChoice();
     Game().Publisher().Config().adverts = AdvertMode::Watch;
-    if (!TutorialManager::Instance) TutorialManager::Instance = Node::Create("Tutorials")->AddComponent<TutorialManager>();
+    if (!TutorialManager::Instance)
+        TutorialManager::Instance = Node::Create("Tutorials")->AddComponent<TutorialManager>();
     Restart();
     Look("offer");
     Game().Click(Tile(Radar));

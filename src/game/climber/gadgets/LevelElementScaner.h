@@ -27,7 +27,8 @@ private:
     void AddElementByType(Node& element, LevelElementType type) { m_elementLib[type].emplace_back(element); }
     template <class T>
     void AddElementsByType(LevelElementType type) {
-        for (const Ref<T>& hazard : m_hazardRoot->GetComponentsInChildren<T>()) AddElementByType(hazard->GetNode(), type);
+        for (const Ref<T>& hazard : m_hazardRoot->GetComponentsInChildren<T>())
+            AddElementByType(hazard->GetNode(), type);
     }
 
     std::map<LevelElementType, std::vector<Ref<Node>>> m_elementLib;

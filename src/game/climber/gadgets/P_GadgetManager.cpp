@@ -282,14 +282,26 @@ void P_GadgetManager::OnPlayerBeginClimb() {
 
 void P_GadgetManager::PutOnEquipedGadgets() {
     const GadgetInPlayer& model = *m_player->m_GadgetInPlayer;
-    if (IsGadgetAvailabled(Radar)) m_radar = Gadget_RadarPointer::Setup(m_player);
-    if (IsGadgetAvailabled(ExtraGripHook)) Gadget_ExtraGripHook::Setup(m_player);
-    if (IsGadgetAvailabled(ThrusterPack)) model.ShowGadgetRocket(true);
+    if (IsGadgetAvailabled(Radar)) InitRadar();
+    if (IsGadgetAvailabled(ExtraGripHook)) ActiveExtraGripHook();
+    if (IsGadgetAvailabled(ThrusterPack)) ShowRocket();
     if (IsGadgetAvailabled(InflatingZorbBall)) model.ShowGadgetPropellerCover(true);
     if (IsGadgetAvailabled(HazardRepulsorUnit)) {
         Gadget_HazardRepulsorUnit::Setup(m_player);
         model.ShowGadgetBelt(true);
     }
+}
+
+void P_GadgetManager::InitRadar() {
+    m_radar = Gadget_RadarPointer::Setup(m_player);
+}
+
+void P_GadgetManager::ActiveExtraGripHook() const {
+    Gadget_ExtraGripHook::Setup(m_player);
+}
+
+void P_GadgetManager::ShowRocket() const {
+    m_player->m_GadgetInPlayer->ShowGadgetRocket(true);
 }
 
 void P_GadgetManager::ConsumeAllEquipedGadgets() {
@@ -402,9 +414,13 @@ int P_GadgetManager::GadgetByAdCount() const {
 
 void P_GadgetManager::SetGadgetByAdCount(int count) {
     m_gadgetByAdCount = std::min(count, LiveOpsManager::GadgetFreeCount());
+    SaveGadgetFreeCount();
+    Global::GameData()->m_LastGadgetFreeTimeData = Calendar::LocalNow().ToShortDate();
+}
+
+void P_GadgetManager::SaveGadgetFreeCount() const {
     Preferences::SetInt(K_GADGET_FREECOUNT, m_gadgetByAdCount);
     Preferences::Save();
-    Global::GameData()->m_LastGadgetFreeTimeData = Calendar::LocalNow().ToShortDate();
 }
 
 void P_GadgetManager::GotFreeGadgetByAD() {

@@ -116,6 +116,7 @@ private:
     static void AddMissingRecords();
     void LogInventory() const;
     void CheckEmptySlot() const;
+    void SaveGadgetFreeCount() const;
 
     void OnLevelLoaded();
     void OnUserDataReadyAfterLevelLoaded();
@@ -125,6 +126,9 @@ private:
     void OnPlayerStartingLevel();
     void OnPlayerBeginClimb();
     void PutOnEquipedGadgets();
+    void InitRadar();
+    void ActiveExtraGripHook() const;
+    void ShowRocket() const;
     static void ConsumeAllEquipedGadgets();
     void OnLevelCompleteAndExit() { Dispose(); }
 
