@@ -92,26 +92,34 @@ ClimbBot::Result ClimbBot::ClimbToHeight(float height) {
 }
 
 std::vector<ClimbBot::Errand> ClimbBot::PlanErrands(Pickups pickups, Vec2 flag) const {
+    const auto isTake = [](const Errand& errand) { return errand.step.kind == ClimbRoute::Step::Kind::Take; };
     std::vector<Errand> errands;
     for (const ClimbRoute::Step& step : m_Route.steps) errands.push_back({.step = step});
-    if (pickups == Pickups::Ignore) return errands;
 
-    // Each pickup goes before the waypoint where it makes the least detour.
-    for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
-        if (!IsWaiting(*pickup)) continue;
+    for (int number = 0; const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
+        ++number;
+        if (pickups == Pickups::Ignore || !IsWaiting(*pickup)) continue;
         const Vec2 point = MiddleOf(*pickup);
-        std::pair best{kInfinity, errands.size()};
-        Vec2 from = Position();
-        for (size_t i = 0; i <= errands.size(); ++i) {
-            if (i < errands.size() && errands[i].step.kind != ClimbRoute::Step::Kind::Go) continue;
-            const Vec2 to = i < errands.size() ? errands[i].step.point : flag;
-            best = std::min(best, {Distance(from, point) + Distance(point, to) - Distance(from, to), i});
-            from = to;
-        }
-        errands.insert(errands.begin() + static_cast<std::ptrdiff_t>(best.second),
+        const auto named = std::ranges::find_if(
+            errands, [&](const Errand& errand) { return isTake(errand) && RoundToInt(errand.step.amount) == number; });
+        errands.insert(named != errands.end() ? named : errands.begin() + PlaceOfLeastDetour(errands, point, flag),
                        {{.point = point, .amount = kPickupNearness}, pickup});
     }
+    std::erase_if(errands, isTake);
     return errands;
+}
+
+int ClimbBot::PlaceOfLeastDetour(std::span<const Errand> errands, Vec2 point, Vec2 flag) const {
+    std::pair best{kInfinity, 0};
+    Vec2 from = Position();
+    for (int i = 0; i <= std::ssize(errands); ++i) {
+        const bool isLast = i == std::ssize(errands);
+        if (!isLast && errands[i].step.kind != ClimbRoute::Step::Kind::Go) continue;
+        const Vec2 to = isLast ? flag : errands[i].step.point;
+        best = std::min(best, {Distance(from, point) + Distance(point, to) - Distance(from, to), i});
+        from = to;
+    }
+    return best.second;
 }
 
 bool ClimbBot::Run(const Errand& errand) {

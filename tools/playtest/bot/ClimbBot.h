@@ -49,6 +49,7 @@ private:
     };
 
     std::vector<Errand> PlanErrands(Pickups pickups, Vec2 flag) const;
+    int PlaceOfLeastDetour(std::span<const Errand> errands, Vec2 point, Vec2 flag) const;
     /// These return false if the climb has ended or come to nothing.
     bool Run(const Errand& errand);
     bool Pursue(const Goal& goal);

@@ -18,6 +18,8 @@ void AddLine(ClimbRoute& route, std::string_view line) {
     const auto is = [&](std::string_view verb, size_t count) { return words[0] == verb && words.size() == count + 1; };
     if (is("go", 2) || is("go", 3)) {
         route.steps.push_back({Go, args.Point(0), args.Has(2) ? args.Number(2) : kUsualNearness});
+    } else if (is("take", 1)) {
+        route.steps.push_back({.kind = Take, .amount = args.Number(0)});
     } else if (is("tap", 2)) {
         route.steps.push_back({.kind = Tap, .point = args.Point(0)});
     } else if (is("wait", 1)) {

@@ -10,11 +10,11 @@ namespace torvane {
 /// What the bot is told about one level. The file's form is under "Levels" in docs/content.md.
 struct ClimbRoute {
     struct Step {
-        enum class Kind { Go, Wait, Tap, Drop };
+        enum class Kind { Go, Take, Wait, Tap, Drop };
 
         Kind kind = Kind::Go;
         Vec2 point{0};
-        float amount = 0;  // how near to go, or how many seconds
+        float amount = 0;  // how near to go, which pickup to take (from 1), or how many seconds
     };
 
     struct Circle {
