@@ -23,7 +23,6 @@
 #include "game/core/save/GameData.h"
 #include "game/liveops/timers/P_TimerManager.h"
 #include "game/presentation/audio/SFXLib.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/world/animals/Goat.h"
 #include "play/ServicesTest.h"
 #include "playtest/Route.h"
@@ -414,8 +413,6 @@ TEST_F(GadgetTest, TheSlotListOffersWhatTheOtherSlotDoesNotHold) {
 TEST_F(GadgetTest, AnAdvertEarnsOneGadgetAndTheCountStartsAgainOnAnotherDay) {
     ReachChoice();
     Game().Publisher().Config().adverts = AdvertMode::Watch;
-    if (!TutorialManager::Instance)
-        TutorialManager::Instance = Node::Create("Tutorials")->AddComponent<TutorialManager>();
     Restart();
     Look("offer");
     Game().Click(Tile(Radar));
