@@ -1,0 +1,36 @@
+#include "game/progression/shop/Receipts.h"
+
+#include "engine/base/Strings.h"
+#include "game/core/Global.h"
+#include "game/core/config/ShopBundleConfig.h"
+#include "game/progression/shop/BundleGrant.h"
+#include "game/ui/framework/UIRoot.h"
+#include "game/ui/notices/UIMessageBox.h"
+
+namespace torvane {
+namespace {
+
+void Show(std::string message, std::function<void()> onDismissed = {}) {
+    UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{
+        .message = std::move(message), .showClose = false, .button1Callback = std::move(onDismissed)});
+}
+
+}  // namespace
+
+void Receipts::ShowItem(std::string_view nameTerm, int count) {
+    Show(FormatText(Global::Translate("PurchaseItemSuccess"), Global::Translate(nameTerm), count));
+}
+
+void Receipts::ShowBundle(const ShopBundleConfigItem& bundle) {
+    ShowItem(bundle.name_key, bundle.FirstCount());
+}
+
+void Receipts::ShowGiftPack(const ShopBundleConfigItem& pack, std::function<void()> onDismissed) {
+    Show("已成功购买:" + Global::Translate(pack.desc_key), std::move(onDismissed));
+}
+
+void Receipts::ShowCompensation(int ownedItems) {
+    Show(fmt::format("您已获得该角色/直升飞机，返给您:{}金币作为补偿！", ownedItems * BundleGrant::kCoinsPerOwnedItem));
+}
+
+}  // namespace torvane
