@@ -57,7 +57,7 @@ void ShopBundleConfigItem::Describe(Type<ShopBundleConfigItem>& type) {
     type.Field("iconPath", &ShopBundleConfigItem::iconPath).Names("pictures");
     type.State("purchased", &ShopBundleConfigItem::purchased);
     type.Field("cost", &ShopBundleConfigItem::cost);
-    type.Field("detailPath", &ShopBundleConfigItem::detailPath);
+    type.Field("detailPath", &ShopBundleConfigItem::detailPath).Names("pictures");
 }
 
 std::shared_ptr<Texture> ShopBundleConfigItem::IconSprite() const {

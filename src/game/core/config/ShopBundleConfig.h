@@ -24,6 +24,8 @@ struct ShopBundleContentItem {
 struct ShopBundleConfigItem {
     static void Describe(Type<ShopBundleConfigItem>& type);
     std::shared_ptr<Texture> IconSprite() const;
+    /// The count of its first line, which is what the shop advertises.
+    int FirstCount() const { return contents.empty() ? 0 : contents.front().count; }
 
     /// Its first digit is its kind: 1 coins, 2 gadgets for money, 3 a gift pack, 4 gadgets for coins.
     std::string id;

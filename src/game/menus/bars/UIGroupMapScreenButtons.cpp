@@ -2,7 +2,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/base/DateTime.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -16,6 +15,7 @@
 #include "game/menus/DailyChest.h"
 #include "game/menus/PlayTimeGate.h"
 #include "game/progression/shop/CollectionTabPanelState.h"
+#include "game/progression/shop/GiftPacks.h"
 #include "game/progression/shop/UIAndroidGiftParam.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -39,14 +39,14 @@ constexpr Swing kGiftSwings[] = {{-15, 0.1f}, {15, 0.1f}, {-8, 0.05f}, {8, 0.05f
 
 /// Null once they are all taken. It also brings each pack's `purchased` up to date.
 ShopBundleConfigItem* NextGiftPack() {
-    const std::vector<std::string> bought = Split(Preferences::GetString("android_gift"), '_', EmptyPieces::Skip);
+    const std::vector<std::string> bought = GiftPacks::TakenIds();
     const ShopBundleConfig::Bundles packs = Global::ShopBundleConfig().GetGiftBundle();
     Log::Info("===================={}====================", bought.size());
     if (bought.size() >= packs.size()) {
         Log::Info("已经全部买完了");
         return nullptr;
     }
-    for (ShopBundleConfigItem* pack : packs) pack->purchased = std::ranges::count(bought, pack->id) > 0;
+    GiftPacks::RefreshRows();
     const auto next = std::ranges::find(packs, false, &ShopBundleConfigItem::purchased);
     return next == packs.end() ? nullptr : *next;
 }
