@@ -1,0 +1,232 @@
+#include "engine/platform/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/climber/gadgets/UserGadget.h"
+#include "game/core/config/GadgetConfig.h"
+#include "game/core/config/PlayerSkinConfig.h"
+#include "game/progression/P_EconomyManager.h"
+#include "game/progression/helicopters/HelicopterConfig.h"
+#include "game/progression/shop/P_PurchaseManager.h"
+#include "game/progression/shop/UIAndroidGiftParam.h"
+#include "game/progression/shop/UICollectionScreen.h"
+#include "game/progression/shop/UIGadgetPurchasseScreen.h"
+#include "play/MenuScreenTest.h"
+#include "playtest/Route.h"
+
+namespace torvane {
+namespace {
+
+using enum CollectionTabPanelState;
+using testing::HasSubstr;
+
+class ShopTest : public MenuScreenTest {
+public:
+    void OpenShop(std::string_view tab) {
+        EnterMap();
+        Press("Left/Shop");
+        Press(fmt::format("Tabs/{}", tab));
+    }
+
+    /// Turns the wheel over the list until the control is in the middle of the screen, or the list ends.
+    void ScrollTo(std::string_view path) {
+        const Ref<Node> control = Scenes::FindNode(path);
+        ASSERT_TRUE(control) << path;
+        Do("move 270 400");
+        for (int turn = 0; turn < 100 && !Controls::CanPress(path); ++turn) {
+            Do(RectTransform::Of(*control).ScreenCenter().y < 400 ? "wheel -1" : "wheel 1");
+            Game().RunSeconds(0.1f);
+        }
+        Game().RunSeconds(0.5f);
+    }
+
+    void PressInList(std::string_view path) {
+        ScrollTo(path);
+        Press(path);
+    }
+
+    /// Gives its words.
+    std::string DismissMessage() {
+        const std::string words = WordsOn("UIMessageBox");
+        Press("Button1");
+        return words;
+    }
+
+    static void SetCoins(int coins) { P_EconomyManager::instance->AwardCredits(coins - Saved().m_NumCredits); }
+    static Ref<UserGadget> Radar() { return P_GadgetManager::GetGadgetByType(GadgetType::Radar); }
+};
+
+TEST_F(ShopTest, EveryTabFitsAndTheMapComesBack) {
+    OpenShop("Gifts");
+    for (const std::string tab : {"Gifts", "Coins", "Gadgets", "Climbers", "Hangar"}) {
+        Press("Tabs/" + tab);
+        Look("shop-" + tab);
+        Scenes::FindNode("Lists/" + tab)->GetComponent<ScrollView>()->SetVerticalPosition(0);
+        Look("shop-end-of-" + tab);
+    }
+    EXPECT_FALSE(Scenes::FindNode("helicopterScrollItem/1005")) << "an unowned VIP helicopter is not listed";
+
+    Do("key Escape");
+    Game().RunFrames(3);
+    EXPECT_FALSE(UIRoot::Instance->IsShowShopPanel);
+    Press("AddCoins");
+    EXPECT_TRUE(Scenes::FindNode("Lists/Coins")->IsActive());
+    Press("Shop/Close");
+    EXPECT_TRUE(Controls::CanPress("Left/Shop"));
+    EXPECT_FALSE(IsAnyScreenOpen());
+}
+
+TEST_F(ShopTest, WhatIsBoughtAndChosenIsStillThereAfterARelaunch) {
+    InEarlierLaunch([&] {
+        OpenShop("Hangar");
+        Press("helicopterScrollItem/1001/Choose");
+        EXPECT_THAT(WordsOn("UIMessageBox"), HasSubstr(Global::Translate("Info_NotEnoughFunds")));
+        Press("Button1");  // to the coins
+        PressInList("coinScrollItem/1003/Take");
+        EXPECT_THAT(DismissMessage(), HasSubstr("Coins ×4400"));
+
+        Press("Tabs/Hangar");
+        PressInList("helicopterScrollItem/1002/Take");
+        DismissMessage();
+        EXPECT_EQ(Saved().m_CurrrentHelicopterId, "1002");
+        PressInList("helicopterScrollItem/1001/Choose");
+        Press("UIMessageBox/Dialog/Close");
+        EXPECT_EQ(Saved().m_NumCredits, 4400);
+        Press("helicopterScrollItem/1001/Choose");
+        DismissMessage();
+        EXPECT_TRUE(Scenes::FindNode("helicopterScrollItem/1002/Choose")->IsActive());
+        EXPECT_FALSE(Scenes::FindNode("helicopterScrollItem/1001/Choose")->IsActive());
+
+        Press("Tabs/Climbers");
+        Do("call humanScrollItem/1000152 ButtonClick");
+        EXPECT_EQ(Saved().m_CurrentCharId, "1000150") << "a skin must be owned before it is worn";
+        PressInList("1000156/Take");
+        DismissMessage();
+        EXPECT_TRUE(Scenes::FindNode("1000156/Chosen")->IsActive()) << "the unknown skin is known once it is owned";
+        EXPECT_FALSE(Scenes::FindNode("1000150/Chosen")->IsActive());
+        Game().RunSeconds(3);
+        EXPECT_THAT(WordsOn("TopBar/Coins"), HasSubstr("2400"));
+    });
+
+    OpenShop("Hangar");
+    EXPECT_EQ(Saved().m_NumCredits, 2400);
+    EXPECT_EQ(Saved().m_CurrentCharId, "1000156");
+    EXPECT_TRUE(Scenes::FindNode("helicopterScrollItem/1001/Chosen")->IsActive());
+    PressInList("helicopterScrollItem/1002/Choose");
+    EXPECT_EQ(Saved().m_NumCredits, 2400);
+
+    Route::ToLevel(Game(), "100101");
+    EXPECT_TRUE(Scenes::FindNode("Heron"));
+}
+
+TEST_F(ShopTest, ACoinPriceIsChargedOnlyWhenItIsSoundAndCanBeMet) {
+    OpenShop("Gadgets");
+    const int radars = Radar()->Count();
+    SetCoins(499);
+    Press("4001/Pay");
+    Press("UIMessageBox/Dialog/Close");
+    for (const char* price : {"-500", "cheap", "1.5"}) {
+        Global::GetShopBundle("4001")->cost = price;
+        Press("4001/Pay");
+    }
+    EXPECT_EQ(Saved().m_NumCredits, 499);
+    EXPECT_EQ(Radar()->Count(), radars);
+
+    Global::GetShopBundle("4001")->cost = "499";
+    Press("4001/Pay");
+    EXPECT_THAT(DismissMessage(), HasSubstr("Radar ×5"));
+    EXPECT_EQ(Saved().m_NumCredits, 0);
+    PressInList("2001/Take");
+    EXPECT_EQ(Radar()->Count(), radars + 6);
+}
+
+TEST_F(ShopTest, EachGiftPackIsTakenOnceAndPaysForWhatIsOwnedAlready) {
+    EnterMap();
+    const std::string giftRecord = Saved().m_PurchaseGiftPackData;
+    Press("GiftPack");
+    Look("gift-3001");
+    EXPECT_FALSE(Controls::CanPress("AddCoins"));
+    Press("Content/Take");
+    DismissMessage();
+    EXPECT_EQ(Preferences::GetString("android_gift"), "3001");
+    EXPECT_THAT(WordsOn("GiftPack"), HasSubstr("Expedition Pack"));
+    EXPECT_TRUE(Controls::CanPress("Settings/Open"));
+
+    UICollectionScreen::UnlockEntry(Helicopter, "1004");
+    UICollectionScreen::UnlockEntry(Human, "1000155");
+    OpenShop("Gifts");
+    PressInList("3006/Info");
+    Look("gift-3006");
+    Press("Content/Take");
+    DismissMessage();
+    EXPECT_THAT(DismissMessage(), HasSubstr("30000"));
+    EXPECT_EQ(Saved().m_NumCredits, 1000 + 5000 + 30000);
+
+    for (const char* pack : {"3003/Take", "3002/Take"}) {
+        PressInList(pack);
+        DismissMessage();
+    }
+    EXPECT_EQ(Saved().m_NumCredits, 36000 + 2000 + 3000);
+    EXPECT_EQ(Preferences::GetString("android_gift"), "3001_3006_3003_3002");
+    EXPECT_EQ(Saved().m_PurchaseGiftPackData, giftRecord);
+    EXPECT_TRUE(Scenes::FindNode("AllTaken")->IsActive());
+    Look("shop-all-taken");
+
+    Press("Tabs/Climbers");
+    Press("1000151/Choose");
+    EXPECT_EQ(Saved().m_CurrentCharId, "1000151");
+    Press("Shop/Close");
+    EXPECT_FALSE(Controls::CanPress("GiftPack"));
+}
+
+TEST_F(ShopTest, TheGadgetScreenOffersOnlyItsOwnGadgetsBundleWithAProductId) {
+    EnterMap();
+    std::vector<ShopBundleConfigItem>& bundles = Global::ShopBundleConfig().bundles;
+    ShopBundleConfigItem& forCoins = *Global::GetShopBundle("4001");
+    std::swap(forCoins, *Global::GetShopBundle("2001"));  // the coin price comes last
+    for (ShopBundleConfigItem& bundle : bundles) {
+        if (bundle.id == "2006") bundle.product_id.clear();
+    }
+
+    const int radars = Radar()->Count();
+    Open<UIGadgetPurchasseScreen>(Radar());
+    Look("gadget-offer");
+    Press("Content/Take");
+    DismissMessage();
+    EXPECT_EQ(Radar()->Count(), radars + 1);
+    EXPECT_TRUE(Saved().m_HasRemoveInterstitialAds);
+    EXPECT_THAT(Saved().m_PurchaseGiftPackData, testing::EndsWith(";torvane.gadgets.radar,True"));
+    EXPECT_FALSE(IsAnyScreenOpen());
+
+    Open<UIGadgetPurchasseScreen>(P_GadgetManager::GetGadgetByType(GadgetType::Coolant));
+    Press("Content/Take");
+    EXPECT_EQ(Radar()->Count(), radars + 1);
+    Press("GadgetOffer/Dialog/Close");
+    EXPECT_FALSE(IsAnyScreenOpen());
+}
+
+TEST_F(ShopTest, TheRecordsKeepTheirOrderSkipNonsenseAndRebuildAHiddenShop) {
+    Game();
+    EXPECT_FALSE(UICollectionScreen::IsEntryUnlocked(Helicopter, "1000")) << "there is no saved game yet";
+    OpenShop("Hangar");
+    Press("Shop/Close");
+
+    Saved().m_UnlockHelicopterData = "1000, TRUE ;1002,yes;;1001;1005,False;1003,False";
+    EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Helicopter, "1000"));
+    EXPECT_FALSE(UICollectionScreen::IsEntryUnlocked(Helicopter, "1002"));
+    UICollectionScreen::UnlockEntry(Helicopter, "1000");
+    Game().RunFrames(2);
+    EXPECT_TRUE(UIRoot::FindInChild<UICollectionScreen>());
+
+    UICollectionScreen::UnlockEntry(Helicopter, "1005");
+    EXPECT_EQ(Saved().m_UnlockHelicopterData, "1000,True;1005,True;1003,False;1002,False");
+    Game().RunFrames(2);
+    OpenShop("Hangar");
+    EXPECT_TRUE(Controls::CanPress("1005/Choose")) << "it is listed now, and among the owned";
+
+    Saved().m_UnlockSkinData = "1000150,False";
+    EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Human, "1000150"));
+}
+
+}  // namespace
+}  // namespace torvane
