@@ -13,10 +13,11 @@ namespace torvane {
 class MenuScreenTest : public ServicesTest {
 public:
     static GameData& Saved() { return *Global::GameData(); }
+    static bool IsShown(std::string_view path) { return bool(Scenes::FindNode(path)); }
     static bool IsAnyScreenOpen() { return UIRoot::CurrentSceneMenu()->HasAnyMenu(); }
 
     /// Waits for whatever the press opens to come to rest.
-    void Press(std::string_view path) {
+    void Touch(std::string_view path) {
         Game().ClickWhenReady(path);
         Game().RunSeconds(0.4f);
     }

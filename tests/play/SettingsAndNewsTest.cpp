@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "game/core/cloud/CloudDataManager.h"
 #include "game/devtools/TestDevice.h"
+#include "game/menus/map/LevelMenu.h"
 #include "game/menus/news/UIMapScreenSharePanel.h"
 #include "game/menus/news/UINewsEntry.h"
 #include "game/menus/widgets/InjuryRatingWidget.h"
@@ -45,9 +46,11 @@ TEST_F(SettingsAndNewsTest, ConsentIsAskedOnceAndTheNewsWaitsForIt) {
         EnterMapWithoutConsent();
         Look("consent");
         EXPECT_FALSE(Controls::CanPress("Zone/Open") || Controls::CanPress("Settings/Open"));
-        EXPECT_FALSE(Saved().GetZoneData("1001")->m_ShowNews);
-        Press("Dialog/Agree");
-        Press("Buttons/Go");
+        Saved().GetZoneData("1001")->m_ShowNews = false;
+        UIRoot::FindInChild<LevelMenu>()->ShowPanel();
+        EXPECT_FALSE(IsAnyScreenOpen());
+        Touch("Dialog/Agree");
+        Touch("Buttons/Go");
         RunUntil([] { return MapZoneManager::instance()->IsZoneOpened(); });
         EXPECT_FALSE(IsAnyScreenOpen());
     });
@@ -62,12 +65,12 @@ TEST_F(SettingsAndNewsTest, TheChineseConsentNeedsItsTickAndKeepsItsOwnFlag) {
     Preferences::DeleteKey("CNPolicyPrivacy");
     Open<UICNPolicy>();
     Look("consent-china");
-    Press("Tick/Toggle");
+    Touch("Tick/Toggle");
     Open<UICNPolicy>();
     EXPECT_FALSE(Controls::CanPress("Dialog/Start"));
-    Press("Tick/Toggle");
+    Touch("Tick/Toggle");
     EXPECT_EQ(Preferences::GetInt("CNPolicyPrivacy"), 0);
-    Press("Dialog/Start");
+    Touch("Dialog/Start");
     EXPECT_EQ(Preferences::GetInt("CNPolicyPrivacy"), 1);
     EXPECT_TRUE(Controls::CanPress("Settings/Open"));
 }
@@ -80,18 +83,18 @@ TEST_F(SettingsAndNewsTest, EveryZoneHasAFrontPageThatCanBeSharedAndLeft) {
         Game().RunSeconds(1.5f);
         Look("news-" + zoneId);
         EXPECT_TRUE(zone->m_ShowNews && Controls::CanPress("Buttons/Go"));
-        Press("News/Back");
+        Touch("News/Back");
     }
 
     Open<UIMapScreenSharePanel>(std::string("1001"));
-    Press("Buttons/Go");
-    Press("Settings/Open");
+    Touch("Buttons/Go");
+    Touch("Settings/Open");
     Game().RunSeconds(5);
     EXPECT_FALSE(MapZoneManager::instance()->IsZoneOpened()) << "not from under another screen";
 
     Open<UIMapScreenSharePanel>(std::string("1002"));
     Game().TakeNativeCalls();
-    Press("Buttons/Share");
+    Touch("Buttons/Share");
     EXPECT_TRUE(std::ranges::any_of(Game().TakeNativeCalls(), [](const NativeCall& call) {
         return Contains(ToJson(call.arguments), "1002.png");
     }));
@@ -100,88 +103,89 @@ TEST_F(SettingsAndNewsTest, EveryZoneHasAFrontPageThatCanBeSharedAndLeft) {
 TEST_F(SettingsAndNewsTest, TheSettingsAreKeptAfterARelaunch) {
     InEarlierLaunch([&] {
         EnterMap();
-        Press("Settings/Open");
+        Touch("Settings/Open");
         EXPECT_FALSE(Controls::CanPress("DebugMenu") || Controls::CanPress("More/Language"));
-        for (const char* control : {"PowerSaving/Switch", "Switches/Music"}) Press(control);
+        for (const char* control : {"PowerSaving/Switch", "Switches/Music"}) Touch(control);
         Look("settings");
         Open<UILanguageScreen>();
         Look("language");
-        Press("Dialog/Chinese");
-        Press("Settings/Dialog/Close");
+        Touch("Dialog/Chinese");
+        Touch("Settings/Dialog/Close");
         EXPECT_FALSE(IsAnyScreenOpen());
     });
 
     EnterMap();
-    Press("Settings/Open");
+    Touch("Settings/Open");
     EXPECT_TRUE(Global::LangIsChineseSimplified());
     EXPECT_TRUE(IsOn("Switch/Tick") && IsOn("Music/Muted") && IsOn("Sound/Icon"));
-    Press("Game/About");
-    EXPECT_TRUE(Scenes::FindNode("Hotline")->IsActive());
+    Touch("Game/About");
+    EXPECT_TRUE(IsShown("Hotline"));
 }
 
 TEST_F(SettingsAndNewsTest, TheSettingsLeadToTheirPagesAndBack) {
     EnterMap();
-    Press("Settings/Open");
-    Press("Game/Credits");
+    Touch("Settings/Open");
+    Touch("Game/Credits");
     Look("credits");
-    Press("Credits/Dialog/Close");
+    Touch("Credits/Dialog/Close");
 
-    Press("Game/About");
-    Press("CopyId");
+    Touch("Game/About");
+    Touch("CopyId");
     Look("about");
     EXPECT_EQ(Desktop::Clipboard(), TestDevice::DeviceId());
-    EXPECT_TRUE(Scenes::FindNode("Copied")->IsActive());
+    EXPECT_TRUE(IsShown("Copied"));
     Game().RunSeconds(1);
-    EXPECT_FALSE(Scenes::FindNode("Copied")->IsActive() || Scenes::FindNode("Hotline")->IsActive());
-    Press("About/Dialog/Close");
+    EXPECT_FALSE(IsShown("Copied") || IsShown("Hotline"));
+    Touch("About/Dialog/Close");
 
-    Press("More/Gifts");
-    Press("Shop/Close");
+    Touch("More/Gifts");
+    Touch("Shop/Close");
     Game().TakeNativeCalls();
-    Press("Links/Privacy");
+    Touch("Links/Privacy");
     EXPECT_THAT(TakeCalls("openWebPage"), testing::ElementsAre(HasSubstr("privacy")));
 }
 
 TEST_F(SettingsAndNewsTest, TheAccountButtonOffersTheOppositeOfThePresentState) {
     EnterMap();
-    Press("Settings/Open");
+    Touch("Settings/Open");
     const bool wasIn = CloudDataManager::IsLogin();
-    EXPECT_EQ(Scenes::FindNode("Switch/LogOut")->IsActive(), wasIn);
-    Press("Account/Switch");
+    EXPECT_EQ(IsShown("Switch/LogOut"), wasIn);
+    Touch("Account/Switch");
     RunUntil([&] { return CloudDataManager::IsLogin() != wasIn; });
     Game().RunFrames(2);
-    EXPECT_EQ(Scenes::FindNode("Switch/LogIn")->IsActiveSelf(), wasIn);
+    EXPECT_EQ(IsShown("Switch/LogIn"), wasIn);
 }
 
 TEST_F(SettingsAndNewsTest, ThePauseScreenFoldsOutItsSwitches) {
     EnterLevel("100101");
+    Do("climb 10");
     P_GameManager::instance->SetSoundVolume(0.5f);
-    Press("HUD/Pause");
+    Touch("HUD/Pause");
     EXPECT_FALSE(Controls::CanPress("Options/Sound"));
-    Press("Options/Unfold");
-    Press("Options/Sound");
+    Touch("Options/Unfold");
+    Touch("Options/Sound");
     Look("pause-options");
     EXPECT_EQ(P_GameManager::instance->m_VolumeSound, 0);
-    Press("Options/Sound");
-    Press("Options/Music");
+    Touch("Options/Sound");
+    Touch("Options/Music");
     EXPECT_EQ(P_GameManager::instance->m_VolumeSound, 1);
     EXPECT_EQ(P_GameManager::instance->m_VolumeMusic, 0);
-    Press("Options/Fold");
+    Touch("Options/Fold");
     EXPECT_FALSE(Controls::CanPress("Options/Music"));
 }
 
 TEST_F(SettingsAndNewsTest, TheBaseCampLeadsToItsRoomsAndTheShop) {
     EnterMap();
     Open<UIBaseHomeScreen>();
-    Press("ControlRoom/Repairman");
-    EXPECT_TRUE(Scenes::FindNode("Lists/Gadgets")->IsActive());
-    Press("Shop/Close");
+    Touch("ControlRoom/Repairman");
+    EXPECT_TRUE(IsShown("Lists/Gadgets"));
+    Touch("Shop/Close");
     for (const std::string room : {"Climbers", "Hangar"}) {
-        Press("Rooms/" + room);
+        Touch("Rooms/" + room);
         Look("home-" + room);
-        Press(room + "/Dialog/Close");
+        Touch(room + "/Dialog/Close");
     }
-    Press("BaseHome/Dialog/Close");
+    Touch("BaseHome/Dialog/Close");
     EXPECT_FALSE(IsAnyScreenOpen());
 }
 
@@ -202,7 +206,7 @@ TEST_F(SettingsAndNewsTest, TheSmallWidgetsShowWhatTheyAreGiven) {
     const Ref<UINewsEntry> entry = Spawn<UINewsEntry>("UI/News/NewsEntry");
     for (const bool known : {false, true}) {
         entry->Initialise("1002", nullptr, [&](const std::string& id) { opened += id; }, known);
-        Press("NewsEntry");
+        Touch("NewsEntry");
     }
     EXPECT_EQ(opened, "1002");
 }

@@ -24,8 +24,8 @@ class ShopTest : public MenuScreenTest {
 public:
     void OpenShop(std::string_view tab) {
         EnterMap();
-        Press("Left/Shop");
-        Press(fmt::format("Tabs/{}", tab));
+        Touch("Left/Shop");
+        Touch(fmt::format("Tabs/{}", tab));
     }
 
     /// Turns the wheel over the list until the control is in the middle of the screen, or the list ends.
@@ -40,15 +40,15 @@ public:
         Game().RunSeconds(0.5f);
     }
 
-    void PressInList(std::string_view path) {
+    void TouchInList(std::string_view path) {
         ScrollTo(path);
-        Press(path);
+        Touch(path);
     }
 
     /// Gives its words.
     std::string DismissMessage() {
         const std::string words = WordsOn("UIMessageBox");
-        Press("Button1");
+        Touch("Button1");
         return words;
     }
 
@@ -59,19 +59,19 @@ public:
 TEST_F(ShopTest, EveryTabFitsAndTheMapComesBack) {
     OpenShop("Gifts");
     for (const std::string tab : {"Gifts", "Coins", "Gadgets", "Climbers", "Hangar"}) {
-        Press("Tabs/" + tab);
+        Touch("Tabs/" + tab);
         Look("shop-" + tab);
         Scenes::FindNode("Lists/" + tab)->GetComponent<ScrollView>()->SetVerticalPosition(0);
         Look("shop-end-of-" + tab);
     }
-    EXPECT_FALSE(Scenes::FindNode("helicopterScrollItem/1005")) << "an unowned VIP helicopter is not listed";
+    EXPECT_FALSE(IsShown("helicopterScrollItem/1005")) << "an unowned VIP helicopter is not listed";
 
     Do("key Escape");
     Game().RunFrames(3);
     EXPECT_FALSE(UIRoot::Instance->IsShowShopPanel);
-    Press("AddCoins");
-    EXPECT_TRUE(Scenes::FindNode("Lists/Coins")->IsActive());
-    Press("Shop/Close");
+    Touch("AddCoins");
+    EXPECT_TRUE(IsShown("Lists/Coins"));
+    Touch("Shop/Close");
     EXPECT_TRUE(Controls::CanPress("Left/Shop"));
     EXPECT_FALSE(IsAnyScreenOpen());
 }
@@ -79,31 +79,31 @@ TEST_F(ShopTest, EveryTabFitsAndTheMapComesBack) {
 TEST_F(ShopTest, WhatIsBoughtAndChosenIsStillThereAfterARelaunch) {
     InEarlierLaunch([&] {
         OpenShop("Hangar");
-        Press("helicopterScrollItem/1001/Choose");
+        Touch("helicopterScrollItem/1001/Choose");
         EXPECT_THAT(WordsOn("UIMessageBox"), HasSubstr(Global::Translate("Info_NotEnoughFunds")));
-        Press("Button1");  // to the coins
-        PressInList("coinScrollItem/1003/Take");
+        Touch("Button1");  // to the coins
+        TouchInList("coinScrollItem/1003/Take");
         EXPECT_THAT(DismissMessage(), HasSubstr("Coins ×4400"));
 
-        Press("Tabs/Hangar");
-        PressInList("helicopterScrollItem/1002/Take");
+        Touch("Tabs/Hangar");
+        TouchInList("helicopterScrollItem/1002/Take");
         DismissMessage();
         EXPECT_EQ(Saved().m_CurrrentHelicopterId, "1002");
-        PressInList("helicopterScrollItem/1001/Choose");
-        Press("UIMessageBox/Dialog/Close");
+        TouchInList("helicopterScrollItem/1001/Choose");
+        Touch("UIMessageBox/Dialog/Close");
         EXPECT_EQ(Saved().m_NumCredits, 4400);
-        Press("helicopterScrollItem/1001/Choose");
+        Touch("helicopterScrollItem/1001/Choose");
         DismissMessage();
-        EXPECT_TRUE(Scenes::FindNode("helicopterScrollItem/1002/Choose")->IsActive());
-        EXPECT_FALSE(Scenes::FindNode("helicopterScrollItem/1001/Choose")->IsActive());
+        EXPECT_TRUE(IsShown("helicopterScrollItem/1002/Choose"));
+        EXPECT_FALSE(IsShown("helicopterScrollItem/1001/Choose"));
 
-        Press("Tabs/Climbers");
+        Touch("Tabs/Climbers");
         Do("call humanScrollItem/1000152 ButtonClick");
         EXPECT_EQ(Saved().m_CurrentCharId, "1000150") << "a skin must be owned before it is worn";
-        PressInList("1000156/Take");
+        TouchInList("1000156/Take");
         DismissMessage();
-        EXPECT_TRUE(Scenes::FindNode("1000156/Chosen")->IsActive()) << "the unknown skin is known once it is owned";
-        EXPECT_FALSE(Scenes::FindNode("1000150/Chosen")->IsActive());
+        EXPECT_TRUE(IsShown("1000156/Chosen")) << "the unknown skin is known once it is owned";
+        EXPECT_FALSE(IsShown("1000150/Chosen"));
         Game().RunSeconds(3);
         EXPECT_THAT(WordsOn("TopBar/Coins"), HasSubstr("2400"));
     });
@@ -111,8 +111,8 @@ TEST_F(ShopTest, WhatIsBoughtAndChosenIsStillThereAfterARelaunch) {
     OpenShop("Hangar");
     EXPECT_EQ(Saved().m_NumCredits, 2400);
     EXPECT_EQ(Saved().m_CurrentCharId, "1000156");
-    EXPECT_TRUE(Scenes::FindNode("helicopterScrollItem/1001/Chosen")->IsActive());
-    PressInList("helicopterScrollItem/1002/Choose");
+    EXPECT_TRUE(IsShown("helicopterScrollItem/1001/Chosen"));
+    TouchInList("helicopterScrollItem/1002/Choose");
     EXPECT_EQ(Saved().m_NumCredits, 2400);
 
     Route::ToLevel(Game(), "100101");
@@ -123,30 +123,33 @@ TEST_F(ShopTest, ACoinPriceIsChargedOnlyWhenItIsSoundAndCanBeMet) {
     OpenShop("Gadgets");
     const int radars = Radar()->Count();
     SetCoins(499);
-    Press("4001/Pay");
-    Press("UIMessageBox/Dialog/Close");
+    Touch("4001/Info");
+    EXPECT_THAT(WordsOn("UIGadgetSharePanel"), HasSubstr("Radar"));
+    Touch("UIGadgetSharePanel/Dialog/Close");
+    Touch("4001/Pay");
+    Touch("UIMessageBox/Dialog/Close");
     for (const char* price : {"-500", "cheap", "1.5"}) {
         Global::GetShopBundle("4001")->cost = price;
-        Press("4001/Pay");
+        Touch("4001/Pay");
     }
     EXPECT_EQ(Saved().m_NumCredits, 499);
     EXPECT_EQ(Radar()->Count(), radars);
 
     Global::GetShopBundle("4001")->cost = "499";
-    Press("4001/Pay");
+    Touch("4001/Pay");
     EXPECT_THAT(DismissMessage(), HasSubstr("Radar ×5"));
     EXPECT_EQ(Saved().m_NumCredits, 0);
-    PressInList("2001/Take");
+    TouchInList("2001/Take");
     EXPECT_EQ(Radar()->Count(), radars + 6);
 }
 
 TEST_F(ShopTest, EachGiftPackIsTakenOnceAndPaysForWhatIsOwnedAlready) {
     EnterMap();
     const std::string giftRecord = Saved().m_PurchaseGiftPackData;
-    Press("GiftPack");
+    Touch("GiftPack");
     Look("gift-3001");
     EXPECT_FALSE(Controls::CanPress("AddCoins"));
-    Press("Content/Take");
+    Touch("Content/Take");
     DismissMessage();
     EXPECT_EQ(Preferences::GetString("android_gift"), "3001");
     EXPECT_THAT(WordsOn("GiftPack"), HasSubstr("Expedition Pack"));
@@ -155,27 +158,27 @@ TEST_F(ShopTest, EachGiftPackIsTakenOnceAndPaysForWhatIsOwnedAlready) {
     UICollectionScreen::UnlockEntry(Helicopter, "1004");
     UICollectionScreen::UnlockEntry(Human, "1000155");
     OpenShop("Gifts");
-    PressInList("3006/Info");
+    TouchInList("3006/Info");
     Look("gift-3006");
-    Press("Content/Take");
+    Touch("Content/Take");
     DismissMessage();
     EXPECT_THAT(DismissMessage(), HasSubstr("30000"));
     EXPECT_EQ(Saved().m_NumCredits, 1000 + 5000 + 30000);
 
     for (const char* pack : {"3003/Take", "3002/Take"}) {
-        PressInList(pack);
+        TouchInList(pack);
         DismissMessage();
     }
     EXPECT_EQ(Saved().m_NumCredits, 36000 + 2000 + 3000);
     EXPECT_EQ(Preferences::GetString("android_gift"), "3001_3006_3003_3002");
     EXPECT_EQ(Saved().m_PurchaseGiftPackData, giftRecord);
-    EXPECT_TRUE(Scenes::FindNode("AllTaken")->IsActive());
+    EXPECT_TRUE(IsShown("AllTaken"));
     Look("shop-all-taken");
 
-    Press("Tabs/Climbers");
-    Press("1000151/Choose");
+    Touch("Tabs/Climbers");
+    Touch("1000151/Choose");
     EXPECT_EQ(Saved().m_CurrentCharId, "1000151");
-    Press("Shop/Close");
+    Touch("Shop/Close");
     EXPECT_FALSE(Controls::CanPress("GiftPack"));
 }
 
@@ -191,7 +194,7 @@ TEST_F(ShopTest, TheGadgetScreenOffersOnlyItsOwnGadgetsBundleWithAProductId) {
     const int radars = Radar()->Count();
     Open<UIGadgetPurchasseScreen>(Radar());
     Look("gadget-offer");
-    Press("Content/Take");
+    Touch("Content/Take");
     DismissMessage();
     EXPECT_EQ(Radar()->Count(), radars + 1);
     EXPECT_TRUE(Saved().m_HasRemoveInterstitialAds);
@@ -199,9 +202,9 @@ TEST_F(ShopTest, TheGadgetScreenOffersOnlyItsOwnGadgetsBundleWithAProductId) {
     EXPECT_FALSE(IsAnyScreenOpen());
 
     Open<UIGadgetPurchasseScreen>(P_GadgetManager::GetGadgetByType(GadgetType::Coolant));
-    Press("Content/Take");
+    Touch("Content/Take");
     EXPECT_EQ(Radar()->Count(), radars + 1);
-    Press("GadgetOffer/Dialog/Close");
+    Touch("GadgetOffer/Dialog/Close");
     EXPECT_FALSE(IsAnyScreenOpen());
 }
 
@@ -209,7 +212,7 @@ TEST_F(ShopTest, TheRecordsKeepTheirOrderSkipNonsenseAndRebuildAHiddenShop) {
     Game();
     EXPECT_FALSE(UICollectionScreen::IsEntryUnlocked(Helicopter, "1000")) << "there is no saved game yet";
     OpenShop("Hangar");
-    Press("Shop/Close");
+    Touch("Shop/Close");
 
     Saved().m_UnlockHelicopterData = "1000, TRUE ;1002,yes;;1001;1005,False;1003,False";
     EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Helicopter, "1000"));

@@ -17,7 +17,6 @@ namespace torvane::Route {
 namespace {
 
 constexpr auto kStartButton = "StartPanel/Start";
-constexpr auto kCloseNews = "News/Back";
 constexpr auto kAgreement = "StartPanel/Agreement/Toggle";
 /// What a player presses to get on with a level, by the ends of their paths.
 constexpr std::array kOnwardControls{"TapToStart/Anywhere", "UIGroup_Container/Climb"};
@@ -70,10 +69,6 @@ void ToMap(Playtest& game) {
     if (!Controls::CanPress(kStartButton)) game.Click(kAgreement);
     game.ClickWhenReady(kStartButton);
     WaitFor(game, "the map", IsMapReady);
-    if (Controls::CanPress(kCloseNews)) {
-        game.Click(kCloseNews);
-        game.RunFrames(2);  // a screen counts as open for the rest of the frame in which it closes
-    }
 }
 
 void RequestLevel(Playtest& game, const std::string& levelId) {
