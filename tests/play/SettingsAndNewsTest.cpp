@@ -95,9 +95,8 @@ TEST_F(SettingsAndNewsTest, EveryZoneHasAFrontPageThatCanBeSharedAndLeft) {
     Open<UIMapScreenSharePanel>(std::string("1002"));
     Game().TakeNativeCalls();
     Touch("Buttons/Share");
-    EXPECT_TRUE(std::ranges::any_of(Game().TakeNativeCalls(), [](const NativeCall& call) {
-        return Contains(ToJson(call.arguments), "1002.png");
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        Game().TakeNativeCalls(), [](const NativeCall& call) { return Contains(ToJson(call.arguments), "1002.png"); }));
 }
 
 TEST_F(SettingsAndNewsTest, TheSettingsAreKeptAfterARelaunch) {

@@ -44,7 +44,8 @@ void OtherOptions::ButtonToggleICloud() {
 }
 
 void OtherOptions::LogInIfOut() {
-    if (!CloudDataManager::IsLogin()) CloudDataManager::Login(WhileAlive(this, [this](bool ok) { OnLoginCallback(ok); }));
+    if (!CloudDataManager::IsLogin())
+        CloudDataManager::Login(WhileAlive(this, [this](bool ok) { OnLoginCallback(ok); }));
 }
 
 void OtherOptions::OnLoginCallback(bool ok) {

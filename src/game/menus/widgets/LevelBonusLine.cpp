@@ -26,7 +26,8 @@ void LevelBonusLine::Initialise(std::string text, float offset_x, float offset_y
 
 void LevelBonusLine::DisplayBonus(int bonusAmount) {
     m_Text_LevelBonusAmount->SetEnabled(true);
-    m_Text_LevelBonusAmount->SetText(ScriptLocalization::Hud_PlusSymbolForGainingCredits() + std::to_string(bonusAmount));
+    m_Text_LevelBonusAmount->SetText(ScriptLocalization::Hud_PlusSymbolForGainingCredits() +
+                                     std::to_string(bonusAmount));
     SoundManager::Instance().PlayOneShotSound("event:/FX/UI/EarnPoints", GetNode());
 }
 

@@ -17,7 +17,8 @@ void P_PurchaseManager::OnCreate() {
 void P_PurchaseManager::PurchaseSuccess(const std::string& productId) {
     Log::Info("PurchaseSuccess productId:{}", productId);
     // The bundles that are sold for coins all have the empty id.
-    if (const ShopBundleConfigItem* bundle = productId.empty() ? nullptr : Global::GetShopBundleByProductId(productId)) {
+    if (const ShopBundleConfigItem* bundle =
+            productId.empty() ? nullptr : Global::GetShopBundleByProductId(productId)) {
         Global::GameData()->m_HasRemoveInterstitialAds = true;
         BundleGrant::WithCompensation(*bundle);
         UICollectionScreen::UnlockEntry(CollectionTabPanelState::Gift, productId);

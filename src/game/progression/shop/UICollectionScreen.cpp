@@ -191,7 +191,8 @@ void UICollectionScreen::BuildHelicopterList() {
 void UICollectionScreen::BuildGadgetList() {
     gadgetList = Global::ShopBundleConfig().GetGadgetBundle();
     for (ShopBundleConfigItem* bundle : gadgetList) {
-        gadgetListItem.push_back(AddEntry(goodsScrollAnchor, "gadgetScrollItem", collectionGadgetItemTemplate, *bundle));
+        gadgetListItem.push_back(
+            AddEntry(goodsScrollAnchor, "gadgetScrollItem", collectionGadgetItemTemplate, *bundle));
         gadgetListAnchorItem[bundle->id] = gadgetListItem.back()->GetNode().Parent();
     }
     AddRectangle(goodsScrollAnchor, "gadgetScrollItem", kSpacerSize);
@@ -237,11 +238,11 @@ void UICollectionScreen::OnScrollItemClick(const std::string& id) {
 }
 
 void UICollectionScreen::ReportExit() {
-    P_AnalyticsManager::MiscEvent("ExitedShop",
-                                  {{"NumCredits", Global::GameData()->m_NumCredits},
-                                   {"PeakAttemptedToUnlock", "EnteredShopManually"},
-                                   {"PeakAttemptedToUnlockCost", 0},
-                                   {"NextCheapestPeak", P_EconomyManager::instance->MainMenuGetNextCheapestPeakName()}});
+    P_AnalyticsManager::MiscEvent(
+        "ExitedShop", {{"NumCredits", Global::GameData()->m_NumCredits},
+                       {"PeakAttemptedToUnlock", "EnteredShopManually"},
+                       {"PeakAttemptedToUnlockCost", 0},
+                       {"NextCheapestPeak", P_EconomyManager::instance->MainMenuGetNextCheapestPeakName()}});
 }
 
 // The tabs

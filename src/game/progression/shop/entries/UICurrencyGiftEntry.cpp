@@ -76,8 +76,8 @@ void UICurrencyGiftEntry::PurchaseCallBack(bool success) {
     UIBundleEntry::PurchaseCallBack(success);
     if (success) {
         Receipts::ShowGiftPack(Bundle(), WhileAlive(this, [this] {
-            if (hasItem > 0) Btn1Click();
-        }));
+                                   if (hasItem > 0) Btn1Click();
+                               }));
         GiftPacks::MarkTaken(Bundle());
         HideHolder();
     }
