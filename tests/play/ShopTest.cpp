@@ -208,6 +208,20 @@ TEST_F(ShopTest, TheGadgetScreenOffersOnlyItsOwnGadgetsBundleWithAProductId) {
     EXPECT_FALSE(IsAnyScreenOpen());
 }
 
+TEST_F(ShopTest, AGadgetIsToppedUpOnTheWayIntoALevel) {
+    EnterMap();
+    Radar()->SetCount(0);
+    Route::RequestLevel(Game(), "100104");
+    RunUntil([] { return Controls::CanPress("TapToStart/Anywhere"); });
+    Game().RunSeconds(2);  // the intro is not listening at first
+    Touch("TapToStart/Anywhere");
+    Touch("Radar/Add");
+    Touch("Content/Take");
+    DismissMessage();
+    EXPECT_EQ(Radar()->Count(), 1);
+    Route::ToFirstShot(Game());
+}
+
 TEST_F(ShopTest, TheRecordsKeepTheirOrderSkipNonsenseAndRebuildAHiddenShop) {
     Game();
     EXPECT_FALSE(UICollectionScreen::IsEntryUnlocked(Helicopter, "1000")) << "there is no saved game yet";
