@@ -121,6 +121,37 @@ TEST_F(CloudSaveTest, ACopyThatCannotBeReadIsNeitherTakenNorOverwritten) {
     EXPECT_EQ(CloudText(), "not a record");
 }
 
+TEST_F(CloudSaveTest, ACopyThatLacksItsZonesOrAVersionIsNotTaken) {
+    PlayOnAnotherDevice(2, 500);
+    const std::string whole = CloudText();
+    const std::function<void()> damages[]{
+        [&] { StampCloud("one.two"); },
+        [&] {
+            CloudData record = Cloud();
+            record.m_gameDataSaveable->m_ZoneDataDicts = {};
+            SetCloudText(Util::ToJson(record, true));
+        },
+    };
+    for (const auto& damage : damages) {
+        SetCloudText(whole);
+        damage();
+        InEarlierLaunch([&] {
+            EnterMap();
+            EXPECT_FALSE(P_GameManager::GetLevelData(kLevels[0])->IsCompleted());
+        });
+    }
+}
+
+TEST_F(CloudSaveTest, TheEditorKeepsItsCopyInAFile) {
+    Game().RunFrames();
+    std::vector<std::string> loaded;
+    const auto keep = [&](const std::string& text) { loaded.push_back(text); };
+    CloudDataSaveable::LoadCloudForEditor(keep);
+    CloudDataSaveable::SaveCloudForEditor("雪山");
+    CloudDataSaveable::LoadCloudForEditor(keep);
+    EXPECT_THAT(loaded, testing::ElementsAre("", "雪山"));
+}
+
 TEST_F(CloudSaveTest, ACopyFromAnOlderReleaseIsMigrated) {
     PlayOnAnotherDevice(1, 500);
     StampCloud("1.1.0");

@@ -2,8 +2,11 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -27,6 +30,7 @@
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
 #include "play/PlayTest.h"
+#include "playtest/Controls.h"
 #include "playtest/Route.h"
 #include "publisher/StandIn.h"
 #include "support/SceneTest.h"
@@ -55,12 +59,14 @@ public:
 
     void Die() { Level().m_Player->Kill(CauseOfDeath::DeathZone); }
 
+    void WatchDeath() { Game().RunSeconds(1.8f); }
+
     /// Late enough in the climb, and in the game, to be offered a recovery.
     void DieWithAnOffer() {
         BeginClimb();
         Game().RunSeconds(12);
         Die();
-        Game().RunSeconds(0.6f);
+        WatchDeath();
         ASSERT_TRUE(IsShown<FailMenu>());
     }
 
@@ -176,6 +182,56 @@ TEST_F(LevelScreensTest, AFailureOffersARetryAfterWhichTheBackKeyPausesAgain) {
     EXPECT_EQ(Record().m_NumTimesCompletedLevel, 0);
 }
 
+TEST_F(LevelScreensTest, ADeathIsWatchedBeforeItsScreenTakesPressesAndOnlyALatePressHurriesIt) {
+    EnterLevel(kLevel);
+    BeginClimb();
+    Game().RunSeconds(12);
+    Die();
+    Game().RunFrames(2);
+    for (int press = 0; press < 5; ++press) {
+        Game().Tap(RectTransform::Of(*Scenes::FindNode("Dialog/Buy")).ScreenCenter());
+        Game().PressKey("Escape");
+    }
+    Game().RunSeconds(1);
+    EXPECT_FALSE(Controls::CanPress("Decline"));
+    Game().RunSeconds(0.5f);
+    EXPECT_EQ(TextAt("Countdown/Number"), "5");
+    Game().Click("Decline");
+    Game().ClickWhenReady("FailButtons/Retry", 1);  // not watched a second time
+
+    BeginClimb();
+    Die();
+    Game().RunSeconds(0.8f);
+    Game().Tap(RectTransform::Of(*Scenes::FindNode("FailButtons/Map")).ScreenCenter());
+    Game().ClickWhenReady("FailButtons/Retry", 0.4f);
+    BeginClimb();
+}
+
+TEST_F(LevelScreensTest, AQuickDeathWithAGadgetOffersAnotherForARetry) {
+    EnterLevel(kLevel);
+    P_GadgetManager::DebugAddAllGadgets(2);
+    const UserGadget& radar = *P_GadgetManager::GetGadgetByType(GadgetType::Radar);
+    const auto dieWithTheRadar = [&] {
+        Game().ClickWhenReady("Radar/Select");
+        BeginClimb();
+        Die();
+        WatchDeath();
+    };
+    Level().ReStartLevel();
+    dieWithTheRadar();
+    Look("free-gadget");
+    Game().Click("Dialog/Close");
+    Game().ClickWhenReady("FailButtons/Retry");
+    EXPECT_EQ(radar.ExtraCount(), 0);
+
+    dieWithTheRadar();
+    Game().Click("Button1");
+    EXPECT_EQ(radar.ExtraCount(), 1);
+    BeginClimb();
+    EXPECT_EQ(radar.ExtraCount(), 0) << "the gift is taken on the climb";
+    EXPECT_TRUE(Controls::CanPress("HUD/Pause"));
+}
+
 TEST_F(SlowLevelScreensTest, EveryWayOfDecliningARecoveryEndsTheAttempt) {
     EnterLevel(kLevel);
     const std::function<void()> waysOut[] = {
@@ -185,7 +241,7 @@ TEST_F(SlowLevelScreensTest, EveryWayOfDecliningARecoveryEndsTheAttempt) {
             Look("recovery");
             Game().Click("Clock");
             EXPECT_EQ(TextAt("Countdown/Number"), "4");
-            Game().RunSeconds(4.7f);
+            Game().RunSeconds(4.4f);
             EXPECT_EQ(TextAt("Countdown/Number"), "0");
         },
         [&] {
@@ -258,7 +314,7 @@ TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest
     EXPECT_EQ(TextAt("Countdown/Seconds"), "(not shown)");
     RunUntil(IsShown<UIGameOver>);
     EXPECT_NEAR(Level().GetTimeBeenPlayingLevel(), 9, 0.1);
-    Game().RunSeconds(1);
+    WatchDeath();
     Look("limit-failed");
     Game().ClickWhenReady("NormalButtons/Retry");
 
@@ -283,7 +339,7 @@ TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest
 
     BeginClimb();
     Die();
-    Game().RunSeconds(1.5f);
+    WatchDeath();
     EXPECT_THAT(Buttons(), UnorderedElementsAre("Map", "Retry"));
 }
 
@@ -400,7 +456,7 @@ TEST_F(SlowLevelScreensTest, AfterFourFailuresABannerRescuesEveryone) {
     for (int failure = 0; failure < 4; ++failure) {
         BeginClimb();
         Die();
-        Game().RunSeconds(1.5f);
+        WatchDeath();
         if (failure == 3) Look("failed");
         EXPECT_THAT(Buttons(), UnorderedElementsAre("Map", "Retry"));
         Game().Click("FailButtons/Retry");

@@ -13,6 +13,7 @@
 #include "game/progression/collections/MemberConfig.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
+#include "support/OldSave.h"
 
 namespace torvane {
 namespace {
@@ -168,6 +169,38 @@ TEST_F(SavedGamePlayTest, ASaveFromAnOlderReleaseIsGivenItsZone) {
     EXPECT_TRUE(P_GameManager::IsAllPickupCollected("100104"));
     EXPECT_TRUE(game.GetZoneData("1002")->IsUnlock());
     EXPECT_THAT(DecodeBase64(SaveText()).value(), HasSubstr(fmt::format("\"{}\"", Manager().m_BuildVersion)));
+}
+
+TEST_F(SavedGamePlayTest, ASaveInTheOldFormIsPlayedOnAndWrittenBackInTheNew) {
+    ASSERT_FALSE(Files::Write(SavePath(), OldSave()));
+    const auto expectOldProgress = [] {
+        EXPECT_FALSE(Manager().m_FreshStart);
+        EXPECT_EQ(Global::GameData()->m_NumCredits, 750);
+        EXPECT_TRUE(P_GameManager::GetLevelData(kFirstLevel)->IsCompleted());
+        EXPECT_TRUE(P_GameManager::GetLevelData("100102")->IsOpen());
+    };
+    InEarlierLaunch([&] {
+        EnterMap();
+        expectOldProgress();
+    });
+
+    EXPECT_THAT(DecodeBase64(SaveText()).value_or(""), HasSubstr("_CoreVariablesDict"));
+    StartUp();
+    expectOldProgress();
+}
+
+TEST_F(SavedGamePlayTest, ADeveloperCanListTheSaveDeleteItAndPlayOnWithoutOne) {
+    StartUp();
+    Manager().m_FullDebugLogging = true;
+    Game().TakeLog();
+    Manager().CheckLoadedData();
+    EXPECT_THAT(Game().TakeLog().front().text, HasSubstr("Completed status is: Playable"));
+
+    Manager().DeleteSaveFile();
+    Manager().CreateTempGameData();
+    Manager().SaveAllDataRequest();
+    Game().RunSeconds(1);
+    EXPECT_FALSE(fs::exists(SavePath()));
 }
 
 TEST_F(SavedGamePlayTest, ASaveFromANewerBuildIsLeftAloneBehindANotice) {

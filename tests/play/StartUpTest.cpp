@@ -10,10 +10,13 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/title/Tips.h"
 #include "game/core/title/TitleScreen.h"
+#include "game/liveops/LiveOpsManager.h"
+#include "game/services/sdk/P_PelqoSDKManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
 #include "playtest/Route.h"
+#include "publisher/StandIn.h"
 
 namespace torvane {
 namespace {
@@ -97,6 +100,21 @@ TEST_F(StartUpTest, TheLanguageIsKeptAndEveryNoticeFitsInBoth) {
     EXPECT_EQ(Localization::LanguageCode(), "zh-CN");
 }
 
+TEST_F(StartUpTest, ANewPolicyAsksForTheAgreementAgainAndARefusedLogInCanBeRetried) {
+    WaitForTitle();
+    const Ref<TitleScreen> title = UIRoot::GetCommonUI<TitleScreen>();
+    Game().Click(kAgreement);
+    P_PelqoSDKManager::UpdatePolicy = true;
+    title->ShowStartGame();
+    Game().ClickWhenReady("PolicyNotice/Dialog/Content/OK");
+    EXPECT_FALSE(Controls::CanPress(kStart));
+
+    Game().Click(kAgreement);
+    title->ShowQuitGame("Try again");
+    Game().ClickWhenReady("QuitNotice/Dialog/Content/OK");
+    Route::ToMap(Game());
+}
+
 class LoadingScreenTest : public PlayTest {
 protected:
     void BeginLoad(LevelType type) {
@@ -137,6 +155,15 @@ TEST_F(LoadingScreenTest, ItEndsByItselfHoweverOftenTheTipChangesAndShowsEachInT
 
     RunUntil([] { return !UIRoot::IsInLoading(); }, 6);
     Game().RunSeconds(10);
+    EXPECT_EQ(m_LevelWasThere, std::vector{true});
+}
+
+TEST_F(LoadingScreenTest, ItOutlastsALoadThatEndsAfterTheTipsTime) {
+    // Shorter than the screen takes to come in, so it is over before the load has begun.
+    Game().Publisher().Config().onlineParameters["tips_show_time"] = "0.2";
+    BeginLoad(LevelType::Limit);
+    ASSERT_FLOAT_EQ(LiveOpsManager::TipsShowTime(), 0.2f);
+    Route::ToFirstShot(Game());
     EXPECT_EQ(m_LevelWasThere, std::vector{true});
 }
 

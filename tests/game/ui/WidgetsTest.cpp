@@ -1,3 +1,5 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -5,13 +7,16 @@
 #include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/ui/framework/UIGroup.h"
 #include "game/ui/gameover/LevelEndReports.h"
+#include "game/ui/layout/UITransform.h"
 #include "game/ui/level/Attempt.h"
 #include "game/ui/notices/UIInfoPopup.h"
 #include "game/ui/stars/LevelStarRating.h"
 #include "game/ui/style/P_UIStyleManager.h"
 #include "game/ui/style/UIStyler.h"
 #include "game/ui/widgets/AllButtonCtroll.h"
+#include "game/ui/widgets/AnimEvent.h"
 #include "game/ui/widgets/CreditsDisplay.h"
+#include "game/ui/widgets/UIMesh.h"
 #include "support/CanvasTest.h"
 
 namespace torvane {
@@ -49,6 +54,47 @@ TEST_F(WidgetsTest, ALargeAwardCountsInBoundedTimeAndHidingLeavesTheTrueBalance)
     EXPECT_EQ(number->GetText(), "100");
 }
 
+TEST_F(WidgetsTest, CoinsRainBeforeTheyAreCounted) {
+    const Ref<CreditsDisplay> display = Add("use: UI/Widgets/CreditsDisplay")->GetComponent<CreditsDisplay>();
+    display->Initialise(0);
+    display->UpdateCreditsValue(50, true, true);
+    RunSeconds(0.9f);
+    EXPECT_NEAR(Find<ParticleSystem>("Rain")->ParticleCount(), 45, 3);
+    EXPECT_EQ(Find<Text>("Label")->GetText(), "0");
+    RunSeconds(3);
+    EXPECT_EQ(Find<ParticleSystem>("Rain")->ParticleCount(), 0);
+    EXPECT_EQ(Find<Text>("Label")->GetText(), "50");
+}
+
+TEST_F(WidgetsTest, AnAnimationReachesCodeAndSwitchesListedMeshes) {
+    const Ref<Node> node = Add(R"(
+      AnimEvent: {}
+      UIMesh: {mesh_List: [Model]}
+      Animator: {controller: {states: {Go: {events: {0.1: {call: OnFrameEvent, with: landed}, 0.2: {call: SetMeshListActive, with: false}}}}}}
+      children: {Model: {MeshRenderer: {mesh: Scenery/Pine}}})");
+    std::string heard;
+    node->GetComponent<AnimEvent>()->onEventHandler = [&](const std::string& key) { heard += key; };
+    RunSeconds(0.5f);
+    EXPECT_EQ(heard, "landed");
+    EXPECT_FALSE(Find<MeshRenderer>("Model")->IsEnabled());
+}
+
+TEST_F(WidgetsTest, AnElementTakesItsMarginsFromANewParentAndMovesOnlyForANotch) {
+    const Ref<Node> parent = Add("RectTransform: {size: [400, 200]}");
+    const Ref<Node> element = Add("{RectTransform: {anchor: fill}, UITransform: {left: 10, right: -30}}");
+    element->GetComponent<UITransform>()->SetParent(parent, true);
+    EXPECT_THAT(RectTransform::Of(*element).Size(), IsAt(360, 200));
+
+    const auto placeOn = [this](Vec2i screen) {
+        Screen::Reset(screen);
+        const Ref<Node> node =
+            Add("{RectTransform: {}, UIIPhonePadding: {}, UIAdjustPosForDevice: {m_OffsetForIphoneX: [0, -40]}}");
+        return RectTransform::Of(*node).AnchoredPosition();
+    };
+    EXPECT_THAT(placeOn({750, 1334}), IsAt(0, 0));
+    EXPECT_THAT(placeOn({1125, 2436}), IsAt(0, -40));
+}
+
 TEST_F(WidgetsTest, NewStarsComeInOneByOne) {
     const Ref<Node> row = Add("use: UI/Widgets/StarRating");
     const auto lit = [&] {
@@ -61,6 +107,11 @@ TEST_F(WidgetsTest, NewStarsComeInOneByOne) {
     EXPECT_EQ(lit(), 2);
     RunSeconds(0.3f);
     EXPECT_EQ(lit(), 3);
+
+    row->GetComponent<LevelStarRating>()->MakeStarsAppearOneByOne(2);
+    EXPECT_LT(lit(), 2);
+    RunSeconds(3);
+    EXPECT_EQ(lit(), 2);
 }
 
 TEST_F(WidgetsTest, AnOverlayPassesOneClickOnUnlessAMapZoneLiesBetween) {

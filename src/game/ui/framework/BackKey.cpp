@@ -7,6 +7,7 @@
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
+#include "game/ui/level/DeathWatch.h"
 #include "game/ui/level/FailMenu.h"
 #include "game/ui/level/UIGamePause.h"
 
@@ -24,6 +25,13 @@ void TogglePause() {
     } else {
         UIRoot::ShowSubMenu<UIGamePause>();
     }
+}
+
+bool HurryDeathWatch() {
+    const Ref<DeathWatch> watch = UIRoot::FindInChild<DeathWatch>();
+    if (!watch || !watch->IsWatching()) return false;
+    watch->Hurry();
+    return true;
 }
 
 bool LeaveGameOver() {
@@ -64,7 +72,7 @@ bool IsScreenArriving() {
 }  // namespace
 
 bool BackKey::GoBack(bool isGuided) {
-    if (IsScreenArriving()) return true;
+    if (HurryDeathWatch() || IsScreenArriving()) return true;
     if (!isGuided && LeaveGameOver()) return true;
     if (IsClimbing()) {
         TogglePause();
