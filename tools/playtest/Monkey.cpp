@@ -4,8 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointers.h"
 #include "game/core/P_GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "playtest/Command.h"
 #include "playtest/Controls.h"
+#include "playtest/bot/ClimbBot.h"
 
 namespace torvane {
 namespace {
@@ -26,6 +29,10 @@ void Monkey::Play(float seconds) {
 bool Monkey::FindMap(float patienceSeconds) {
     for (const float end = Clock::RealTime() + patienceSeconds; Clock::RealTime() < end;) {
         if (P_GameManager::AreWeInTheMainMenu() && Controls::CanPress(kMapControl)) return true;
+        if (IsKeptInGuidedLevel()) {
+            AskForAHand();
+            continue;
+        }
 
         const auto wayOut = std::ranges::find_if(kWaysOut, Controls::CanPress);
         if (wayOut != kWaysOut.end() && m_Random.Fraction() < 0.7f) {
@@ -36,6 +43,18 @@ bool Monkey::FindMap(float patienceSeconds) {
         }
     }
     return false;
+}
+
+bool Monkey::IsKeptInGuidedLevel() const {
+    if (!LevelManager::instance || TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::ForceGuideEnd)) return false;
+    const GameState state = LevelManager::instance->m_GameState;
+    return state == GameState::ReadyToStart || state == GameState::Normal;
+}
+
+void Monkey::AskForAHand() {
+    Note("let the climbing bot take it to the flag");
+    ClimbBot(m_Game).ClimbToFlag();
+    m_Game.RunSeconds(0.5f);
 }
 
 void Monkey::Act() {

@@ -19,6 +19,11 @@ public:
     std::string RecentActs() const;
 
 private:
+    /// The first level cannot be left until it has been climbed once, and random taps seldom reach its flag.
+    bool IsKeptInGuidedLevel() const;
+    /// As a toddler would, it has someone else climb to the flag.
+    void AskForAHand();
+
     void Act();
     void PressAControl();
     void TapAnywhere();
