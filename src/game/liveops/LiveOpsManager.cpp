@@ -251,6 +251,11 @@ void LiveOpsManager::PushBundlePrices() const {
     for (const std::string& entry : Split(m_coin_bundles_price, ',')) {
         const std::vector<std::string> idAndPrice = Split(entry, '_');
         if (idAndPrice.size() < 2) continue;
+        // A price is a whole number of coins: anything else would sell the bundle for nothing, or pay for taking it.
+        if (ParseInt(idAndPrice[1]).value_or(-1) < 0) {
+            Log::Warning("The price of bundle {} is not a number of coins: \"{}\"", idAndPrice[0], idAndPrice[1]);
+            continue;
+        }
         if (ShopBundleConfigItem* bundle = Global::GetShopBundle(idAndPrice[0])) bundle->cost = idAndPrice[1];
     }
 }

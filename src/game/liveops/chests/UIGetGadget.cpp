@@ -76,6 +76,8 @@ constexpr int kHighestGrade = 5;
 
 constexpr auto kOpenButton = "OpenButton";
 constexpr auto kNextButton = "NextButton";
+/// The steps of one showing, which a new showing ends.
+constexpr auto kChestSequence = "Chest";
 constexpr auto kShakeSequence = "Shake";
 constexpr auto kSparkleSequence = "Sparkle";
 constexpr auto kGadgetIdFirst = "900001";
@@ -163,7 +165,7 @@ void UIGetGadget::InitSubMenu(const std::any& param) {
 }
 
 void UIGetGadget::Init() {
-    StopAllSequences();
+    for (const char* flow : {kChestSequence, kShakeSequence, kSparkleSequence}) StopSequences(flow);
     waitAnimation = false;
     if (const Ref<UITopDisplay> top = UIRoot::FindInChild<UITopDisplay>()) top->CloseTop();
     if (const Ref<Hud> hud = UIRoot::FindInChild<Hud>()) hud->SetActiveState(false);
@@ -233,7 +235,7 @@ void UIGetGadget::SetUpEndless() {
     const std::string zoneId = level ? level->zoneId : "";
     const EndlessChestConfig& chests = Global::Config()->endlessChestConfig;
     StartSequence(
-        CR_Grade(chests.FindAnimation(zoneId, height).value_or(""), chests.GetMeterList(zoneId, height)));
+        kChestSequence, CR_Grade(chests.FindAnimation(zoneId, height).value_or(""), chests.GetMeterList(zoneId, height)));
 }
 
 void UIGetGadget::TakeRopesFrom(Node& helicopter, float width) {
@@ -304,7 +306,7 @@ void UIGetGadget::DrawRope(LineRenderer& line, const Node& anchor) const {
 void UIGetGadget::OnAnimEvent(const std::string& key) {
     if (key != "linecut") return;
     if (m_param.type == GadgetPanelType::Main) return DailyCut();
-    StartSequence(CR_CutSequence());
+    StartSequence(kChestSequence, CR_CutSequence());
 }
 
 void UIGetGadget::DropBox() {
@@ -323,7 +325,7 @@ Sequence UIGetGadget::CR_CutSequence() {
     m_BoxAC->Restart("Open");
     co_await RealSeconds(kOpeningSeconds);
     m_Box->SetActive(false);
-    StartSequence(CR_RewardPanel());
+    StartSequence(kChestSequence, CR_RewardPanel());
 }
 
 void UIGetGadget::DailyCut() {
@@ -371,7 +373,7 @@ void UIGetGadget::ButtonOpen() {
     m_Button_Next->GetNode().FindChild(kOpenButton)->SetActive(false);
     m_Button_Next->GetNode().FindChild(kNextButton)->SetActive(false);
     m_Button_Next->SetActiveState(false);
-    StartSequence(CR_OpenDaily());
+    StartSequence(kChestSequence, CR_OpenDaily());
 }
 
 Sequence UIGetGadget::CR_OpenDaily() {
@@ -379,11 +381,11 @@ Sequence UIGetGadget::CR_OpenDaily() {
     m_Button_Daily->SetActiveState(true);
     m_Box->SetActive(false);
     P_GameManager::instance->SetDailyLandingTime(Today() + "_true");
-    StartSequence(CR_RewardPanel());
+    StartSequence(kChestSequence, CR_RewardPanel());
 }
 
 void UIGetGadget::Button_Endless_Open() {
-    StartSequence(CR_RewardPanel());
+    StartSequence(kChestSequence, CR_RewardPanel());
     if (boxPFX) boxPFX->HidePFX();
 }
 

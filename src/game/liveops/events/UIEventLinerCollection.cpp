@@ -55,6 +55,8 @@ constexpr auto kImageComplete = "Image_Complete";
 constexpr auto kImageReward = "Image_Reward";
 constexpr auto kTextCollect = "Text_Colllect";
 
+/// The countdown to the start and the count of new items, which a new showing replaces.
+constexpr auto kCountingSequence = "Counting";
 constexpr float kCountDownStepSeconds = 1;
 constexpr float kCountUpSeconds = 0.3f;
 constexpr float kGiftLightTurnSeconds = 20;
@@ -149,7 +151,7 @@ void UIEventLinerCollection::InitSubMenu(const std::any& param) {
         return CloseAtEndOfFrame();
     }
 
-    StopAllSequences();
+    StopSequences(kCountingSequence);
     const DateTime now = Calendar::LocalNow();
     if (m_config->TimeAwailable()) {
         m_BtnGo->SetInteractable(true);
@@ -159,7 +161,7 @@ void UIEventLinerCollection::InitSubMenu(const std::any& param) {
         m_TextGo->SetTerm("Event_Over");
     } else {
         m_BtnGo->SetInteractable(false);
-        StartSequence(CR_CountDown());
+        StartSequence(kCountingSequence, CR_CountDown());
     }
 
     m_GiftGet->SetActiveState(false);
@@ -170,7 +172,7 @@ void UIEventLinerCollection::InitSubMenu(const std::any& param) {
     const int to = m_config->GetDataValue(EventConfigItem::Collect, 0);
     const int from = m_lastDisplayCollect;
     if (0 < from && from < to) {
-        StartSequence(CR_CountUp(from, to));
+        StartSequence(kCountingSequence, CR_CountUp(from, to));
     } else {
         UpdateCollect(to);
     }

@@ -94,6 +94,7 @@ void MapZone::InitialiseMapZone(std::string name) {
     m_ZoneName = std::move(name);
     const LevelConfig& table = Global::LevelConfig();
     for (const LevelConfigItem* level : table.GetLevelsByZoneId(m_zoneId)) {
+        if (level->isEvent) continue;  // an event's climb is reached from its screen, not from a peak
         if (const Ref<LevelMarker> marker = FreeMarkerAt(level->index)) {
             marker->InitialiseMarker(level->id, level->name);
         } else {

@@ -1,0 +1,139 @@
+// Seasonal events: switched on by the online parameters alone, shown on the map, and paid step by step.
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/climber/gadgets/UserGadget.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/config/ShopBundleConfig.h"
+#include "game/core/config/TimerConfig.h"
+#include "game/core/save/LevelData.h"
+#include "game/liveops/LiveOpsManager.h"
+#include "game/liveops/events/EventConfig.h"
+#include "game/liveops/events/UIEventLinerCollection.h"
+#include "game/liveops/timers/P_TimerManager.h"
+#include "game/liveops/timers/UTimer.h"
+#include "game/progression/shop/UICollectionScreen.h"
+#include "play/MenuScreenTest.h"
+
+namespace torvane {
+namespace {
+
+using Tab = CollectionTabPanelState;
+
+class SeasonalEventTest : public MenuScreenTest {
+public:
+    void SetOnline(const std::string& key, const std::string& value) {
+        Game().Publisher().Config().onlineParameters[key] = value;
+    }
+
+    /// From January to February of the test's year.
+    void RunSummerFestival() {
+        SetOnline("summer_festival_switch", "on");
+        SetOnline("summer_festival_start", "2027-1-1 00:00:00");
+        SetOnline("summer_festival_end", "2027-2-28 23:59:59");
+    }
+
+    static EventConfigItem& Summer() { return *Global::EventConfig().GetEvent(EventConfig::EventType::SummerEvent); }
+
+    /// The entry waits for the first climb to be done.
+    void ReturnToMapAfterFirstClimb() {
+        Saved().GetLevelData("100101")->m_Status = LevelStatus::Completed;
+        P_GameManager::instance->LoadMainMenu();
+        RunUntil([] { return Controls::CanPress("EventEntry/Side"); }, 40);
+    }
+
+    static bool IsScreenShown(std::string_view name) {
+        const Ref<Node> screen = Scenes::FindNode(name);
+        return screen && screen->IsActive();
+    }
+};
+
+TEST_F(SeasonalEventTest, AnEventSwitchedOnOnlineIsOnTheMapAndPaysEachStepOnceUpToTheLast) {
+    RunSummerFestival();
+    EnterMap();
+    EXPECT_FALSE(Controls::CanPress("EventEntry/Side")) << "before the first climb";
+    ReturnToMapAfterFirstClimb();
+    EXPECT_EQ(WordsOn("EventEntry/Counter/Amount"), "0|");
+    EXPECT_EQ(WordsOn("EventEntry/Side/Dates"), "01.01 - 02.28|");
+    Look("event-entry");
+
+    Summer().SetDataValue(EventConfigItem::Collect, 75);  // past the last of 10, 15, 30, 50 and 70
+    const int coins = Saved().m_NumCredits;
+    const int radars = P_GadgetManager::GetGadgetByType(GadgetType::Radar)->Count();
+    const int thrusters = P_GadgetManager::GetGadgetByType(GadgetType::ThrusterPack)->Count();
+    Touch("EventEntry/Side");
+    ASSERT_TRUE(IsScreenShown("UISummerEvent"));
+    EXPECT_EQ(WordsOn("UISummerEvent/Date"), "2027/01/01 ~ 2027/02/28|");
+    Look("event-summer");
+
+    // A step out of turn pays nothing.
+    EXPECT_FALSE(Controls::CanPress("Steps/Step2"));
+    for (int step = 1; step <= 5; ++step) {
+        Touch(fmt::format("Steps/Step{}", step));
+        EXPECT_TRUE(IsScreenShown(fmt::format("Gift{}", step))) << step;
+        if (step == 2) Look("event-summer-gift");
+        Touch("UISummerEvent/Gift");
+    }
+    EXPECT_EQ(Saved().m_NumCredits, coins + 50);
+    EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Tab::Helicopter, "1006"));
+    EXPECT_EQ(P_GadgetManager::GetGadgetByType(GadgetType::Radar)->Count(), radars + 1);
+    EXPECT_EQ(P_GadgetManager::GetGadgetByType(GadgetType::ThrusterPack)->Count(), thrusters + 1);
+    EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Tab::Human, "1000155"));
+    EXPECT_TRUE(Summer().IsFinish());
+    EXPECT_EQ(Summer().GetDataValue(EventConfigItem::Reward, 0), 5);
+    for (int step = 1; step <= 5; ++step) EXPECT_FALSE(Controls::CanPress(fmt::format("Steps/Step{}", step)));
+    Look("event-summer-done");
+
+    Touch("UISummerEvent/Back");
+    EXPECT_FALSE(IsScreenShown("UISummerEvent"));
+    EXPECT_TRUE(Controls::CanPress("EventEntry/Side"));
+}
+
+TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBreaksNothing) {
+    RunSummerFestival();
+    EnterMap();
+    Saved().GetLevelData("100101")->m_Status = LevelStatus::Completed;
+    std::vector<std::string> keys;
+    for (const TextArgument& key : {"ad_mission_replace_cd", "ad_mission_reload_cd", "ad_mission_refill_cd",
+                                    "ad_resurrect_cd", "ad_gadget_push_cd", "ad_double_coin_cd", "ad_interstitial_cd",
+                                    "ad_interstitial_round", "ad_interstitial_delay", "dailylogin_bonus_cd",
+                                    "endless_sos_time", "death_push_time", "tips_show_time", "ad_gadget_free_cd",
+                                    "ad_endless_gadget_cd", "ad_resurrect_switch", "rate_switch", "coin_bundles_price",
+                                    "summer_festival_config"})
+        keys.push_back(key.text);
+    const ShopBundleConfigItem& bundle = *Global::GetShopBundle("4001");
+    const std::string price = bundle.cost;
+    const int coins = Saved().m_NumCredits;
+
+    for (const char* value : {"", "-5", "0", "99999999999999999999", "1e40", "abc", "_", "4001_-5", "4001_abc,",
+                              "step,0,0,0,0,0", "step,50,20,100,150,200", "step,10,10,30,50,70", "step"}) {
+        SCOPED_TRACE(value);
+        for (const std::string& key : keys) SetOnline(key, value);
+        GlobalEvents::OnEnteringMainMenu.Raise();
+        for (const TimerConfigItem& row : Global::TimerConfig().timers) EXPECT_GT(row.m_duration, 0) << row.m_name;
+        EXPECT_GE(LiveOpsManager::GadgetFreeCount(), 1);
+        EXPECT_EQ(bundle.cost, price);
+        EXPECT_EQ(Saved().m_NumCredits, coins);
+
+        // The event's screen closes itself on steps that cannot be counted. An empty text is the built-in one.
+        const bool usable = std::string_view(value).empty();
+        UIRoot::ShowSubMenu<UISummerEvent>();
+        Game().RunSeconds(0.5f);
+        EXPECT_EQ(IsScreenShown("UISummerEvent"), usable);
+        if (usable) Touch("UISummerEvent/Back");
+    }
+
+    // A total as large as it can be is counted at once, whatever the steps.
+    SetOnline("summer_festival_config", "step,1,2,3,4,5");
+    GlobalEvents::OnEnteringMainMenu.Raise();
+    Summer().SetDataValue(EventConfigItem::Collect, std::numeric_limits<int>::max());
+    UIRoot::ShowSubMenu<UISummerEvent>();
+    Game().RunSeconds(0.5f);
+    EXPECT_TRUE(Controls::CanPress("Steps/Step1"));
+
+    // Stored timers that are garbled read as nothing, and the rest load.
+    UTimer::Instance().SetupTimers("MissionRefill_x_y_z_w,Odd_1_abc_99999999999999999999999_-5,,_,Plain");
+    Game().RunFrames(2);
+    EXPECT_FALSE(P_TimerManager::IsTimerRunning(TimerType::MissionRefill));
+}
+
+}  // namespace
+}  // namespace torvane
