@@ -87,7 +87,8 @@ TEST_F(ChestTest, TheDailyChestOpensByATapPaysAndGivesOneMoreForAWatchedAdvert) 
 }
 
 TEST_F(ChestTest, ABoxOfCoinsAloneShowsTheCoinsAndHandsOnToTheLevelsResult) {
-    EnterLevel("100101");
+    EnterLevel("100209");
+    Do("climb 8");
     std::vector<NextPanelType> next;
     GlobalEvents::OnShowNext.Subscribe(&Game(), [&](NextPanelType panel) { next.push_back(panel); });
     const int coins = Saved().m_NumCredits;
@@ -107,6 +108,7 @@ TEST_F(ChestTest, ABoxOfCoinsAloneShowsTheCoinsAndHandsOnToTheLevelsResult) {
 
 TEST_F(ChestTest, TheEndlessChestRisesThroughItsGradesAndAWatchedAdvertDoublesIt) {
     EnterLevel("100209");
+    Do("climb 8");
     EndlessModeManager::instance->m_MaxHeightReachedThisAttempt = 320;
     int completions = 0;
     GlobalEvents::OnGetGadgetComplete.Subscribe(&Game(), [&] { ++completions; });

@@ -64,7 +64,7 @@ private:
 
 TEST_F(CloudSaveTest, AGameThatIsFurtherOnGoesUpAtQuitAndComesDownElsewhere) {
     PlayOnAnotherDevice(2, 500);
-    EXPECT_EQ(Cloud().m_unlockedLevelCount, 5);
+    EXPECT_EQ(Cloud().m_unlockedLevelCount, 8);  // with the three event climbs that the first level opens
     EXPECT_NE(Cloud().m_tutorialData, "");
 
     EnterMap();

@@ -38,6 +38,7 @@ public:
         Saved().GetLevelData("100101")->m_Status = LevelStatus::Completed;
         P_GameManager::instance->LoadMainMenu();
         RunUntil([] { return Controls::CanPress("EventEntry/Side"); }, 40);
+        Game().RunSeconds(3);
     }
 
     static bool IsScreenShown(std::string_view name) {
@@ -61,6 +62,7 @@ TEST_F(SeasonalEventTest, AnEventSwitchedOnOnlineIsOnTheMapAndPaysEachStepOnceUp
     const int thrusters = P_GadgetManager::GetGadgetByType(GadgetType::ThrusterPack)->Count();
     Touch("EventEntry/Side");
     ASSERT_TRUE(IsScreenShown("UISummerEvent"));
+    Game().RunSeconds(1);
     EXPECT_EQ(WordsOn("UISummerEvent/Date"), "2027/01/01 ~ 2027/02/28|");
     Look("event-summer");
 

@@ -1,0 +1,53 @@
+// The screen of gift boxes, which no part of the game opens yet.
+#include "engine/render/Camera.h"
+#include "game/liveops/gifts/UIDailyGachaScreen.h"
+#include "play/MenuScreenTest.h"
+
+namespace torvane {
+namespace {
+
+class GiftBoxTest : public MenuScreenTest {
+public:
+    static Ref<Node> Box(int index) { return Scenes::FindNode(fmt::format("Shelf/Box{}", index)); }
+
+    /// A tap on the middle of the box.
+    void TapBox(int index) {
+        const Vec3 screen = Camera::Main()->WorldToScreen(Box(index)->PointToWorld({0, 34, 0}));
+        Do(fmt::format("tap {} {}", screen.x, screen.y));
+    }
+
+    bool IsOpening() { return Do("get UIDailyGachaScreen")["values"].AsList().front()["isGachaAnim"].AsBool(); }
+};
+
+TEST_F(GiftBoxTest, ATapOpensOneBoxAtATimeAndHidingPutsThemAllBack) {
+    EnterMap();
+    Open<UIDailyGachaScreen>();
+    Game().RunSeconds(0.6f);
+    Look("gift-boxes");
+    const Vec3 rest = Box(2)->LocalPosition();
+    const Vec3 restOfNext = Box(3)->LocalPosition();
+
+    TapBox(2);
+    EXPECT_TRUE(IsOpening());
+    TapBox(3);  // ignored while the first one opens
+    Game().RunSeconds(2);
+    EXPECT_FALSE(IsOpening());
+    EXPECT_NE(Box(2)->LocalPosition(), rest);
+    EXPECT_EQ(Box(3)->LocalPosition(), restOfNext);
+    Look("gift-boxes-open");
+
+    std::vector<Ref<Node>> boxes;
+    for (int index = 1; index <= 8; ++index) boxes.push_back(Box(index));
+    TapBox(4);
+    Game().RunSeconds(0.3f);
+    UIDailyGachaScreen::Instance->SetActiveState(false);
+    for (const Ref<Node>& box : boxes) {
+        EXPECT_EQ(box->LocalScale(), Vec3(1)) << box->Name();
+        EXPECT_EQ(box->LocalRotation(), Quat(1, 0, 0, 0)) << box->Name();
+    }
+    EXPECT_EQ(boxes[1]->LocalPosition(), rest);
+    EXPECT_FALSE(IsOpening());
+}
+
+}  // namespace
+}  // namespace torvane
