@@ -37,7 +37,8 @@ public:
 
     /// A player who is far enough in to be given the daily chest, and has signed in today.
     void ComeBackNextDay() {
-        for (const char* levelId : {"100101", "100201"}) Saved().GetLevelData(levelId)->m_Status = LevelStatus::Completed;
+        for (const char* levelId : {"100101", "100201"})
+            Saved().GetLevelData(levelId)->m_Status = LevelStatus::Completed;
         Saved().m_DailyLandingTime = "20270114_true";
         Saved().m_DailyLoginNum = "1_true_20270115";
         P_GameManager::instance->LoadMainMenu();

@@ -94,12 +94,12 @@ TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBr
     EnterMap();
     Saved().GetLevelData("100101")->m_Status = LevelStatus::Completed;
     std::vector<std::string> keys;
-    for (const TextArgument& key : {"ad_mission_replace_cd", "ad_mission_reload_cd", "ad_mission_refill_cd",
-                                    "ad_resurrect_cd", "ad_gadget_push_cd", "ad_double_coin_cd", "ad_interstitial_cd",
-                                    "ad_interstitial_round", "ad_interstitial_delay", "dailylogin_bonus_cd",
-                                    "endless_sos_time", "death_push_time", "tips_show_time", "ad_gadget_free_cd",
-                                    "ad_endless_gadget_cd", "ad_resurrect_switch", "rate_switch", "coin_bundles_price",
-                                    "summer_festival_config"})
+    for (const TextArgument& key :
+         {"ad_mission_replace_cd", "ad_mission_reload_cd", "ad_mission_refill_cd", "ad_resurrect_cd",
+          "ad_gadget_push_cd", "ad_double_coin_cd", "ad_interstitial_cd", "ad_interstitial_round",
+          "ad_interstitial_delay", "dailylogin_bonus_cd", "endless_sos_time", "death_push_time", "tips_show_time",
+          "ad_gadget_free_cd", "ad_endless_gadget_cd", "ad_resurrect_switch", "rate_switch", "coin_bundles_price",
+          "summer_festival_config"})
         keys.push_back(key.text);
     const ShopBundleConfigItem& bundle = *Global::GetShopBundle("4001");
     const std::string price = bundle.cost;

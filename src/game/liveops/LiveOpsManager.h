@@ -34,13 +34,20 @@ public:
     static std::string GetDefaultParameter(std::string_view key);
     static std::string GetEditorParameter(std::string_view key);
 
+    /// The texts of a switch that is on, in any case.
+    static constexpr std::array<std::string_view, 3> m_boolValueExpress{"on", "1", "true"};
+
     /// A text that is missing or does not parse reads as 0 or off.
     template <class T>
     static T GetParameter(std::string_view key) {
         const std::string text = GetParameter(key);
         if (text.empty())
             Log::Info("--- Try to get value {0} is fail, return default: {1}..", key, TextArgument(T{}).text);
-        return Util::ToValue(text, T{});
+        if constexpr (std::same_as<T, bool>) {
+            return std::ranges::count(m_boolValueExpress, std::string_view(ToLower(text))) > 0;
+        } else {
+            return Util::ToValue(text, T{});
+        }
     }
 
     static float EndlessSosTime() { return Instance ? Instance->m_endlessSosTime : 5; }

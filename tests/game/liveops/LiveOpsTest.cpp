@@ -110,10 +110,10 @@ TEST_F(LiveOpsTest, OnlyAnEventThatIsOnAndStrictlyWithinItsDatesIsCurrent) {
 
 TEST_F(LiveOpsTest, StepsMustBeAboveZeroAndRiseToBeCounted) {
     using Steps = std::vector<int>;
-    for (const auto& [steps, usable] : {std::pair{Steps{20, 50, 100, 150, 200}, true}, std::pair{Steps{5}, true},
-                                        std::pair{Steps{}, false}, std::pair{Steps{0, 0, 0, 0, 0}, false},
-                                        std::pair{Steps{50, 20, 100}, false}, std::pair{Steps{10, 10, 30}, false},
-                                        std::pair{Steps{-5, 10}, false}})
+    for (const auto& [steps, usable] :
+         {std::pair{Steps{20, 50, 100, 150, 200}, true}, std::pair{Steps{5}, true}, std::pair{Steps{}, false},
+          std::pair{Steps{0, 0, 0, 0, 0}, false}, std::pair{Steps{50, 20, 100}, false},
+          std::pair{Steps{10, 10, 30}, false}, std::pair{Steps{-5, 10}, false}})
         EXPECT_EQ(UIEventLinerCollection::AreUsableSteps(steps), usable) << testing::PrintToString(steps);
 }
 

@@ -27,7 +27,8 @@ void EndlessBoxPFX::OnCreate() {
     HidePFX();
     for (const PFXEvent& event : PFXEvents) {
         // A clip that the animator lacks takes no event.
-        animator->AddEvent(event.clipName, event.time, WhileAlive(this, [this, param = event.param] { PlayPfx(param); }));
+        animator->AddEvent(event.clipName, event.time,
+                           WhileAlive(this, [this, param = event.param] { PlayPfx(param); }));
     }
 }
 

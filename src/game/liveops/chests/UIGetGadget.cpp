@@ -176,9 +176,15 @@ void UIGetGadget::Init() {
     const int digit = helicopterId.empty() ? 0 : helicopterId.back() - '0';
     m_currentHelicopet = m_Helicopterlist[digit >= 0 && digit < std::ssize(m_Helicopterlist) ? digit : 0];
 
-    const std::initializer_list<Ref<Node>> hidden = {
-        m_Helicopter_Dailylogin, m_BoxAC->GetNode(), m_BoxAC_Dailylogin->GetNode(), m_Text_Game, m_Text_Daily,
-        m_GadgetPanel, m_EndlessPanel, GameBg, DailyLonginBg};
+    const std::initializer_list<Ref<Node>> hidden = {m_Helicopter_Dailylogin,
+                                                     m_BoxAC->GetNode(),
+                                                     m_BoxAC_Dailylogin->GetNode(),
+                                                     m_Text_Game,
+                                                     m_Text_Daily,
+                                                     m_GadgetPanel,
+                                                     m_EndlessPanel,
+                                                     GameBg,
+                                                     DailyLonginBg};
     for (const Ref<Node>& node : hidden) node->SetActive(false);
     m_Button_Next->SetActiveState(false);
     m_Button_Daily->SetActiveState(false);
@@ -234,8 +240,8 @@ void UIGetGadget::SetUpEndless() {
 
     const std::string zoneId = level ? level->zoneId : "";
     const EndlessChestConfig& chests = Global::Config()->endlessChestConfig;
-    StartSequence(
-        kChestSequence, CR_Grade(chests.FindAnimation(zoneId, height).value_or(""), chests.GetMeterList(zoneId, height)));
+    StartSequence(kChestSequence,
+                  CR_Grade(chests.FindAnimation(zoneId, height).value_or(""), chests.GetMeterList(zoneId, height)));
 }
 
 void UIGetGadget::TakeRopesFrom(Node& helicopter, float width) {
@@ -269,7 +275,8 @@ void UIGetGadget::ResetBox() {
     for (const Ref<Node>& layout : m_Layout) {
         // Hidden first: a tile that is put away shows itself whole again.
         layout->SetActive(false);
-        for (const Ref<UIGetgadgetItem>& tile : layout->GetComponentsInChildren<UIGetgadgetItem>(Search::IncludeInactive)) {
+        for (const Ref<UIGetgadgetItem>& tile :
+             layout->GetComponentsInChildren<UIGetgadgetItem>(Search::IncludeInactive)) {
             SetGroupAlpha(*tile, 0);
             tile->GetNode().SetLocalScale(Vec3(kTileHiddenScale));
         }
@@ -439,7 +446,8 @@ void UIGetGadget::FillLayout() {
     }
     const int used = std::max(gadgets + (HasCoins() ? 1 : 0), 1);
     m_currrntLayout = m_Layout[std::min(used, static_cast<int>(m_Layout.size())) - 1];
-    for (const Ref<UIGetgadgetItem>& tile : m_currrntLayout->GetComponentsInChildren<UIGetgadgetItem>(Search::IncludeInactive)) {
+    for (const Ref<UIGetgadgetItem>& tile :
+         m_currrntLayout->GetComponentsInChildren<UIGetgadgetItem>(Search::IncludeInactive)) {
         SetGroupAlpha(*tile, 0);
         tile->GetNode().SetLocalScale(Vec3(kTileHiddenScale));
     }

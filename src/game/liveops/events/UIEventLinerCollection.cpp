@@ -192,7 +192,8 @@ Sequence UIEventLinerCollection::CR_CountDown() {
             if (const Ref<UIEvent> entry = UIRoot::FindInChild<UIEvent>()) entry->Refresh();
             co_return;
         }
-        m_TextGo->SetText(P_TimerManager::GetFormatTimer(static_cast<double>(m_config->Start.SecondsSince(now)), false));
+        m_TextGo->SetText(
+            P_TimerManager::GetFormatTimer(static_cast<double>(m_config->Start.SecondsSince(now)), false));
         co_await Seconds(kCountDownStepSeconds);
     }
 }
