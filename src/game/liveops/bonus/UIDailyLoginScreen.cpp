@@ -134,6 +134,7 @@ void UIDailyLoginScreen::OnCreate() {
 
 void UIDailyLoginScreen::OnStart() {
     UIGroupSubMenu::OnStart();
+    UIRoot::SetupDailyLoginScreen(*this);
     P_GameManager::OnGameDataInitialised.Subscribe(this, &UIDailyLoginScreen::OnGameDataReady);
     if (IsPad() && m_ScrollViewCollectHuman) {
         Node& view = m_ScrollViewCollectHuman->GetNode();
@@ -160,6 +161,8 @@ void UIDailyLoginScreen::OnGameDataReady() {
 // The mountain
 
 void UIDailyLoginScreen::InitMountainZones() {
+    // The rows ask for their models before the screen has first been shown, and so before its creation hook.
+    Instance = this;
     if (!m_gameData) m_gameData = Global::GameData();
     if (!m_gameData) return Log::Error("<color=red>----- UIDailyLoginScreen Load GameData failed</color>");
     m_IsInit = true;
