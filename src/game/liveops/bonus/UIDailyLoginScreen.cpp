@@ -246,10 +246,7 @@ void UIDailyLoginScreen::SetActiveState(bool switchOn) {
         ResetOffer();
         CheckLoadingJob();
     }
-    for (const Ref<DailyLoginMountainZoneItem>& item : m_ZoneItems) item->UpdateZone(switchOn);
-    m_BtnSkip->SetActive(false);
-    m_BannerInfo->SetActive(true);
-    ApplyTimerState();
+    ApplyTimerState(switchOn);
 }
 
 void UIDailyLoginScreen::ResetOffer() {
@@ -263,7 +260,10 @@ void UIDailyLoginScreen::ResetOffer() {
     m_totalRewards = dvo->m_totalRewards;
 }
 
-void UIDailyLoginScreen::ApplyTimerState() {
+void UIDailyLoginScreen::ApplyTimerState(bool shown) {
+    for (const Ref<DailyLoginMountainZoneItem>& item : m_ZoneItems) item->UpdateZone(shown);
+    m_BtnSkip->SetActive(false);
+    m_BannerInfo->SetActive(true);
     const bool due = P_TimerManager::IsTimerCompleted(TimerType::DailyBonus);
     m_ButtonCollectState = due ? State::Show : State::Close;
     m_BottomTipBanner->SetActive(due);
@@ -288,10 +288,7 @@ void UIDailyLoginScreen::OnUpdate() {
     if (m_ButtonCollectState != State::Close || !dvo) return;
     // The bonus came due with the screen open: it offers the plain total again, as a new showing would.
     ResetOffer();
-    for (const Ref<DailyLoginMountainZoneItem>& item : m_ZoneItems) item->UpdateZone(true);
-    m_BtnSkip->SetActive(false);
-    m_BannerInfo->SetActive(true);
-    ApplyTimerState();
+    ApplyTimerState(true);
 }
 
 void UIDailyLoginScreen::WriteCounter() {

@@ -75,7 +75,8 @@ private:
     void LayoutZones();
     /// What a showing starts from: the whole total, a counter at 0 and the advert not yet offered.
     void ResetOffer();
-    void ApplyTimerState();
+    /// Turns the survivors on or off, and offers the bonus if it is due.
+    void ApplyTimerState(bool shown);
     void WriteCounter();
     void CheckLoadingJob();
     Sequence CR_LoadModels();

@@ -32,22 +32,14 @@ void DailyLandingGadgetDetail::Describe(Type<DailyLandingGadgetDetail>& type) {
 }
 
 void DailyLandingGadgetDetail::OnStart() {
-    if (!_canvas) _canvas = GetComponent<CanvasGroup>();
     ClosePanel();
 }
 
-void DailyLandingGadgetDetail::ClosePanel() {
+void DailyLandingGadgetDetail::SetShown(bool shown) {
     if (!_canvas) _canvas = GetComponent<CanvasGroup>();
-    _canvas->SetAlpha(0);
-    _canvas->SetInteractable(false);
-    _canvas->SetBlocksRaycasts(false);
-}
-
-void DailyLandingGadgetDetail::showPanel() {
-    if (!_canvas) _canvas = GetComponent<CanvasGroup>();
-    _canvas->SetAlpha(1);
-    _canvas->SetInteractable(true);
-    _canvas->SetBlocksRaycasts(true);
+    _canvas->SetAlpha(shown ? 1 : 0);
+    _canvas->SetInteractable(shown);
+    _canvas->SetBlocksRaycasts(shown);
 }
 
 void DailyLandingGadgetDetail::Init(const GadgetConfigItem& gadget) {

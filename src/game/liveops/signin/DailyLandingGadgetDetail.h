@@ -17,14 +17,15 @@ public:
     static void Describe(Type<DailyLandingGadgetDetail>& type);
 
     void Init(const GadgetConfigItem& gadget);
-    void showPanel();
-    void ClosePanel();
+    void showPanel() { SetShown(true); }
+    void ClosePanel() { SetShown(false); }
 
     int PagesInUse() const { return m_count; }
 
 private:
     void OnStart() override;
     void StartCarousel();
+    void SetShown(bool shown);
 
     Ref<Image> m_ImageIcon;
     Ref<Text> m_TextTitle;
