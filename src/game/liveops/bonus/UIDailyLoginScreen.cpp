@@ -537,7 +537,7 @@ void UIDailyLoginScreen::AskForReminders() {
     UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{
         .type = UIMessageBox::MessageType::Message,
         .message = ScriptLocalization::Get(kReminderKey),
-        .button1 = ScriptLocalization::Get("Button_OK"),
+        .button1 = ScriptLocalization::Get("Bonus/RemindMe"),
         .button1Callback =
             [] {
                 Preferences::SetInt(kReminderKey, Accepted);
