@@ -33,6 +33,13 @@ public:
         return Scenes::FindNode(path)->GetComponent<CanvasGroup>()->Alpha();
     }
 
+    static std::string ShownLayout() {
+        for (int tiles = 1; tiles <= 7; ++tiles) {
+            if (const std::string layout = fmt::format("Layout{}", tiles); IsShown(layout)) return layout;
+        }
+        return "";
+    }
+
     void SetAdverts(AdvertMode mode) { Game().Publisher().Config().adverts = mode; }
 
     /// A player who is far enough in to be given the daily chest, and has signed in today.
@@ -60,6 +67,13 @@ TEST_F(ChestTest, TheDailyChestOpensByATapPaysAndGivesOneMoreForAWatchedAdvert) 
     EXPECT_GE(Saved().m_NumCredits, coins);
     EXPECT_EQ(P_GameManager::instance->m_DailyLandingTime(), "20270115_true");
     Look("chest-daily-prizes");
+
+    // A gadget's tile tells what it does.
+    Press(ShownLayout() + "/Tile1/Button_Info");
+    Game().RunSeconds(0.5f);
+    Look("chest-daily-gadget");
+    Press("GadgetDetail/Dialog/Close");
+    EXPECT_TRUE(Controls::CanPress("DailyGroup/Litmap"));
 
     // One that is skipped leaves the chest as it was, to be closed.
     SetAdverts(AdvertMode::Skip);

@@ -575,7 +575,10 @@ void P_GameManager::SetDailyLandingTime(const std::string& marker) {
     m_GameData->m_DailyLandingTime = marker;
     // A new day also makes the sign-in reward due again.
     std::string& signIn = m_GameData->m_DailyLoginNum;
-    if (*day > storedDay && NumberField(signIn, 2).value_or(*day) < *day) signIn = ReplaceAll(signIn, "true", "false");
+    if (*day > storedDay && NumberField(signIn, 2).value_or(*day) < *day) {
+        signIn = ReplaceAll(signIn, "true", "false");
+        GlobalEvents::OnMenuSizeChanged.Raise();  // the map's sign-in button shows its mark again
+    }
 }
 
 // For developers

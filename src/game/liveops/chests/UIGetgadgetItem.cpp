@@ -6,6 +6,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/config/GadgetConfig.h"
+#include "game/liveops/signin/DailyLandingGadgetDetail.h"
+#include "game/ui/framework/UIRoot.h"
 
 namespace torvane {
 namespace {
@@ -63,9 +65,10 @@ void UIGetgadgetItem::SetDoubleNum(int num) {
 }
 
 void UIGetgadgetItem::ButtonInfo() {
-    if (!configID) return;
-    // The gadget's own page of information belongs to the daily sign-in, and is found in the scene when it is there.
-    Log::Info("Gadget information: {}", configID->id);
+    const Ref<DailyLandingGadgetDetail> detail = UIRoot::FindInChild<DailyLandingGadgetDetail>();
+    if (!configID || !detail) return;
+    detail->Init(*configID);
+    detail->showPanel();
 }
 
 void UIGetgadgetItem::SetActiveState(bool switchOn) {
