@@ -35,6 +35,12 @@ public:
     void Rewind();
     /// Leaves everything as it is, with no current state.
     void Stop();
+    /// Puts it back at the start of its state, posed so, and stops it there.
+    void StopAtStart() {
+        Rewind();
+        Sample();
+        Stop();
+    }
     /// Plays the state that the controller gives for the trigger, if it gives one.
     void SetTrigger(const std::string& trigger);
     /// Poses the nodes now instead of later in the frame, even while disabled. No events are called.

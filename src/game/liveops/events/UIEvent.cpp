@@ -91,13 +91,7 @@ void UIEvent::Refresh() {
 
 void UIEvent::SetSideLively(bool lively) {
     for (const Ref<Animator>& animator : m_UIGroupSide->GetComponentsInChildren<Animator>(Search::IncludeInactive)) {
-        if (lively) {
-            animator->PlayDefault();
-        } else {
-            animator->Rewind();
-            animator->Sample();
-            animator->Stop();
-        }
+        lively ? animator->PlayDefault() : animator->StopAtStart();
     }
     for (const Ref<ParticleSystem>& effect :
          m_UIGroupSide->GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive))

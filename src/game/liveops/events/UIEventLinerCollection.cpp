@@ -278,13 +278,7 @@ void UIEventLinerCollection::UpdateButton(Button& btn, ButtonStatus status, int 
     btn.SetInteractable(pressable);
     if (const Ref<UIButtonHelper> helper = node.GetComponent<UIButtonHelper>()) helper->SetScale(pressable);
     if (const Ref<Animator> animator = node.GetComponentInChildren<Animator>(Search::IncludeInactive)) {
-        if (pressable) {
-            animator->PlayDefault();
-        } else {
-            animator->Rewind();
-            animator->Sample();
-            animator->Stop();
-        }
+        pressable ? animator->PlayDefault() : animator->StopAtStart();
     }
 }
 
