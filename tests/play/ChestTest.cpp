@@ -109,6 +109,8 @@ TEST_F(ChestTest, ABoxOfCoinsAloneShowsTheCoinsAndHandsOnToTheLevelsResult) {
     const int coins = Saved().m_NumCredits;
 
     UIRoot::ShowSubMenu<UIGetGadget>(GadgetPanelParam{.type = GadgetPanelType::LimitLevel, .coinCount = 250});
+    Game().RunSeconds(2.2f);
+    Look("chest-limit-flight");
     RunUntil([] { return Controls::CanPress("NextGroup/NextButton"); }, 20);
     Game().RunSeconds(1);
     EXPECT_EQ(TileAlpha("Layout1/Tile1"), 1) << "the coin tile is not shown";

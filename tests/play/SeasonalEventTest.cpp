@@ -1,4 +1,5 @@
 // Seasonal events: switched on by the online parameters alone, shown on the map, and paid step by step.
+#include "engine/platform/Localization.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/core/GlobalEvents.h"
@@ -135,6 +136,28 @@ TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBr
     UTimer::Instance().SetupTimers("MissionRefill_x_y_z_w,Odd_1_abc_99999999999999999999999_-5,,_,Plain");
     Game().RunFrames(2);
     EXPECT_FALSE(P_TimerManager::IsTimerRunning(TimerType::MissionRefill));
+}
+
+TEST_F(SeasonalEventTest, EachKindOfEventHasAScreenOfItsOwn) {
+    for (const char* prefix : {"sprint_festival", "spring_event", "summer_festival", "xmas"}) {
+        SetOnline(fmt::format("{}_switch", prefix), "on");
+        SetOnline(fmt::format("{}_start", prefix), "2027-1-1 00:00:00");
+        SetOnline(fmt::format("{}_end", prefix), "2027-1-10 23:59:59");
+    }
+    EnterMap();
+    using enum EventConfig::EventType;
+    for (const auto& [type, screen] :
+         {std::pair{SprintFestival, "UISprintFestival"}, std::pair{SpringEvent, "UISpringEvent"},
+          std::pair{SummerEvent, "UISummerEvent"}, std::pair{Xmas, "UIXmasEvent"}}) {
+        EventConfigItem* event = Global::EventConfig().GetEvent(type);
+        GlobalEvents::OnShowSubMenuRequest.Raise(UIEventLinerCollection::ScreenOf(type), event);
+        Game().RunSeconds(1);
+        ASSERT_TRUE(IsScreenShown(screen));
+        // The event is over, so its climb cannot be started.
+        EXPECT_EQ(WordsOn(fmt::format("{}/Go", screen)), Localization::Translate("Event_Over") + "|");
+        Look(fmt::format("event-{}", screen));
+        Touch(fmt::format("{}/Back", screen));
+    }
 }
 
 }  // namespace
