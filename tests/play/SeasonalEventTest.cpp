@@ -5,6 +5,7 @@
 #include "game/core/GlobalEvents.h"
 #include "game/core/config/ShopBundleConfig.h"
 #include "game/core/config/TimerConfig.h"
+#include "game/core/level/LevelManager.h"
 #include "game/core/save/LevelData.h"
 #include "game/liveops/LiveOpsManager.h"
 #include "game/liveops/events/EventConfig.h"
@@ -88,6 +89,15 @@ TEST_F(SeasonalEventTest, AnEventSwitchedOnOnlineIsOnTheMapAndPaysEachStepOnceUp
     Touch("UISummerEvent/Back");
     EXPECT_FALSE(IsScreenShown("UISummerEvent"));
     EXPECT_TRUE(Controls::CanPress("EventEntry/Side"));
+
+    // The go button starts the event's own climb.
+    Touch("EventEntry/Side");
+    Game().RunSeconds(1);
+    Touch("UISummerEvent/Go");
+    RunUntil([] { return LevelManager::CurrentLevelData() && LevelManager::CurrentLevelData()->m_LevelId == "100003"; },
+             60);
+    Game().RunSeconds(3);
+    Game().Shot(ShotFile("event-climb"));
 }
 
 TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBreaksNothing) {
