@@ -6,6 +6,9 @@ namespace torvane {
 
 /// The map's way into the seasonal event that is running.
 // TODO: only the interface so far.
-class UIEvent final : public UIGroup {};
+class UIEvent final : public UIGroup {
+public:
+    static void DebugAddEventItem() {}
+};
 
 }  // namespace torvane
