@@ -7,19 +7,19 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LogViewer.h"
+#include "engine/ui/controls/InputField.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/config/LevelConfig.h"
-#include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/save/GameDataSaveable.h"
 #include "game/devtools/DebugAutoQA.h"
 #include "game/devtools/DebugHud.h"
 #include "game/devtools/DebugMenu.h"
 #include "game/devtools/TestDevice.h"
-#include "game/core/save/GameDataSaveable.h"
-#include "engine/ui/controls/InputField.h"
+#include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/liveops/timers/P_TimerManager.h"
 #include "game/menus/map/LevelMenu.h"
 #include "game/presentation/OptimizeManager.h"
@@ -115,14 +115,16 @@ TEST_F(DevToolsTest, TheDeviceListMatchesOnlyThisDevicesWholeId) {
     EXPECT_FALSE(P_GameManager::IsFullReleaseBuild());
 
     const std::pair<std::string_view, bool> lists[] = {
-        {"my-desk", true}, {" a , my-desk ,b", true}, {"m y-de sk", true}, {"My-Desk", false},
-        {"my-desk2", false}, {"", false},          {",,", false},
+        {"my-desk", true},  {" a , my-desk ,b", true}, {"m y-de sk", true},
+        {"My-Desk", false}, {"my-desk2", false},       {"", false},
+        {",,", false},
     };
     for (const auto& [list, listed] : lists) EXPECT_EQ(TestDevice::CheckDeviceList(list), listed) << list;
 
     // A device that cannot tell its id is never a developer's, however the list is punctuated.
     Script("getDeviceId", R"(["", "", ""])");
-    for (const std::string_view list : {"a,,b", ",my-desk", "my-desk,"}) EXPECT_FALSE(TestDevice::CheckDeviceList(list));
+    for (const std::string_view list : {"a,,b", ",my-desk", "my-desk,"})
+        EXPECT_FALSE(TestDevice::CheckDeviceList(list));
 }
 
 TEST_F(DevToolsTest, AnUnreachableServiceLeavesTheToolsOff) {
@@ -138,9 +140,11 @@ TEST_F(DevToolsTest, AnUnreachableServiceLeavesTheToolsOff) {
 TEST_F(DevToolsTest, TheSettingsOpenTheMenuAndEveryMapButtonHasItsEffect) {
     ListThisDevice();
     EnterMap();
+    P_GameManager::instance->ToggleReporter();  // the log viewer, which would cover the picture
     Touch("Settings/Open");
     Touch("DebugMenu");
     EXPECT_TRUE(IsActive("Pages/MenuMain") && !IsActive("Pages/MenuInGame"));
+    Look("debug-menu");
     EXPECT_FALSE(UIRoot::CurrentSceneMenu()->GetNode().IsActive());
     Game().Click("DebugMenu/Header/Close");
     Game().RunFrames(2);
@@ -193,8 +197,11 @@ TEST_F(DevToolsTest, TheSettingsOpenTheMenuAndEveryMapButtonHasItsEffect) {
         {"Button_DebugShowInterstitialAd", logged("Attempting to fake interstitial ad")},
         {"Button_DebugPrepareInterstitialAd", logged("Attempting to prepare interstitial ad")},
         {"Button_DebugResetAdTimers",
-         [] { EXPECT_EQ(Scenes::FindComponent<P_AdManager>()->InspectFields()["m_TimeLastAdFinished"].AsFloat(), -999); }},
-        {"Button_DebugToggleReporter", [] { EXPECT_FALSE(Scenes::FindComponent<LogViewer>(Search::IncludeInactive)->IsEnabled()); }},
+         [] {
+             EXPECT_EQ(Scenes::FindComponent<P_AdManager>()->InspectFields()["m_TimeLastAdFinished"].AsFloat(), -999);
+         }},
+        {"Button_DebugToggleReporter",
+         [] { EXPECT_TRUE(Scenes::FindComponent<LogViewer>(Search::IncludeInactive)->IsEnabled()); }},
         {"Button_DebugFillOneMission", [] {}},
         {"Button_DebugAddEventItem", [] {}},
         {"Button_DebugDailyLanding", [&] { EXPECT_EQ(chestsAsked, 1); }},
@@ -210,6 +217,19 @@ TEST_F(DevToolsTest, TheSettingsOpenTheMenuAndEveryMapButtonHasItsEffect) {
         step.check();
         DebugAutoQA::Instance->SetActiveState(false);
     }
+
+    // The mission form says whether the mission could be put first, and saves either way.
+    const std::filesystem::path saveFile = m_DataFolder.Path() / "SaveData.dat";
+    Game().RunSeconds(1);
+    const auto savedBefore = std::filesystem::last_write_time(saveFile);
+    OpenMenu();
+    Game().Click("Missions/Id");
+    Game().TypeText("no such mission");
+    Game().PressKey("Return");
+    Game().Click("Missions/Set");
+    Game().RunFrames(2);
+    EXPECT_EQ(WordsOn("Missions/Result"), "<color=red>Fail...</color>|");
+    RunUntil([&] { return std::filesystem::last_write_time(saveFile) != savedBefore; });
 
     // These go back to the map, which the next one needs.
     const std::string zone = game.GetLastPlayableZoneData()->m_ZoneId;
@@ -237,6 +257,7 @@ TEST_F(DevToolsTest, EveryLevelButtonHasItsEffect) {
     Game().Click("DebugMenu");
     Game().RunFrames(2);
     EXPECT_TRUE(IsActive("Pages/MenuInGame") && !IsActive("Pages/MenuMain"));
+    P_GameManager::instance->ToggleReporter();  // the log viewer, which would cover the picture
 
     const Ref<Camera> camera = Camera::Main();
     const auto layerIsOff = [](std::string_view tag) {
@@ -299,7 +320,6 @@ TEST_F(DevToolsTest, EveryLevelButtonHasItsEffect) {
     Game().RunFrames(3);
     EXPECT_EQ(DebugHud::m_DebugMode(), DebugMode::Grapple);
     EXPECT_THAT(WordsOn("DebugHud/InGameHud/Updating"), HasSubstr("Current Rope length"));
-    Look("debug-overlay");
 
     Press("Button_DebugSkipToEndScreen");
     EXPECT_FALSE(UIRoot::FindInChild<UIGamePause>()->m_GroupActive);
@@ -329,8 +349,12 @@ TEST_F(DevToolsTest, TheAidsThatNoControlReachesDoTheirWork) {
     const Ref<Node> listener = Node::Create("Listener");
     DebugHud::OnFakeLevelComplete.Subscribe(listener.Get(), [&] { ++heard; });
     DebugHud::OnAutoPressContinue.Subscribe(listener.Get(), [&] { ++heard; });
+    P_GameManager::instance->ToggleReporter();  // the log viewer, which would cover the picture
+    Do("ready");
+    Do("climb 20");
     DebugHud::ToggleInGameHud();
     Game().RunFrames(2);
+    Look("debug-overlay");
     Game().Click("FakeComplete");
     Game().Click("AutoContinue");
     EXPECT_EQ(heard, 2);

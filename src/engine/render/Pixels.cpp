@@ -1,7 +1,6 @@
 #include "engine/render/Pixels.h"
 
 #include <SDL_image.h>
-
 #include <fmt/format.h>
 
 #include <mutex>

@@ -154,7 +154,13 @@ Sequence DebugAutoQA::CR_RunNextLevel() {
     Log::Info("Current Level id: {}", levelId);
     GlobalEvents::OnLoadLevelRequest.Raise(levelId);
     LoadScene = true;
-    co_await Until([this] { return !LoadScene; });
+    while (LoadScene) {
+        // A level waits for the player's first tap before its start screen comes up: the runner gives it.
+        const Ref<LevelManager> level = LevelManager::instance;
+        if (level && level->m_GameState == GameState::LevelWaitBeforeStartSequence)
+            level->SkipWaitBeforeStartSequence();
+        co_await NextFrame();
+    }
 
     ++count;
     Log::Info("Continue");
@@ -204,7 +210,8 @@ bool DebugAutoQA::SetJumpLevel(const std::string& levelID, GameData& data, bool 
             continue;
         }
         GameData::TestUnLockLevel(*level, isAll);
-        if (const Ref<ZoneData> zone = data.GetZoneData(level->m_ZoneId)) zone->m_ShowNews = zone->m_ShowComplete = true;
+        if (const Ref<ZoneData> zone = data.GetZoneData(level->m_ZoneId))
+            zone->m_ShowNews = zone->m_ShowComplete = true;
     }
 
     const long long targetZone = IdNumber(target->m_ZoneId);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/devtools/DebugKey.h"
 #include "engine/scene/Component.h"
+#include "game/devtools/DebugKey.h"
 
 namespace torvane {
 

@@ -1,10 +1,10 @@
 #include "game/devtools/DebugHud.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/PostProcessVolume.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
@@ -63,11 +63,9 @@ void DebugHud::Describe(Type<DebugHud>& type) {
 void DebugHud::OnCreate() {
     UIGroup::OnCreate();
     if (!m_DebugTextLasting)
-        Log::Error(
-            "Deubg info panel has not been setup correctly, m_DebugTextGeneral is null, check the deubg canvas");
+        Log::Error("Deubg info panel has not been setup correctly, m_DebugTextGeneral is null, check the deubg canvas");
     if (!m_DebugTextUpdating)
-        Log::Error(
-            "Deubg info panel has not been setup correctly, m_DebugTextGrapple is null, check the deubg canvas");
+        Log::Error("Deubg info panel has not been setup correctly, m_DebugTextGrapple is null, check the deubg canvas");
     if (instance && instance != this) return Destroy(GetNode());
     instance = this;
     m_ScreenResBackup = Screen::RenderSize();
@@ -94,7 +92,8 @@ void DebugHud::OnAboutToReturnToMenu() {
 }
 
 void DebugHud::OnPlayerStartingLevel() {
-    m_Player = GrappleInputManager::Instance ? GrappleInputManager::Instance->GetComponent<PlayerController>() : nullptr;
+    m_Player =
+        GrappleInputManager::Instance ? GrappleInputManager::Instance->GetComponent<PlayerController>() : nullptr;
     // The main camera's own mode, which the sky switch gives back. The interface's camera only ever clears depth.
     if (const Ref<Camera> camera = Camera::Main()) m_CameraClearFlagsBackup = camera->GetClearMode();
 }

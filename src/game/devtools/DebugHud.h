@@ -34,7 +34,8 @@ public:
 
     // The text panels. Safe without an overlay.
 
-    /// Only the first writer of a mode in a frame is heard: it ends the frame's output with EndDebugTextOutputThisFrame.
+    /// Only the first writer of a mode in a frame is heard: it ends the frame's output with
+    /// EndDebugTextOutputThisFrame.
     static void AddDebugTextLineUpdate(const std::string& text);
     /// The first line of a frame replaces what the panel showed, after the game time.
     static void AddDebugTextLineLasting(const std::string& text);

@@ -33,8 +33,8 @@ void DebugTools::StartWatch(const std::string& key, const std::string& tag) {
     std::string line;
     if (watch.IsRunning()) {
         const double total = watch.Elapsed();
-        line = fmt::format("[DebugTools] Rusume Watch\t : {},\t Elapsed : {:.3f}s,\t {}", key, total,
-                           Section(key, total));
+        line =
+            fmt::format("[DebugTools] Rusume Watch\t : {},\t Elapsed : {:.3f}s,\t {}", key, total, Section(key, total));
         m_watcherSteps[key] = total;
     } else {
         watch.Start();

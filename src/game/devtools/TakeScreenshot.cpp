@@ -65,7 +65,8 @@ private:
             lock.unlock();
 
             if (job.before) job.before();
-            if (const std::error_code error = Files::Write(job.file, job.header + job.content, Files::Durability::SurviveCrash)) {
+            if (const std::error_code error =
+                    Files::Write(job.file, job.header + job.content, Files::Durability::SurviveCrash)) {
                 Log::Error("Could not write the screenshot {}: {}", job.file.string(), error.message());
             } else if (job.after) {
                 job.after();
@@ -128,7 +129,9 @@ void TakeScreenshot::Capture() {
     if (m_UIGroupToHide) m_UIGroupToHide->SetActiveState(false);
 
     switch (m_ScreenshotMethod) {
-        case ScreenshotMethod::ApplicationCaptureScreenshot: Screenshot_ApplicationCaptureScreenshotMethod(filename); break;
+        case ScreenshotMethod::ApplicationCaptureScreenshot:
+            Screenshot_ApplicationCaptureScreenshotMethod(filename);
+            break;
         case ScreenshotMethod::RenderTexture: CaptureFromRenderTexture(filename); break;
         case ScreenshotMethod::ReadPixels: StartSequence(CR_ReadPixels(filename)); break;
         default: Log::Error("Invalid capture method: {}", static_cast<int>(m_ScreenshotMethod));
