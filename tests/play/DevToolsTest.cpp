@@ -145,6 +145,7 @@ TEST_F(DevToolsTest, TheSettingsOpenTheMenuAndEveryMapButtonHasItsEffect) {
     Touch("DebugMenu");
     EXPECT_TRUE(IsActive("Pages/MenuMain") && !IsActive("Pages/MenuInGame"));
     Look("debug-menu");
+    EXPECT_EQ(Caption("Button_DebugDoubleClickToUnlock"), "Double tap (off)|");
     EXPECT_FALSE(UIRoot::CurrentSceneMenu()->GetNode().IsActive());
     Game().Click("DebugMenu/Header/Close");
     Game().RunFrames(2);
@@ -285,7 +286,11 @@ TEST_F(DevToolsTest, EveryLevelButtonHasItsEffect) {
         {"Button_DebugToggleOcclusionCulling", [=] { EXPECT_FALSE(camera->UsesOcclusionCulling()); }},
         {"Button_DebugToggleHDR", [] { EXPECT_TRUE(UIRoot::CurrentCamera()->AllowsHdr()); }},
         {"Button_DebugToggleLowScreenRes", [] { EXPECT_TRUE(DebugHud::m_LowResolutionMode()); }},
-        {"Button_DebugDisableShadow", [] { EXPECT_TRUE(OptimizeManager::GetOptimize(OptimizeKey::DisableShadow)); }},
+        {"Button_DebugDisableShadow",
+         [this] {
+             EXPECT_TRUE(OptimizeManager::GetOptimize(OptimizeKey::DisableShadow));
+             EXPECT_EQ(Caption("Button_DebugDisableShadow"), "No shadows (on)|");
+         }},
         {"Button_DebugDisablePostProcessing",
          [] { EXPECT_TRUE(OptimizeManager::GetOptimize(OptimizeKey::DisablePostProcessing)); }},
         {"Button_DebugOptimizeLog", [this] { EXPECT_THAT(TakeLogText(), HasSubstr("OptimizeManager LogInfo")); }},
@@ -313,7 +318,6 @@ TEST_F(DevToolsTest, EveryLevelButtonHasItsEffect) {
     for (const char* button : {"Button_DebugToggleSkyDome", "Button_DebugToggleLowScreenRes"}) Press(button);
     EXPECT_EQ(camera->GetClearMode(), ClearMode::Sky);
     EXPECT_EQ(Screen::RenderSize(), Screen::Size());
-    EXPECT_EQ(Caption("Button_DebugDisableShadow"), "No shadows (on)|");
 
     // The overlay shows what the rope writes, in the mode that showing it chose.
     Game().Click("DebugMenu/Header/Close");
@@ -410,6 +414,7 @@ TEST_F(SlowDevToolsTest, TheRunnerPlaysEveryNormalLevelFromTheMap) {
     EnterMap();
     const float musicVolume = Preferences::GetFloat("MusicVolume", 1);
     Press("Button_DebugAutoQA");
+    P_GameManager::instance->ToggleReporter();  // the log viewer, which would cover the picture
     Look("debug-runner");
     Game().Click("Button_AutoRunning");
     Game().RunSeconds(1);

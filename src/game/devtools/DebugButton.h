@@ -16,6 +16,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Without the state that it may end in.
+    void SetCaption(std::string caption);
 
     Ref<Text> m_TextDebug;
     DebugKey m_EDebugKey = DebugKey::None;
@@ -23,6 +25,7 @@ private:
     bool m_IntType = false;
     /// The caption without its state.
     std::string m_oldTxt;
+    std::string m_Term;
 };
 
 }  // namespace torvane
