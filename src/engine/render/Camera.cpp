@@ -29,6 +29,8 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("background", &Camera::m_BackgroundColor);
     type.Field("graded", &Camera::m_Graded);
     type.Field("greyscale", &Camera::m_Greyscale);
+    type.Field("allowHdr", &Camera::m_AllowHdr);
+    type.Field("occlusionCulling", &Camera::m_OcclusionCulling);
 }
 
 Ref<Camera> Camera::MainOrFirst() {

@@ -58,6 +58,11 @@ public:
     /// Drains the colour from its scene, whatever the volumes say.
     bool IsGreyscale() const { return m_Greyscale; }
     void SetGreyscale(bool greyscale) { m_Greyscale = greyscale; }
+    /// Recorded for the developer's switches. The painter draws in eight bits a channel, and culls by the view alone.
+    bool AllowsHdr() const { return m_AllowHdr; }
+    void SetAllowHdr(bool allow) { m_AllowHdr = allow; }
+    bool UsesOcclusionCulling() const { return m_OcclusionCulling; }
+    void SetOcclusionCulling(bool use) { m_OcclusionCulling = use; }
     /// With a texture from Texture::CreateTarget it draws there instead of on the screen.
     const std::shared_ptr<Texture>& TargetTexture() const { return m_Target; }
     void SetTargetTexture(std::shared_ptr<Texture> target) { m_Target = std::move(target); }
@@ -95,6 +100,8 @@ private:
     Color m_BackgroundColor{0.11f, 0.16f, 0.28f};
     bool m_Graded = true;
     bool m_Greyscale = false;
+    bool m_AllowHdr = false;
+    bool m_OcclusionCulling = true;
     std::shared_ptr<Texture> m_Target;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Pixels.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <mutex>
 
@@ -93,6 +94,17 @@ std::string Pixels::ToPng() const {
 std::string Pixels::ToJpeg(int quality) const {
     return Encode(*this,
                   [&](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+}
+
+std::string Pixels::ToRgb() const {
+    std::string bytes;
+    bytes.reserve(colors.size() * 3);
+    for (const Color32& color : colors) bytes += {char(color.r), char(color.g), char(color.b)};
+    return bytes;
+}
+
+std::string Pixels::PpmHeader() const {
+    return fmt::format("P6\n{} {}\n255\n", size.x, size.y);
 }
 
 }  // namespace torvane

@@ -33,6 +33,11 @@ struct Pixels {
     /// The contents of a file, or nothing for an empty picture. These may be called on any thread.
     std::string ToPng() const;
     std::string ToJpeg(int quality = 75) const;
+    /// Three bytes a pixel, red first, top row first, without alpha.
+    std::string ToRgb() const;
+    /// A binary portable pixmap: its header, then ToRgb.
+    std::string ToPpm() const { return PpmHeader() + ToRgb(); }
+    std::string PpmHeader() const;
 
     Vec2i size{0};
     std::vector<Color32> colors;

@@ -115,6 +115,7 @@ void PlayerController::SpawnCharacter() {
         return Log::Error("Could not spawn swingable character, was not specified in player controller");
 
     const Ref<Node> character = Instantiate(m_SwingableCharacter, GetNode().Position(), GetNode().Rotation());
+    character->SetName("BaseCharacterRagdoll(Clone)");  // the name that the developer overlay's switch looks for
     m_GadgetInPlayer = character->GetComponent<GadgetInPlayer>();
     m_GrappleFollower = character->GetComponentInChildren<GrappleFollower>();
     if (Global::GameData()) PutOnSkin();

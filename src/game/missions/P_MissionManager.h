@@ -18,6 +18,8 @@ public:
     static std::vector<Ref<UserMissionItem>> GetCurrentChallengeMissions() { return {}; }
 
     static void RefreshList() {}
+    bool FillOneMissionItem(int /*index*/) { return false; }
+    static bool DebugerSetHeadMission(const std::string& /*id*/) { return false; }
 
     // What the mountain reports. Without a manager these do nothing.
     static void OnEventEnterWaterfall(Waterfall&) {}

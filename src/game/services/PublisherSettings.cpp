@@ -41,6 +41,7 @@ void PublisherSettings::Describe(Type<PublisherSettings>& type) {
     type.Required("Pelqo_APP_KEY", &PublisherSettings::Pelqo_APP_KEY);
     type.Field("Pelqo_regionCode", &PublisherSettings::Pelqo_regionCode);
     type.Required("ShareUrl", &PublisherSettings::ShareUrl);
+    type.Required("onlineConfigUrl", &PublisherSettings::onlineConfigUrl);
     type.Required("applicationId", &PublisherSettings::applicationId);
     type.Required("storePage", &PublisherSettings::storePage);
     type.Required("chineseTitle", &PublisherSettings::chineseTitle);

@@ -30,6 +30,8 @@ struct PublisherSettings {
     std::string Pelqo_APP_KEY;
     std::string Pelqo_regionCode;
     std::string ShareUrl;
+    /// Asked first whenever the game checks whether this device is a developer's.
+    std::string onlineConfigUrl;
     std::string applicationId;
     std::string storePage;     // {0} stands for the application id
     std::string chineseTitle;  // printed beside a share's QR code

@@ -90,8 +90,8 @@ TEST_F(MountainTest, EveryEnvironmentStaysInBudgetAndKeepsItsDistanceInViewAtAny
 
         LookAt({0, 20'000});
         const auto isVisible = [](const Ref<MeshRenderer>& renderer) { return renderer->IsVisible(); };
-        EXPECT_TRUE(
-            std::ranges::all_of(Scenes::FindNode("Ranges")->GetComponentsInChildren<MeshRenderer>(), isVisible));
+        EXPECT_TRUE(std::ranges::all_of(Scenes::FindNode("BackgroundScene")->GetComponentsInChildren<MeshRenderer>(),
+                                        isVisible));
         EXPECT_TRUE(
             std::ranges::any_of(Scenes::FindNode("Clouds")->GetComponentsInChildren<MeshRenderer>(), isVisible));
     }

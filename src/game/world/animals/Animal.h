@@ -21,6 +21,8 @@ public:
     bool ChangeBehaviourState(BehaviourState newState) override;
 
     void AllowAnimalToMakeIdleSounds(bool allow) { m_AllowedToMakeIdleSounds = allow; }
+    /// Whether this animal writes its state on the developer's overlay.
+    void ShowDebugInfo(bool show) { m_ShowDebugInfoForThisAnimal = show; }
 
     // For an animal that can hold prey, or hang on to a climber who swings away with it.
     virtual void OnPreyConnectingGrappleWhilstCaptured() {}
