@@ -1,0 +1,205 @@
+// A newcomer's way through the tutorials, pressing only what the screen offers or where a hand points.
+#include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
+#include "game/core/Global.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/config/DialogConfig.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/save/GameData.h"
+#include "game/core/save/LevelData.h"
+#include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialHandGuide.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/dialogs/P_DialogManager.h"
+#include "play/ServicesTest.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
+
+namespace torvane {
+namespace {
+
+using namespace testing;
+
+constexpr auto kFirstLevel = "100101";
+constexpr auto kClickMask = "UITutorialPanel/ClickMask";
+constexpr auto kGuideHand = "UITutorialPanel/Hand";
+constexpr auto kDialogLine = "UIDialogPanel/Dialog/Line";
+
+/// What a newcomer presses when no hand points, by the ends of their paths, most pressing first.
+constexpr std::array kOffered{
+    "StartPanel/Start",  "StartPanel/Agreement/Toggle", "Dialog/Start",      "Tick/Toggle",   "Dialog/Agree",
+    "TapToStart/Anywhere", "UIGroup_Container/Climb",   "NormalButtons/Next", "Buttons/Go", "Playable/Play", "Zone/Open",
+};
+constexpr float kSecondsAfterTap = 0.5f;
+/// How long the screen may offer nothing to press before the player is stuck.
+constexpr float kPatienceSeconds = 20;
+
+/// Whatever the game shows, a newcomer presses; the test watches what the tutorials do about it.
+class TutorialTest : public ServicesTest {
+protected:
+    /// As the system's locale would on a first launch.
+    void SpeakFirst(std::string_view language) {
+        Game();
+        Localization::SetLanguage(language);
+    }
+
+    static bool IsMaskUp() {
+        const Ref<Node> mask = Scenes::FindNode(kClickMask);
+        return mask && mask->GetComponent<Image>()->IsRaycastTarget();
+    }
+    static bool IsGuideHandShown() { return bool(Scenes::FindNode(kGuideHand)); }
+    static bool IsFinished(std::string_view rowId) { return TutorialManager::IsStepFinished(rowId); }
+    static GameState State() { return LevelManager::instance ? LevelManager::instance->m_GameState : GameState{}; }
+
+    /// Presses one thing, if there is anything to press. True if it did.
+    bool PressOnward() {
+        if (const Ref<Node> hand = Scenes::FindNode(kGuideHand)) {
+            ++m_GuidedTaps;
+            Game().Tap(RectTransform::Of(*hand).ScreenCenter());
+            Game().RunSeconds(kSecondsAfterTap);
+            return true;
+        }
+        if (IsFreeToClimb() && ClimbTowardsHand()) return true;
+        const auto offered = std::ranges::find_if(kOffered, Controls::CanPress);
+        if (offered == kOffered.end()) return false;
+        Game().Click(*offered);
+        Game().RunSeconds(kSecondsAfterTap);
+        return true;
+    }
+
+    /// The climb is under way, or waits for its first shot with no screen in front of it.
+    static bool IsFreeToClimb() {
+        if (State() == GameState::Normal) return true;
+        return State() == GameState::ReadyToStart && !Scenes::FindComponent<UIChooseGadgetsScreen>();
+    }
+
+    /// Taps where a hand in the level points; with none on the screen, climbs on to the flag as a player would.
+    bool ClimbTowardsHand() {
+        if (const Ref<TutorialHandGuide> hand = Scenes::FindComponent<TutorialHandGuide>()) {
+            try {
+                Game().TapWorld(hand->GetNode().Position2D());
+                ++m_HandsInLevelTapped;
+                Game().RunSeconds(1.5f);
+                return true;
+            } catch (const PlaytestError&) {
+                // Out of sight: the bot takes over below.
+            }
+        }
+        const ClimbBot::Result climb = ClimbBot(Game()).ClimbToFlag();
+        m_Climbs.push_back(climb.finished ? "flag" : climb.cause);
+        return true;
+    }
+
+    /// Presses on until the condition holds. A tutorial that leaves nothing to press for long has stranded the player.
+    void PlayUntil(const std::function<bool()>& done, std::string_view what) {
+        float idle = 0;
+        while (!done() && !HasFatalFailure()) {
+            if (PressOnward()) {
+                idle = 0;
+                continue;
+            }
+            Game().RunSeconds(0.25f);
+            idle += 0.25f;
+            if (idle < kPatienceSeconds) continue;
+            Game().Shot(ShotFile("tutorial-stranded"));
+            FAIL() << "nothing to press on the way to " << what << (IsMaskUp() ? ", under the click mask: " : ": ")
+                   << ToJson(Do("state")) << ToJson(Do("controls"));
+        }
+    }
+
+    /// Counts each line as it is shown, by its term.
+    void WatchLines() {
+        P_DialogManager::OnTriggerDialog.Subscribe(&Game(), [this] {
+            if (const Ref<Node> line = Scenes::FindNode(kDialogLine)) ++m_Lines[line->GetComponent<Text>()->Term()];
+        });
+    }
+
+    int m_GuidedTaps = 0;
+    int m_HandsInLevelTapped = 0;
+    std::vector<std::string> m_Climbs;
+    std::map<std::string, int> m_Lines;
+};
+
+class TutorialPlayThrough : public TutorialTest, public WithParamInterface<const char*> {};
+
+TEST_P(TutorialPlayThrough, ANewcomerIsLedFromTheTitleThroughTheFirstLevelToTheFirstGadget) {
+    SpeakFirst(GetParam());
+    WatchLines();
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("1"); }, "the newspaper"));
+    EXPECT_EQ(m_GuidedTaps, 1);
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        [] { return LevelManager::CurrentLevelId == kFirstLevel && State() == GameState::Normal; }, "the first climb"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("3"); }, "the end of the first level"));
+    EXPECT_TRUE(IsFinished("2"));
+    EXPECT_GE(m_HandsInLevelTapped, 2);
+    EXPECT_EQ(m_GuidedTaps, 2);
+    EXPECT_FALSE(Scenes::FindComponent<TutorialHandGuide>()) << "every hand on the way up was reached";
+    EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_FirstTap", 1)));
+    EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_FirstRescue", 1)));
+
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("4"); }, "the radar's lesson"));
+    EXPECT_EQ(m_GuidedTaps, 4);
+    EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_Radar", 1)));
+    EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_RadarPlay", 1)));
+    EXPECT_TRUE(TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::GadgetRadar));
+    EXPECT_FALSE(IsMaskUp());
+}
+
+/// A player who has climbed every level before a gadget's own, and done every lesson before its one.
+class GadgetLesson : public TutorialTest, public WithParamInterface<std::string> {
+protected:
+    /// The row, once this launch has read the tables.
+    const TutorialConfigItem& ArriveBefore(const std::string& rowId) {
+        InEarlierLaunch([&] {
+            EnterMap();
+            const TutorialConfigItem& row = *Global::TutorialConfig().FindTutorialById(rowId);
+            std::vector<std::string> done;
+            for (const TutorialConfigItem& earlier : Global::TutorialConfig().tutorials) {
+                if (earlier.id == row.id) break;
+                done.push_back(earlier.id);
+            }
+            Preferences::SetString(TutorialManager::K_TUTORIAL_SAVE_DATA,
+                                   fmt::format("{}:{}:0", P_GameManager::instance->m_TutorialVersion, Join(done, "_")));
+            for (const LevelConfigItem& level : Global::LevelConfig().levels) {
+                if (level.id == row.levelId) break;
+                P_GameManager::GetLevelData(level.id)->m_Status = LevelStatus::Completed;
+            }
+            P_GameManager::GetLevelData(row.levelId)->m_Status = LevelStatus::Playable;
+            P_GameManager::instance->SaveAllDataRequest();
+            Game().RunSeconds(1);
+        });
+        RunUntil([] { return bool(TutorialManager::Instance); });
+        return *Global::TutorialConfig().FindTutorialById(rowId);
+    }
+};
+
+TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
+    const TutorialConfigItem& row = ArriveBefore(GetParam());
+    WatchLines();
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([&] { return LevelManager::CurrentLevelId == row.levelId; }, row.levelId));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([&] { return IsFinished(row.id); }, "the end of " + row.name + "'s lesson"));
+    EXPECT_EQ(m_GuidedTaps, 2) << "the tile, then the play button";
+    for (const std::string& line : row.dialogs) {
+        const DialogConfigItem* shown = P_DialogManager::GetDialogData(ParseInt(line).value_or(0));
+        ASSERT_TRUE(shown);
+        EXPECT_THAT(m_Lines, testing::Contains(Pair(shown->context, 1)));
+    }
+    EXPECT_TRUE(TutorialManager::IsFeatureUnlock(row.features.back()));
+    EXPECT_EQ(P_GameManager::GetLevelData(row.levelId)->m_Status, LevelStatus::Completed);
+    EXPECT_FALSE(IsMaskUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
+                         [](const auto& info) { return "Row" + info.param; });
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, TutorialPlayThrough, Values("en", "zh-CN"),
+                         [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
+
+}  // namespace
+}  // namespace torvane
