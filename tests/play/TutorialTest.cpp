@@ -17,6 +17,7 @@
 #include "game/tutorial/TutorialHandGuide.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/dialogs/P_DialogManager.h"
+#include "game/tutorial/steps/TutorialBase.h"
 #include "play/ServicesTest.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
@@ -30,6 +31,12 @@ constexpr auto kFirstLevel = "100101";
 constexpr auto kClickMask = "UITutorialPanel/ClickMask";
 constexpr auto kGuideHand = "UITutorialPanel/Hand";
 constexpr auto kDialogLine = "UIDialogPanel/Dialog/Line";
+constexpr auto kRockLevel = "100104";
+constexpr auto kRadarRow = "4";
+constexpr auto kWhileTheMaskIsUp = "WhileTheMaskIsUp";
+// Lines of the shipped table: a hint that closes by itself, and one that waits for whoever showed it.
+constexpr int kAutoLine = 100;
+constexpr int kLineForTheCaller = 210;
 
 /// What a newcomer presses when no hand points, by the ends of their paths, most pressing first.
 constexpr std::array kOffered{
@@ -37,6 +44,8 @@ constexpr std::array kOffered{
     "TapToStart/Anywhere", "UIGroup_Container/Climb",   "NormalButtons/Next", "Buttons/Go", "Playable/Play", "Zone/Open",
 };
 constexpr float kSecondsAfterTap = 0.5f;
+/// Attempts at the levels on the way, for the bot and its deaths.
+constexpr size_t kMostClimbs = 12;
 /// How long the screen may offer nothing to press before the player is stuck.
 constexpr float kPatienceSeconds = 20;
 
@@ -92,7 +101,7 @@ protected:
             }
         }
         const ClimbBot::Result climb = ClimbBot(Game()).ClimbToFlag();
-        m_Climbs.push_back(climb.finished ? "flag" : climb.cause);
+        m_Climbs.push_back(LevelManager::CurrentLevelId + (climb.finished ? " flag" : " " + climb.cause));
         return true;
     }
 
@@ -100,6 +109,7 @@ protected:
     void PlayUntil(const std::function<bool()>& done, std::string_view what) {
         float idle = 0;
         while (!done() && !HasFatalFailure()) {
+            if (m_Climbs.size() > kMostClimbs) FAIL() << "the climbs came to nothing: " << Join(m_Climbs, ", ");
             if (PressOnward()) {
                 idle = 0;
                 continue;
@@ -152,7 +162,7 @@ TEST_P(TutorialPlayThrough, ANewcomerIsLedFromTheTitleThroughTheFirstLevelToTheF
 }
 
 /// A player who has climbed every level before a gadget's own, and done every lesson before its one.
-class GadgetLesson : public TutorialTest, public WithParamInterface<std::string> {
+class GadgetLesson : public TutorialTest, public WithParamInterface<const char*> {
 protected:
     /// The row, once this launch has read the tables.
     const TutorialConfigItem& ArriveBefore(const std::string& rowId) {
@@ -182,7 +192,9 @@ protected:
 TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
     const TutorialConfigItem& row = ArriveBefore(GetParam());
     WatchLines();
-    ASSERT_NO_FATAL_FAILURE(PlayUntil([&] { return LevelManager::CurrentLevelId == row.levelId; }, row.levelId));
+    // The map's own request, as its play button makes it: the zones on the way are not what is tested here.
+    Route::ToMap(Game());
+    Route::RequestLevel(Game(), row.levelId);
     ASSERT_NO_FATAL_FAILURE(PlayUntil([&] { return IsFinished(row.id); }, "the end of " + row.name + "'s lesson"));
     EXPECT_EQ(m_GuidedTaps, 2) << "the tile, then the play button";
     for (const std::string& line : row.dialogs) {
@@ -195,8 +207,81 @@ TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
     EXPECT_FALSE(IsMaskUp());
 }
 
+TEST_F(TutorialTest, ALineShownWhileAnAutomaticOneWaitsIsNotClosedByItsTimer) {
+    EnterMap();
+    Global::GameData()->m_DialogData->clear();
+    const auto isRead = [](int group) { return std::ranges::count(*Global::GameData()->m_DialogData, group) > 0; };
+    P_DialogManager::UpdateDialogPanel(kAutoLine, 0, P_DialogManager::kHintY);
+    Game().RunSeconds(3);
+    P_DialogManager::UpdateDialogPanel(kLineForTheCaller, 0, P_DialogManager::kHintY);
+    Game().RunSeconds(8);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_FALSE(isRead(kAutoLine) || isRead(kLineForTheCaller));
+
+    P_DialogManager::UpdateDialogPanel(kAutoLine, 0, P_DialogManager::kHintY);
+    Game().RunSeconds(4);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow()) << "timed from its own start";
+    Game().RunSeconds(2);
+    EXPECT_FALSE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_TRUE(isRead(kAutoLine));
+}
+
+TEST_F(TutorialTest, TheRockHintComesOnceOnTheWayUpAndIsDroppedWithTheClimber) {
+    EnterMap();
+    Global::GameData()->m_DialogData->clear();
+    WatchLines();
+    const auto isArmed = [this] { return Do("get P_DialogManager")["values"].At(0)["m_AlreadyShownRockDialog"].AsBool(); };
+
+    Route::ToLevel(Game(), kRockLevel);
+    ClimbBot(Game()).ClimbToHeight(5);
+    EXPECT_TRUE(isArmed());
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    RunUntil([] { return !LevelManager::instance; });
+    Game().RunSeconds(1);
+    EXPECT_FALSE(isArmed());
+
+    Route::ToLevel(Game(), kRockLevel);
+    EXPECT_TRUE(ClimbBot(Game()).ClimbToFlag().finished);
+    EXPECT_THAT(m_Lines, ElementsAre(Pair("Dialog_FirstRock", 1)));
+    EXPECT_FALSE(isArmed());
+}
+
+/// The debug menu finishes every step at once, wherever the running one has got to.
+class AStepFinishedFromOutside : public GadgetLesson {};
+
+TEST_P(AStepFinishedFromOutside, TakesItsMaskHandAndLinesAwayAndActsNoMore) {
+    const TutorialConfigItem& row = ArriveBefore(kRadarRow);
+    Route::ToMap(Game());
+    Route::RequestLevel(Game(), row.levelId);
+    const auto isThere = GetParam() == kWhileTheMaskIsUp ? IsMaskUp : IsGuideHandShown;
+    RunUntil([&] {
+        if (Controls::CanPress("TapToStart/Anywhere")) Game().Click("TapToStart/Anywhere");
+        return isThere();
+    });
+    ASSERT_TRUE(TutorialManager::Instance->FindTutorialById(kRadarRow)->IsRunning());
+
+    TutorialManager::FinishAllStep();
+    Game().RunFrames(2);
+    EXPECT_FALSE(IsMaskUp() || IsGuideHandShown() || P_DialogManager::DialogPanelIsShow());
+    EXPECT_TRUE(TutorialManager::IsAllCompleted());
+
+    // The screens that its handlers listened to come and go, with nobody left to answer them.
+    Game().ClickWhenReady("UIGroup_Container/Climb");
+    Route::ToFirstShot(Game());
+    ClimbBot(Game()).ClimbToHeight(5);
+    LevelManager::instance->m_Player->Kill(CauseOfDeath::Crushed);
+    Game().ClickWhenReady("FailButtons/Retry");
+    Game().RunSeconds(3);
+    EXPECT_TRUE(Controls::CanPress("UIGroup_Container/Climb"));
+    EXPECT_FALSE(IsMaskUp() || IsGuideHandShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Midway, AStepFinishedFromOutside, Values(kWhileTheMaskIsUp, "WhileTheHandPoints"),
+                         [](const auto& info) { return info.param; });
+
 INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
-                         [](const auto& info) { return "Row" + info.param; });
+                         [](const auto& info) { return std::string("Row") + info.param; });
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, TutorialPlayThrough, Values("en", "zh-CN"),
                          [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
