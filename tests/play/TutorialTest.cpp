@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialHandGuide.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialObject.h"
 #include "game/tutorial/dialogs/P_DialogManager.h"
 #include "game/tutorial/steps/TutorialBase.h"
 #include "play/ServicesTest.h"
@@ -32,6 +33,7 @@ constexpr auto kClickMask = "UITutorialPanel/ClickMask";
 constexpr auto kGuideHand = "UITutorialPanel/Hand";
 constexpr auto kDialogLine = "UIDialogPanel/Dialog/Line";
 constexpr auto kRockLevel = "100104";
+constexpr auto kSettings = "Settings/Open";
 constexpr auto kRadarRow = "4";
 constexpr auto kWhileTheMaskIsUp = "WhileTheMaskIsUp";
 // Lines of the shipped table: a hint that closes by itself, and one that waits for whoever showed it.
@@ -41,7 +43,7 @@ constexpr int kLineForTheCaller = 210;
 /// What a newcomer presses when no hand points, by the ends of their paths, most pressing first.
 constexpr std::array kOffered{
     "StartPanel/Start",  "StartPanel/Agreement/Toggle", "Dialog/Start",      "Tick/Toggle",   "Dialog/Agree",
-    "TapToStart/Anywhere", "UIGroup_Container/Climb",   "NormalButtons/Next", "Buttons/Go", "Playable/Play", "Zone/Open",
+    "TapToStart/Anywhere", "UIGroup_Container/Climb",   "NormalButtons/Next", "FailButtons/Retry", "Buttons/Go", "Playable/Play", "Zone/Open",
 };
 constexpr float kSecondsAfterTap = 0.5f;
 /// Attempts at the levels on the way, for the bot and its deaths.
@@ -51,7 +53,7 @@ constexpr float kPatienceSeconds = 20;
 
 /// Whatever the game shows, a newcomer presses; the test watches what the tutorials do about it.
 class TutorialTest : public ServicesTest {
-protected:
+public:
     /// As the system's locale would on a first launch.
     void SpeakFirst(std::string_view language) {
         Game();
@@ -63,6 +65,7 @@ protected:
         return mask && mask->GetComponent<Image>()->IsRaycastTarget();
     }
     static bool IsGuideHandShown() { return bool(Scenes::FindNode(kGuideHand)); }
+    static bool IsGuideHandShownOnTheMap() { return IsGuideHandShown() && !LevelManager::instance; }
     static bool IsFinished(std::string_view rowId) { return TutorialManager::IsStepFinished(rowId); }
     static GameState State() { return LevelManager::instance ? LevelManager::instance->m_GameState : GameState{}; }
 
@@ -160,6 +163,78 @@ TEST_P(TutorialPlayThrough, ANewcomerIsLedFromTheTitleThroughTheFirstLevelToTheF
     EXPECT_TRUE(TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::GadgetRadar));
     EXPECT_FALSE(IsMaskUp());
 }
+
+TEST_F(TutorialTest, WanderingIntoTheSettingsHidesTheHandUntilTheWayBackAndNotAfterwards) {
+    SpeakFirst("en");
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(IsGuideHandShown, "the newspaper's hand"));
+    const auto wanderAndComeBack = [this] {
+        Game().ClickWhenReady(kSettings);
+        Game().RunSeconds(1);
+        EXPECT_FALSE(IsGuideHandShown());
+        Game().Tap(RectTransform::Of(TutorialManager::GetTutorialObject("Setting_Back")->GetNode()).ScreenCenter());
+        Game().RunSeconds(1);
+    };
+    wanderAndComeBack();
+    EXPECT_TRUE(IsGuideHandShown()) << "back on the newspaper";
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("3"); }, "the end of the first level"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return Controls::CanPress(kSettings); }, "the map"));
+
+    wanderAndComeBack();
+    EXPECT_FALSE(IsGuideHandShown() || IsMaskUp());
+    EXPECT_TRUE(Controls::CanPress(kSettings));
+}
+
+/// Where a newcomer stops: the game is quit there, or the climber dies there.
+struct Stop {
+    const char* name;
+    std::function<bool()> isThere;
+    bool dies = false;
+};
+
+void PrintTo(const Stop& stop, std::ostream* out) {
+    *out << stop.name;
+}
+
+bool IsIn(std::string_view levelId) {
+    return LevelManager::CurrentLevelId == levelId && LevelManager::instance;
+}
+
+const Stop kStops[] = {
+    {"AtTheConsent", [] { return Controls::CanPress("Dialog/Agree"); }},
+    {"AtTheNewspaper", TutorialTest::IsGuideHandShownOnTheMap},
+    {"OnTheFlightIn", [] { return TutorialTest::IsFinished("1"); }},
+    {"OnTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; }},
+    {"DyingOnTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; }, true},
+    {"AtTheFirstLevelsEnd", [] { return IsIn(kFirstLevel) && TutorialTest::IsGuideHandShown(); }},
+    {"AtTheRadar", [] { return IsIn("100103") && TutorialTest::IsGuideHandShown(); }},
+    {"DyingWithTheRadar", [] { return IsIn("100103") && TutorialTest::IsFreeToClimb(); }, true},
+};
+
+class AnInterruptedTutorial : public TutorialTest, public WithParamInterface<Stop> {
+protected:
+    void PlayOnToTheRadar() {
+        ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished(kRadarRow); }, "the radar's lesson"));
+        for (const auto feature : {TutorialUnlockFeature::News, TutorialUnlockFeature::ForceGuideEnd,
+                                   TutorialUnlockFeature::Gadget, TutorialUnlockFeature::GadgetRadar})
+            EXPECT_TRUE(TutorialManager::IsFeatureUnlock(feature)) << EnumName(feature);
+        EXPECT_FALSE(IsMaskUp() || IsGuideHandShown());
+    }
+};
+
+TEST_P(AnInterruptedTutorial, GoesOnFromWhereItWas) {
+    const Stop& stop = GetParam();
+    if (stop.dies) {
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(stop.isThere, stop.name));
+        if (State() != GameState::Normal) ClimbBot(Game()).ClimbToHeight(5);
+        LevelManager::instance->m_Player->Kill(CauseOfDeath::Crushed);
+    } else {
+        InEarlierLaunch([&] { ASSERT_NO_FATAL_FAILURE(PlayUntil(stop.isThere, stop.name)); });
+    }
+    PlayOnToTheRadar();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByQuittingOrDying, AnInterruptedTutorial, ValuesIn(kStops),
+                         [](const auto& info) { return info.param.name; });
 
 /// A player who has climbed every level before a gadget's own, and done every lesson before its one.
 class GadgetLesson : public TutorialTest, public WithParamInterface<const char*> {
