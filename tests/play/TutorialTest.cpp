@@ -1,18 +1,21 @@
 // A newcomer's way through the tutorials, pressing only what the screen offers or where a hand points.
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
 #include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/config/DialogConfig.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/LevelData.h"
+#include "game/missions/ActionType.h"
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialHandGuide.h"
 #include "game/tutorial/TutorialManager.h"
@@ -34,11 +37,16 @@ constexpr auto kGuideHand = "UITutorialPanel/Hand";
 constexpr auto kDialogLine = "UIDialogPanel/Dialog/Line";
 constexpr auto kRockLevel = "100104";
 constexpr auto kSettings = "Settings/Open";
+constexpr auto kContinue = "UIDialogPanel/Dialog/Continue";
+constexpr float kSecondsForAHint = 10;
 constexpr auto kRadarRow = "4";
 constexpr auto kWhileTheMaskIsUp = "WhileTheMaskIsUp";
 // Lines of the shipped table: a hint that closes by itself, and one that waits for whoever showed it.
 constexpr int kAutoLine = 100;
 constexpr int kLineForTheCaller = 210;
+constexpr int kFirstRescueLine = 200;
+constexpr float kFirstRescueY = -462;
+constexpr float kGadgetLineY = -200;
 
 /// What a newcomer presses when no hand points, by the ends of their paths, most pressing first.
 constexpr std::array kOffered{
@@ -46,6 +54,8 @@ constexpr std::array kOffered{
     "TapToStart/Anywhere", "UIGroup_Container/Climb",   "NormalButtons/Next", "FailButtons/Retry", "Buttons/Go", "Playable/Play", "Zone/Open",
 };
 constexpr float kSecondsAfterTap = 0.5f;
+constexpr float kSecondsToFadeIn = 0.6f;
+constexpr float kSecondsToRead = 1;
 /// Attempts at the levels on the way, for the bot and its deaths.
 constexpr size_t kMostClimbs = 12;
 /// How long the screen may offer nothing to press before the player is stuck.
@@ -71,16 +81,25 @@ public:
 
     /// Presses one thing, if there is anything to press. True if it did.
     bool PressOnward() {
-        if (const Ref<Node> hand = Scenes::FindNode(kGuideHand)) {
-            ++m_GuidedTaps;
-            Game().Tap(RectTransform::Of(*hand).ScreenCenter());
-            Game().RunSeconds(kSecondsAfterTap);
-            return true;
-        }
+        if (TapGuideHand()) return true;
         if (IsFreeToClimb() && ClimbTowardsHand()) return true;
+        if (std::ranges::none_of(kOffered, Controls::CanPress)) return false;
+        // A newcomer reads the screen first, and a hand may come to point the way.
+        Game().RunSeconds(kSecondsToRead);
+        if (TapGuideHand()) return true;
         const auto offered = std::ranges::find_if(kOffered, Controls::CanPress);
         if (offered == kOffered.end()) return false;
         Game().Click(*offered);
+        Game().RunSeconds(kSecondsAfterTap);
+        return true;
+    }
+
+    bool TapGuideHand() {
+        const Ref<Node> hand = Scenes::FindNode(kGuideHand);
+        if (!hand) return false;
+        Look(fmt::format("hand-{}", m_GuidedTaps));
+        ++m_GuidedTaps;
+        Game().Tap(RectTransform::Of(*hand).ScreenCenter());
         Game().RunSeconds(kSecondsAfterTap);
         return true;
     }
@@ -91,10 +110,11 @@ public:
         return State() == GameState::ReadyToStart && !Scenes::FindComponent<UIChooseGadgetsScreen>();
     }
 
-    /// Taps where a hand in the level points; with none on the screen, climbs on to the flag as a player would.
+    /// Taps where a hand in the level points; with none on the screen, climbs on to the flag by way of every survivor.
     bool ClimbTowardsHand() {
         if (const Ref<TutorialHandGuide> hand = Scenes::FindComponent<TutorialHandGuide>()) {
             try {
+                if (m_IsLooking) Look("hand-in-level-" + hand->GetNode().Name());
                 Game().TapWorld(hand->GetNode().Position2D());
                 ++m_HandsInLevelTapped;
                 Game().RunSeconds(1.5f);
@@ -103,7 +123,7 @@ public:
                 // Out of sight: the bot takes over below.
             }
         }
-        const ClimbBot::Result climb = ClimbBot(Game()).ClimbToFlag();
+        const ClimbBot::Result climb = ClimbBot(Game()).ClimbToFlag(ClimbBot::Pickups::Collect);
         m_Climbs.push_back(LevelManager::CurrentLevelId + (climb.finished ? " flag" : " " + climb.cause));
         return true;
     }
@@ -112,6 +132,7 @@ public:
     void PlayUntil(const std::function<bool()>& done, std::string_view what) {
         float idle = 0;
         while (!done() && !HasFatalFailure()) {
+            LookAtNewLine();
             if (m_Climbs.size() > kMostClimbs) FAIL() << "the climbs came to nothing: " << Join(m_Climbs, ", ");
             if (PressOnward()) {
                 idle = 0;
@@ -129,10 +150,30 @@ public:
     /// Counts each line as it is shown, by its term.
     void WatchLines() {
         P_DialogManager::OnTriggerDialog.Subscribe(&Game(), [this] {
-            if (const Ref<Node> line = Scenes::FindNode(kDialogLine)) ++m_Lines[line->GetComponent<Text>()->Term()];
+            if (const Ref<Node> line = Scenes::FindNode(kDialogLine)) {
+                m_LineToLookAt = line->GetComponent<Text>()->Term();
+                ++m_Lines[m_LineToLookAt];
+            }
         });
     }
 
+    /// With looking on, leaves a picture of the screen in build/shots, and checks that its words fit.
+    void Look(std::string_view name) {
+        if (!m_IsLooking) return;
+        for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+        Game().Shot(ShotFile(fmt::format("tutorial-{}-{}", name, Localization::LanguageCode())));
+    }
+
+    /// A line that has just been shown, once it has faded in.
+    void LookAtNewLine() {
+        if (m_LineToLookAt.empty()) return;
+        Game().RunSeconds(kSecondsToFadeIn);
+        if (P_DialogManager::DialogPanelIsShow()) Look("line-" + m_LineToLookAt);
+        m_LineToLookAt.clear();
+    }
+
+    bool m_IsLooking = false;
+    std::string m_LineToLookAt;
     int m_GuidedTaps = 0;
     int m_HandsInLevelTapped = 0;
     std::vector<std::string> m_Climbs;
@@ -144,6 +185,7 @@ class TutorialPlayThrough : public TutorialTest, public WithParamInterface<const
 TEST_P(TutorialPlayThrough, ANewcomerIsLedFromTheTitleThroughTheFirstLevelToTheFirstGadget) {
     SpeakFirst(GetParam());
     WatchLines();
+    m_IsLooking = true;
     ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("1"); }, "the newspaper"));
     EXPECT_EQ(m_GuidedTaps, 1);
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
@@ -235,6 +277,88 @@ TEST_P(AnInterruptedTutorial, GoesOnFromWhereItWas) {
 
 INSTANTIATE_TEST_SUITE_P(ByQuittingOrDying, AnInterruptedTutorial, ValuesIn(kStops),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(TutorialTest, EveryLineFitsItsBoxOnTheScreenInBothLanguagesAtEachHeightItIsShownAt) {
+    EnterLevel(kFirstLevel);
+    m_IsLooking = true;
+    for (const DialogConfigItem& line : Global::DialogConfig().dialogs) {
+        // Hints come low, the first rescue a little higher, and the gadgets' lines over their screen.
+        const float y = line.ID() < kFirstRescueLine ? P_DialogManager::kHintY
+                        : line.ID() == kFirstRescueLine ? kFirstRescueY
+                                                        : kGadgetLineY;
+        P_DialogManager::UpdateDialogPanel(line.ID(), 0, y);
+        for (const char* language : {"en", "zh-CN"}) {
+            P_GameManager::instance->SetLanguage(language);
+            Game().RunFrames(2);
+            const RectTransform& box = RectTransform::Of(*Scenes::FindNode("UIDialogPanel/Dialog"));
+            const Vec2 low = box.LocalToScreen(box.LocalRect().min);
+            const Vec2 high = box.LocalToScreen(box.LocalRect().max);
+            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= Screen::Width() && high.y <= Screen::Height())
+                << line.m_id << " at " << y;
+            Look("line-" + line.m_id);
+        }
+        P_DialogManager::CloseDialog();
+    }
+}
+
+/// A first-time hint: where it comes, what brings it on once the climb is under way, and its lines.
+struct Hint {
+    const char* name;
+    const char* levelId;
+    std::function<void()> bringOn;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const Hint& hint, std::ostream* out) {
+    *out << hint.name;
+}
+
+const Hint kHints[] = {
+    {"Cat", "100304", [] {}, {"Dialog_FirstCat"}},
+    {"Lava", "100501", [] { GlobalEvents::OnActionEvent.Raise(ActionType::SurviveInLavaPatch, 1); }, {"Dialog_FirstLava"}},
+    // The rope came off a panel as it fell away, and is not fast again before the wait is over.
+    {"CollapsingSnow", "100103", [] { GlobalEvents::OnGrappleDisconnectedFromPanelCollapsing.Raise(); },
+     {"Dialog_FirstCollapse"}},
+    {"Endless", "100209", {}, {"Dialog_FirstEndless", "Dialog_FirstEndlessPrize"}},
+};
+
+class AHint : public TutorialTest, public WithParamInterface<Hint> {
+protected:
+    /// Up off the ground, where a hint is met that the intro does not bring.
+    void Meet() {
+        if (GetParam().bringOn) {
+            ClimbBot(Game()).ClimbToHeight(3);
+            GetParam().bringOn();
+        }
+    }
+};
+
+TEST_P(AHint, ComesOnItsTriggerAndOnceItIsReadNeverAgain) {
+    const Hint& hint = GetParam();
+    EnterMap();
+    Global::GameData()->m_DialogData->clear();
+    WatchLines();
+    Route::ToLevel(Game(), hint.levelId);
+    Meet();
+    for (const std::string& line : hint.lines) {
+        RunUntil([&] { return m_Lines.contains(line); }, kSecondsForAHint);
+        Game().RunSeconds(kSecondsToFadeIn);
+        // A line with a button waits for it; the others go by themselves.
+        if (Controls::CanPress(kContinue)) Game().Click(kContinue);
+    }
+    RunUntil([] { return !P_DialogManager::DialogPanelIsShow(); }, kSecondsForAHint);
+
+    ClimbBot(Game()).ClimbToHeight(3);
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Restart");
+    Route::ToFirstShot(Game());
+    Meet();
+    Game().RunSeconds(kSecondsForAHint);
+    for (const std::string& line : hint.lines) EXPECT_EQ(m_Lines[line], 1) << line;
+    EXPECT_EQ(m_Lines.size(), hint.lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHint, AHint, ValuesIn(kHints), [](const auto& info) { return info.param.name; });
 
 /// A player who has climbed every level before a gadget's own, and done every lesson before its one.
 class GadgetLesson : public TutorialTest, public WithParamInterface<const char*> {
