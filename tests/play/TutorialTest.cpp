@@ -2,7 +2,6 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/climber/PlayerController.h"
@@ -10,11 +9,12 @@
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
-#include "game/core/level/LevelManager.h"
 #include "game/core/config/DialogConfig.h"
 #include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/LevelData.h"
+#include "game/menus/news/UIMapScreenSharePanel.h"
 #include "game/missions/ActionType.h"
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialHandGuide.h"
@@ -22,6 +22,7 @@
 #include "game/tutorial/TutorialObject.h"
 #include "game/tutorial/dialogs/P_DialogManager.h"
 #include "game/tutorial/steps/TutorialBase.h"
+#include "game/ui/framework/UIGroupSubMenu.h"
 #include "play/ServicesTest.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
@@ -32,34 +33,47 @@ namespace {
 using namespace testing;
 
 constexpr auto kFirstLevel = "100101";
+constexpr auto kRockLevel = "100104";
+constexpr auto kRadarRow = "4";
+constexpr auto kWhileTheMaskIsUp = "WhileTheMaskIsUp";
+
 constexpr auto kClickMask = "UITutorialPanel/ClickMask";
 constexpr auto kGuideHand = "UITutorialPanel/Hand";
 constexpr auto kDialogLine = "UIDialogPanel/Dialog/Line";
-constexpr auto kRockLevel = "100104";
-constexpr auto kSettings = "Settings/Open";
 constexpr auto kContinue = "UIDialogPanel/Dialog/Continue";
-constexpr float kSecondsForAHint = 10;
-constexpr auto kRadarRow = "4";
-constexpr auto kWhileTheMaskIsUp = "WhileTheMaskIsUp";
-// Lines of the shipped table: a hint that closes by itself, and one that waits for whoever showed it.
+constexpr auto kSettings = "Settings/Open";
+
+// Lines of the shipped table: a hint that closes by itself, one that waits for whoever showed it, and the first rescue.
 constexpr int kAutoLine = 100;
 constexpr int kLineForTheCaller = 210;
 constexpr int kFirstRescueLine = 200;
+// Heights of the dialog box, besides the hints'.
 constexpr float kFirstRescueY = -462;
 constexpr float kGadgetLineY = -200;
 
 /// What a newcomer presses when no hand points, by the ends of their paths, most pressing first.
 constexpr std::array kOffered{
-    "StartPanel/Start",  "StartPanel/Agreement/Toggle", "Dialog/Start",      "Tick/Toggle",   "Dialog/Agree",
-    "TapToStart/Anywhere", "UIGroup_Container/Climb",   "NormalButtons/Next", "FailButtons/Retry", "Buttons/Go", "Playable/Play", "Zone/Open",
+    "StartPanel/Start",
+    "StartPanel/Agreement/Toggle",
+    "Dialog/Agree",
+    "TapToStart/Anywhere",
+    "UIGroup_Container/Climb",
+    "NormalButtons/Next",
+    "FailButtons/Retry",
+    "Buttons/Go",
+    "Playable/Play",
+    "Zone/Open",
 };
-constexpr float kSecondsAfterTap = 0.5f;
-constexpr float kSecondsToFadeIn = 0.6f;
+// Seconds
 constexpr float kSecondsToRead = 1;
-/// Attempts at the levels on the way, for the bot and its deaths.
-constexpr size_t kMostClimbs = 12;
+constexpr float kSecondsAfterTap = 0.5f;
+constexpr float kSecondsAfterShot = 1.5f;  // for the rope to bite and reel in
+constexpr float kSecondsToFadeIn = 0.6f;
+constexpr float kSecondsForAHint = 10;
 /// How long the screen may offer nothing to press before the player is stuck.
 constexpr float kPatienceSeconds = 20;
+/// Attempts at the levels on the way, for the bot and its deaths.
+constexpr size_t kMostClimbs = 12;
 
 /// Whatever the game shows, a newcomer presses; the test watches what the tutorials do about it.
 class TutorialTest : public ServicesTest {
@@ -114,10 +128,10 @@ public:
     bool ClimbTowardsHand() {
         if (const Ref<TutorialHandGuide> hand = Scenes::FindComponent<TutorialHandGuide>()) {
             try {
-                if (m_IsLooking) Look("hand-in-level-" + hand->GetNode().Name());
+                Look("hand-in-level-" + hand->GetNode().Name());
                 Game().TapWorld(hand->GetNode().Position2D());
                 ++m_HandsInLevelTapped;
-                Game().RunSeconds(1.5f);
+                Game().RunSeconds(kSecondsAfterShot);
                 return true;
             } catch (const PlaytestError&) {
                 // Out of sight: the bot takes over below.
@@ -183,11 +197,16 @@ public:
 class TutorialPlayThrough : public TutorialTest, public WithParamInterface<const char*> {};
 
 TEST_P(TutorialPlayThrough, ANewcomerIsLedFromTheTitleThroughTheFirstLevelToTheFirstGadget) {
+    const bool isEnglish = std::string_view(GetParam()) == "en";
     SpeakFirst(GetParam());
     WatchLines();
+    int newspapers = 0;
+    GlobalEvents::OnSubMenuShown.Subscribe(
+        &Game(), [&](Ref<UIGroupSubMenu> screen) { newspapers += screen && screen->Is<UIMapScreenSharePanel>(); });
     m_IsLooking = true;
     ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("1"); }, "the newspaper"));
     EXPECT_EQ(m_GuidedTaps, 1);
+    EXPECT_EQ(TutorialManager::GetPolicyPrivacy(), isEnglish) << "only those who do not play in Chinese are asked";
     ASSERT_NO_FATAL_FAILURE(PlayUntil(
         [] { return LevelManager::CurrentLevelId == kFirstLevel && State() == GameState::Normal; }, "the first climb"));
     ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("3"); }, "the end of the first level"));
@@ -204,7 +223,11 @@ TEST_P(TutorialPlayThrough, ANewcomerIsLedFromTheTitleThroughTheFirstLevelToTheF
     EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_RadarPlay", 1)));
     EXPECT_TRUE(TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::GadgetRadar));
     EXPECT_FALSE(IsMaskUp());
+    EXPECT_EQ(newspapers, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, TutorialPlayThrough, Values("en", "zh-CN"),
+                         [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
 
 TEST_F(TutorialTest, WanderingIntoTheSettingsHidesTheHandUntilTheWayBackAndNotAfterwards) {
     SpeakFirst("en");
@@ -226,11 +249,13 @@ TEST_F(TutorialTest, WanderingIntoTheSettingsHidesTheHandUntilTheWayBackAndNotAf
     EXPECT_TRUE(Controls::CanPress(kSettings));
 }
 
-/// Where a newcomer stops: the game is quit there, or the climber dies there.
+enum class Interruption { Quit, Death, Restart };
+
+/// Where a newcomer stops, and how.
 struct Stop {
     const char* name;
     std::function<bool()> isThere;
-    bool dies = false;
+    Interruption how = Interruption::Quit;
 };
 
 void PrintTo(const Stop& stop, std::ostream* out) {
@@ -246,10 +271,13 @@ const Stop kStops[] = {
     {"AtTheNewspaper", TutorialTest::IsGuideHandShownOnTheMap},
     {"OnTheFlightIn", [] { return TutorialTest::IsFinished("1"); }},
     {"OnTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; }},
-    {"DyingOnTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; }, true},
+    {"DyingOnTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; },
+     Interruption::Death},
+    {"RestartingTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; },
+     Interruption::Restart},
     {"AtTheFirstLevelsEnd", [] { return IsIn(kFirstLevel) && TutorialTest::IsGuideHandShown(); }},
     {"AtTheRadar", [] { return IsIn("100103") && TutorialTest::IsGuideHandShown(); }},
-    {"DyingWithTheRadar", [] { return IsIn("100103") && TutorialTest::IsFreeToClimb(); }, true},
+    {"DyingWithTheRadar", [] { return IsIn("100103") && TutorialTest::IsFreeToClimb(); }, Interruption::Death},
 };
 
 class AnInterruptedTutorial : public TutorialTest, public WithParamInterface<Stop> {
@@ -265,12 +293,18 @@ protected:
 
 TEST_P(AnInterruptedTutorial, GoesOnFromWhereItWas) {
     const Stop& stop = GetParam();
-    if (stop.dies) {
-        ASSERT_NO_FATAL_FAILURE(PlayUntil(stop.isThere, stop.name));
-        if (State() != GameState::Normal) ClimbBot(Game()).ClimbToHeight(5);
+    if (stop.how == Interruption::Quit) {
+        InEarlierLaunch([&] { ASSERT_NO_FATAL_FAILURE(PlayUntil(stop.isThere, stop.name)); });
+        return PlayOnToTheRadar();
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(stop.isThere, stop.name));
+    if (State() != GameState::Normal) ClimbBot(Game()).ClimbToHeight(5);
+    if (stop.how == Interruption::Death) {
         LevelManager::instance->m_Player->Kill(CauseOfDeath::Crushed);
     } else {
-        InEarlierLaunch([&] { ASSERT_NO_FATAL_FAILURE(PlayUntil(stop.isThere, stop.name)); });
+        Game().Click("HUD/Pause");
+        EXPECT_FALSE(Controls::CanPress("Leave")) << "a newcomer leaves the first level only by its flag";
+        Game().ClickWhenReady("Restart");
     }
     PlayOnToTheRadar();
 }
@@ -283,7 +317,7 @@ TEST_F(TutorialTest, EveryLineFitsItsBoxOnTheScreenInBothLanguagesAtEachHeightIt
     m_IsLooking = true;
     for (const DialogConfigItem& line : Global::DialogConfig().dialogs) {
         // Hints come low, the first rescue a little higher, and the gadgets' lines over their screen.
-        const float y = line.ID() < kFirstRescueLine ? P_DialogManager::kHintY
+        const float y = line.ID() < kFirstRescueLine    ? P_DialogManager::kHintY
                         : line.ID() == kFirstRescueLine ? kFirstRescueY
                                                         : kGadgetLineY;
         P_DialogManager::UpdateDialogPanel(line.ID(), 0, y);
@@ -315,9 +349,14 @@ void PrintTo(const Hint& hint, std::ostream* out) {
 
 const Hint kHints[] = {
     {"Cat", "100304", [] {}, {"Dialog_FirstCat"}},
-    {"Lava", "100501", [] { GlobalEvents::OnActionEvent.Raise(ActionType::SurviveInLavaPatch, 1); }, {"Dialog_FirstLava"}},
+    {"Lava",
+     "100501",
+     [] { GlobalEvents::OnActionEvent.Raise(ActionType::SurviveInLavaPatch, 1); },
+     {"Dialog_FirstLava"}},
     // The rope came off a panel as it fell away, and is not fast again before the wait is over.
-    {"CollapsingSnow", "100103", [] { GlobalEvents::OnGrappleDisconnectedFromPanelCollapsing.Raise(); },
+    {"CollapsingSnow",
+     "100103",
+     [] { GlobalEvents::OnGrappleDisconnectedFromPanelCollapsing.Raise(); },
      {"Dialog_FirstCollapse"}},
     {"Endless", "100209", {}, {"Dialog_FirstEndless", "Dialog_FirstEndlessPrize"}},
 };
@@ -406,6 +445,9 @@ TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
     EXPECT_FALSE(IsMaskUp());
 }
 
+INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
+                         [](const auto& info) { return std::string("Row") + info.param; });
+
 TEST_F(TutorialTest, ALineShownWhileAnAutomaticOneWaitsIsNotClosedByItsTimer) {
     EnterMap();
     Global::GameData()->m_DialogData->clear();
@@ -429,7 +471,9 @@ TEST_F(TutorialTest, TheRockHintComesOnceOnTheWayUpAndIsDroppedWithTheClimber) {
     EnterMap();
     Global::GameData()->m_DialogData->clear();
     WatchLines();
-    const auto isArmed = [this] { return Do("get P_DialogManager")["values"].At(0)["m_AlreadyShownRockDialog"].AsBool(); };
+    const auto isArmed = [this] {
+        return Do("get P_DialogManager")["values"].At(0)["m_AlreadyShownRockDialog"].AsBool();
+    };
 
     Route::ToLevel(Game(), kRockLevel);
     ClimbBot(Game()).ClimbToHeight(5);
@@ -478,12 +522,6 @@ TEST_P(AStepFinishedFromOutside, TakesItsMaskHandAndLinesAwayAndActsNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(Midway, AStepFinishedFromOutside, Values(kWhileTheMaskIsUp, "WhileTheHandPoints"),
                          [](const auto& info) { return info.param; });
-
-INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
-                         [](const auto& info) { return std::string("Row") + info.param; });
-
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, TutorialPlayThrough, Values("en", "zh-CN"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
 
 }  // namespace
 }  // namespace torvane
