@@ -16,11 +16,15 @@
 #include "game/core/save/LevelData.h"
 #include "game/menus/news/UIMapScreenSharePanel.h"
 #include "game/missions/ActionType.h"
+#include "game/progression/map/MapZoneManager.h"
+#include "game/tutorial/Guide.h"
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialHandGuide.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialObject.h"
 #include "game/tutorial/dialogs/P_DialogManager.h"
+#include "game/tutorial/dialogs/UIDialogCountDown.h"
+#include "game/tutorial/dialogs/UIDialogPanel.h"
 #include "game/tutorial/steps/TutorialBase.h"
 #include "game/ui/framework/UIGroupSubMenu.h"
 #include "play/ServicesTest.h"
@@ -488,6 +492,48 @@ TEST_F(TutorialTest, TheRockHintComesOnceOnTheWayUpAndIsDroppedWithTheClimber) {
     EXPECT_TRUE(ClimbBot(Game()).ClimbToFlag().finished);
     EXPECT_THAT(m_Lines, ElementsAre(Pair("Dialog_FirstRock", 1)));
     EXPECT_FALSE(isArmed());
+}
+
+TEST_F(TutorialTest, WhatNoFlowAsksForStillWorks) {
+    EnterMap();
+    Guide& guide = *TutorialManager::Instance->TutorialGuide();
+
+    // The map's button, under the hand until it is pressed.
+    const Ref<TutorialObject> map = Scenes::FindNode("Zone/Open")->AddComponent<TutorialObject>();
+    map->m_TutorialIndexs = {"Main_Map"};
+    TutorialManager::Instance->SetMapGuide();
+    Game().RunFrames(2);
+    EXPECT_FALSE(IsGuideHandShown()) << "not before the name is known";
+    map->RegistObject();
+    Game().RunFrames(2);
+    ASSERT_TRUE(IsGuideHandShown());
+    Game().Tap(RectTransform::Of(*Scenes::FindNode(kGuideHand)).ScreenCenter());
+    EXPECT_FALSE(IsGuideHandShown());
+    EXPECT_TRUE(MapZoneManager::instance()->IsZoneOpened());
+
+    // A point of the world, with taps held off just around it.
+    guide.SetGuideTarget(Vec3(0, 0, 0));
+    Game().RunFrames(1);
+    EXPECT_TRUE(IsGuideHandShown());
+    EXPECT_TRUE(Scenes::FindNode("UITutorialPanel/Mask")->GetComponent<Image>()->IsRaycastTarget());
+    guide.Close();
+    EXPECT_FALSE(IsGuideHandShown() ||
+                 Scenes::FindNode("UITutorialPanel/Mask")->GetComponent<Image>()->IsRaycastTarget());
+
+    // Three seconds counted down over a paused level, which then goes on.
+    Route::ToLevel(Game(), kFirstLevel);
+    LevelManager::instance->SetPauseState(true);
+    P_DialogManager::UpdateDialogPanel(kLineForTheCaller, 0, kGadgetLineY);
+    const Ref<UIDialogPanel> panel = P_DialogManager::GetDialogPanel();
+    panel->StartSequence(panel->CR_Countdown());
+    Game().RunSeconds(1.5f);
+    const Ref<UIDialogCountDown> countdown = Scenes::FindComponent<UIDialogCountDown>();
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->GetNode().GetComponent<Text>()->GetText(), "2");
+    EXPECT_TRUE(LevelManager::instance->IsGamePaused());
+    Game().RunSeconds(2);
+    EXPECT_FALSE(LevelManager::instance->IsGamePaused());
+    EXPECT_FALSE(Scenes::FindComponent<UIDialogCountDown>());
 }
 
 /// The debug menu finishes every step at once, wherever the running one has got to.
