@@ -5,6 +5,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
@@ -289,8 +290,10 @@ Sequence TutorialManager::CR_SetMapGuide() {
     const Ref<TutorialObject> target = GetTutorialObject(kMapTarget);
     if (!target->GetNode().IsActive()) co_return;
     m_MapButton = target->GetButton();
+    const Ref<Image> image = target->GetImage();
+    if (!m_MapButton || !image) co_return Log::Error("{} is not a button with a picture", target->DebugName());
     m_MapButton->OnClick.Subscribe(this, &TutorialManager::OnMapButtonClick);
-    TutorialGuide()->SetTapOnly(*target->GetImage());
+    TutorialGuide()->SetTapOnly(*image);
 }
 
 void TutorialManager::OnMapButtonClick() {

@@ -18,10 +18,16 @@ public:
 
     static void Describe(Type<P_DialogManager>& type);
 
+    using DialogAction = Event<>;
+    using DialogFinish = Event<>;
+    using ShowDialogFirst = Event<>;
+
     static inline Ref<P_DialogManager> Instance;
-    static inline Event<> OnTriggerDialog;
-    static inline Event<> OnDialogFinished;
-    static inline Event<> OnShowDialogFirst;
+    /// A line has been shown.
+    static inline DialogAction OnTriggerDialog;
+    /// A group has been read to its end.
+    static inline DialogFinish OnDialogFinished;
+    static inline ShowDialogFirst OnShowDialogFirst;
     static void SendEventOnShowDialogFirst();
 
     /// Shows a line at that height, fading in over so many seconds.

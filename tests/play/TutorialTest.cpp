@@ -1,0 +1,573 @@
+// A newcomer's way through the tutorials, pressing only what the screen offers or where a hand points.
+#include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/config/DialogConfig.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/GameData.h"
+#include "game/core/save/LevelData.h"
+#include "game/menus/news/UIMapScreenSharePanel.h"
+#include "game/missions/ActionType.h"
+#include "game/progression/map/MapZoneManager.h"
+#include "game/tutorial/Guide.h"
+#include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialHandGuide.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialObject.h"
+#include "game/tutorial/dialogs/P_DialogManager.h"
+#include "game/tutorial/dialogs/UIDialogCountDown.h"
+#include "game/tutorial/dialogs/UIDialogPanel.h"
+#include "game/tutorial/steps/TutorialBase.h"
+#include "game/ui/framework/UIGroupSubMenu.h"
+#include "play/ServicesTest.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
+
+namespace torvane {
+namespace {
+
+using namespace testing;
+
+constexpr auto kFirstLevel = "100101";
+constexpr auto kRockLevel = "100104";
+constexpr auto kRadarRow = "4";
+constexpr auto kWhileTheMaskIsUp = "WhileTheMaskIsUp";
+
+constexpr auto kClickMask = "UITutorialPanel/ClickMask";
+constexpr auto kGuideHand = "UITutorialPanel/Hand";
+constexpr auto kDialogLine = "UIDialogPanel/Dialog/Line";
+constexpr auto kContinue = "UIDialogPanel/Dialog/Continue";
+constexpr auto kSettings = "Settings/Open";
+
+// Lines of the shipped table: a hint that closes by itself, one that waits for whoever showed it, and the first rescue.
+constexpr int kAutoLine = 100;
+constexpr int kLineForTheCaller = 210;
+constexpr int kFirstRescueLine = 200;
+// Heights of the dialog box, besides the hints'.
+constexpr float kFirstRescueY = -462;
+constexpr float kGadgetLineY = -200;
+
+/// What a newcomer presses when no hand points, by the ends of their paths, most pressing first.
+constexpr std::array kOffered{
+    "StartPanel/Start",
+    "StartPanel/Agreement/Toggle",
+    "Dialog/Agree",
+    "TapToStart/Anywhere",
+    "UIGroup_Container/Climb",
+    "NormalButtons/Next",
+    "FailButtons/Retry",
+    "Buttons/Go",
+    "Playable/Play",
+    "Zone/Open",
+};
+// Seconds
+constexpr float kSecondsToRead = 1;
+constexpr float kSecondsAfterTap = 0.5f;
+constexpr float kSecondsAfterShot = 1.5f;  // for the rope to bite and reel in
+constexpr float kSecondsToFadeIn = 0.6f;
+constexpr float kSecondsForAHint = 10;
+/// How long the screen may offer nothing to press before the player is stuck.
+constexpr float kPatienceSeconds = 20;
+/// Attempts at the levels on the way, for the bot and its deaths.
+constexpr size_t kMostClimbs = 12;
+
+/// Whatever the game shows, a newcomer presses; the test watches what the tutorials do about it.
+class TutorialTest : public ServicesTest {
+public:
+    /// As the system's locale would on a first launch.
+    void SpeakFirst(std::string_view language) {
+        Game();
+        Localization::SetLanguage(language);
+    }
+
+    static bool IsMaskUp() {
+        const Ref<Node> mask = Scenes::FindNode(kClickMask);
+        return mask && mask->GetComponent<Image>()->IsRaycastTarget();
+    }
+    static bool IsGuideHandShown() { return bool(Scenes::FindNode(kGuideHand)); }
+    static bool IsGuideHandShownOnTheMap() { return IsGuideHandShown() && !LevelManager::instance; }
+    static bool IsFinished(std::string_view rowId) { return TutorialManager::IsStepFinished(rowId); }
+    static GameState State() { return LevelManager::instance ? LevelManager::instance->m_GameState : GameState{}; }
+
+    /// Presses one thing, if there is anything to press. True if it did.
+    bool PressOnward() {
+        if (TapGuideHand()) return true;
+        if (IsFreeToClimb() && ClimbTowardsHand()) return true;
+        if (std::ranges::none_of(kOffered, Controls::CanPress)) return false;
+        // A newcomer reads the screen first, and a hand may come to point the way.
+        Game().RunSeconds(kSecondsToRead);
+        if (TapGuideHand()) return true;
+        const auto offered = std::ranges::find_if(kOffered, Controls::CanPress);
+        if (offered == kOffered.end()) return false;
+        Game().Click(*offered);
+        Game().RunSeconds(kSecondsAfterTap);
+        return true;
+    }
+
+    bool TapGuideHand() {
+        const Ref<Node> hand = Scenes::FindNode(kGuideHand);
+        if (!hand) return false;
+        Look(fmt::format("hand-{}", m_GuidedTaps));
+        ++m_GuidedTaps;
+        Game().Tap(RectTransform::Of(*hand).ScreenCenter());
+        Game().RunSeconds(kSecondsAfterTap);
+        return true;
+    }
+
+    /// The climb is under way, or waits for its first shot with no screen in front of it.
+    static bool IsFreeToClimb() {
+        if (State() == GameState::Normal) return true;
+        return State() == GameState::ReadyToStart && !Scenes::FindComponent<UIChooseGadgetsScreen>();
+    }
+
+    /// Taps where a hand in the level points; with none on the screen, climbs on to the flag by way of every survivor.
+    bool ClimbTowardsHand() {
+        if (const Ref<TutorialHandGuide> hand = Scenes::FindComponent<TutorialHandGuide>()) {
+            try {
+                Look("hand-in-level-" + hand->GetNode().Name());
+                Game().TapWorld(hand->GetNode().Position2D());
+                ++m_HandsInLevelTapped;
+                Game().RunSeconds(kSecondsAfterShot);
+                return true;
+            } catch (const PlaytestError&) {
+                // Out of sight: the bot takes over below.
+            }
+        }
+        const ClimbBot::Result climb = ClimbBot(Game()).ClimbToFlag(ClimbBot::Pickups::Collect);
+        m_Climbs.push_back(LevelManager::CurrentLevelId + (climb.finished ? " flag" : " " + climb.cause));
+        return true;
+    }
+
+    /// Presses on until the condition holds. A tutorial that leaves nothing to press for long has stranded the player.
+    void PlayUntil(const std::function<bool()>& done, std::string_view what) {
+        float idle = 0;
+        while (!done() && !HasFatalFailure()) {
+            LookAtNewLine();
+            if (m_Climbs.size() > kMostClimbs) FAIL() << "the climbs came to nothing: " << Join(m_Climbs, ", ");
+            if (PressOnward()) {
+                idle = 0;
+                continue;
+            }
+            Game().RunSeconds(0.25f);
+            idle += 0.25f;
+            if (idle < kPatienceSeconds) continue;
+            Game().Shot(ShotFile("tutorial-stranded"));
+            FAIL() << "nothing to press on the way to " << what << (IsMaskUp() ? ", under the click mask: " : ": ")
+                   << ToJson(Do("state")) << ToJson(Do("controls"));
+        }
+    }
+
+    /// Counts each line as it is shown, by its term.
+    void WatchLines() {
+        P_DialogManager::OnTriggerDialog.Subscribe(&Game(), [this] {
+            if (const Ref<Node> line = Scenes::FindNode(kDialogLine)) {
+                m_LineToLookAt = line->GetComponent<Text>()->Term();
+                ++m_Lines[m_LineToLookAt];
+            }
+        });
+    }
+
+    /// With looking on, leaves a picture of the screen in build/shots, and checks that its words fit.
+    void Look(std::string_view name) {
+        if (!m_IsLooking) return;
+        for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+        Game().Shot(ShotFile(fmt::format("tutorial-{}-{}", name, Localization::LanguageCode())));
+    }
+
+    /// A line that has just been shown, once it has faded in.
+    void LookAtNewLine() {
+        if (m_LineToLookAt.empty()) return;
+        Game().RunSeconds(kSecondsToFadeIn);
+        if (P_DialogManager::DialogPanelIsShow()) Look("line-" + m_LineToLookAt);
+        m_LineToLookAt.clear();
+    }
+
+    bool m_IsLooking = false;
+    std::string m_LineToLookAt;
+    int m_GuidedTaps = 0;
+    int m_HandsInLevelTapped = 0;
+    std::vector<std::string> m_Climbs;
+    std::map<std::string, int> m_Lines;
+};
+
+class TutorialPlayThrough : public TutorialTest, public WithParamInterface<const char*> {};
+
+TEST_P(TutorialPlayThrough, ANewcomerIsLedFromTheTitleThroughTheFirstLevelToTheFirstGadget) {
+    const bool isEnglish = std::string_view(GetParam()) == "en";
+    SpeakFirst(GetParam());
+    WatchLines();
+    int newspapers = 0;
+    GlobalEvents::OnSubMenuShown.Subscribe(
+        &Game(), [&](Ref<UIGroupSubMenu> screen) { newspapers += screen && screen->Is<UIMapScreenSharePanel>(); });
+    m_IsLooking = true;
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("1"); }, "the newspaper"));
+    EXPECT_EQ(m_GuidedTaps, 1);
+    EXPECT_EQ(TutorialManager::GetPolicyPrivacy(), isEnglish) << "only those who do not play in Chinese are asked";
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(
+        [] { return LevelManager::CurrentLevelId == kFirstLevel && State() == GameState::Normal; }, "the first climb"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("3"); }, "the end of the first level"));
+    EXPECT_TRUE(IsFinished("2"));
+    EXPECT_GE(m_HandsInLevelTapped, 2);
+    EXPECT_EQ(m_GuidedTaps, 2);
+    EXPECT_FALSE(Scenes::FindComponent<TutorialHandGuide>()) << "every hand on the way up was reached";
+    EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_FirstTap", 1)));
+    EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_FirstRescue", 1)));
+
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("4"); }, "the radar's lesson"));
+    EXPECT_EQ(m_GuidedTaps, 4);
+    EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_Radar", 1)));
+    EXPECT_THAT(m_Lines, testing::Contains(Pair("Dialog_RadarPlay", 1)));
+    EXPECT_TRUE(TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::GadgetRadar));
+    EXPECT_FALSE(IsMaskUp());
+    EXPECT_EQ(newspapers, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, TutorialPlayThrough, Values("en", "zh-CN"),
+                         [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
+
+TEST_F(TutorialTest, WanderingIntoTheSettingsHidesTheHandUntilTheWayBackAndNotAfterwards) {
+    SpeakFirst("en");
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(IsGuideHandShown, "the newspaper's hand"));
+    const auto wanderAndComeBack = [this] {
+        Game().ClickWhenReady(kSettings);
+        Game().RunSeconds(1);
+        EXPECT_FALSE(IsGuideHandShown());
+        Game().Tap(RectTransform::Of(TutorialManager::GetTutorialObject("Setting_Back")->GetNode()).ScreenCenter());
+        Game().RunSeconds(1);
+    };
+    wanderAndComeBack();
+    EXPECT_TRUE(IsGuideHandShown()) << "back on the newspaper";
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("3"); }, "the end of the first level"));
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return Controls::CanPress(kSettings); }, "the map"));
+
+    wanderAndComeBack();
+    EXPECT_FALSE(IsGuideHandShown() || IsMaskUp());
+    EXPECT_TRUE(Controls::CanPress(kSettings));
+}
+
+enum class Interruption { Quit, Death, Restart };
+
+/// Where a newcomer stops, and how.
+struct Stop {
+    const char* name;
+    std::function<bool()> isThere;
+    Interruption how = Interruption::Quit;
+};
+
+void PrintTo(const Stop& stop, std::ostream* out) {
+    *out << stop.name;
+}
+
+bool IsIn(std::string_view levelId) {
+    return LevelManager::CurrentLevelId == levelId && LevelManager::instance;
+}
+
+const Stop kStops[] = {
+    {"AtTheConsent", [] { return Controls::CanPress("Dialog/Agree"); }},
+    {"AtTheNewspaper", TutorialTest::IsGuideHandShownOnTheMap},
+    {"OnTheFlightIn", [] { return TutorialTest::IsFinished("1"); }},
+    {"OnTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; }},
+    {"DyingOnTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; },
+     Interruption::Death},
+    {"RestartingTheFirstClimb", [] { return IsIn(kFirstLevel) && TutorialTest::State() == GameState::Normal; },
+     Interruption::Restart},
+    {"AtTheFirstLevelsEnd", [] { return IsIn(kFirstLevel) && TutorialTest::IsGuideHandShown(); }},
+    {"AtTheRadar", [] { return IsIn("100103") && TutorialTest::IsGuideHandShown(); }},
+    {"DyingWithTheRadar", [] { return IsIn("100103") && TutorialTest::IsFreeToClimb(); }, Interruption::Death},
+};
+
+class AnInterruptedTutorial : public TutorialTest, public WithParamInterface<Stop> {
+protected:
+    void PlayOnToTheRadar() {
+        ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished(kRadarRow); }, "the radar's lesson"));
+        for (const auto feature : {TutorialUnlockFeature::News, TutorialUnlockFeature::ForceGuideEnd,
+                                   TutorialUnlockFeature::Gadget, TutorialUnlockFeature::GadgetRadar})
+            EXPECT_TRUE(TutorialManager::IsFeatureUnlock(feature)) << EnumName(feature);
+        EXPECT_FALSE(IsMaskUp() || IsGuideHandShown());
+    }
+};
+
+TEST_P(AnInterruptedTutorial, GoesOnFromWhereItWas) {
+    const Stop& stop = GetParam();
+    if (stop.how == Interruption::Quit) {
+        InEarlierLaunch([&] { ASSERT_NO_FATAL_FAILURE(PlayUntil(stop.isThere, stop.name)); });
+        return PlayOnToTheRadar();
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(stop.isThere, stop.name));
+    if (State() != GameState::Normal) ClimbBot(Game()).ClimbToHeight(5);
+    if (stop.how == Interruption::Death) {
+        LevelManager::instance->m_Player->Kill(CauseOfDeath::Crushed);
+    } else {
+        Game().Click("HUD/Pause");
+        EXPECT_FALSE(Controls::CanPress("Leave")) << "a newcomer leaves the first level only by its flag";
+        Game().ClickWhenReady("Restart");
+    }
+    PlayOnToTheRadar();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByQuittingOrDying, AnInterruptedTutorial, ValuesIn(kStops),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(TutorialTest, EveryLineFitsItsBoxOnTheScreenInBothLanguagesAtEachHeightItIsShownAt) {
+    EnterLevel(kFirstLevel);
+    m_IsLooking = true;
+    for (const DialogConfigItem& line : Global::DialogConfig().dialogs) {
+        // Hints come low, the first rescue a little higher, and the gadgets' lines over their screen.
+        const float y = line.ID() < kFirstRescueLine    ? P_DialogManager::kHintY
+                        : line.ID() == kFirstRescueLine ? kFirstRescueY
+                                                        : kGadgetLineY;
+        P_DialogManager::UpdateDialogPanel(line.ID(), 0, y);
+        for (const char* language : {"en", "zh-CN"}) {
+            P_GameManager::instance->SetLanguage(language);
+            Game().RunFrames(2);
+            const RectTransform& box = RectTransform::Of(*Scenes::FindNode("UIDialogPanel/Dialog"));
+            const Vec2 low = box.LocalToScreen(box.LocalRect().min);
+            const Vec2 high = box.LocalToScreen(box.LocalRect().max);
+            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= Screen::Width() && high.y <= Screen::Height())
+                << line.m_id << " at " << y;
+            Look("line-" + line.m_id);
+        }
+        P_DialogManager::CloseDialog();
+    }
+}
+
+/// A first-time hint: where it comes, what brings it on once the climb is under way, and its lines.
+struct Hint {
+    const char* name;
+    const char* levelId;
+    std::function<void()> bringOn;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const Hint& hint, std::ostream* out) {
+    *out << hint.name;
+}
+
+const Hint kHints[] = {
+    {"Cat", "100304", [] {}, {"Dialog_FirstCat"}},
+    {"Lava",
+     "100501",
+     [] { GlobalEvents::OnActionEvent.Raise(ActionType::SurviveInLavaPatch, 1); },
+     {"Dialog_FirstLava"}},
+    // The rope came off a panel as it fell away, and is not fast again before the wait is over.
+    {"CollapsingSnow",
+     "100103",
+     [] { GlobalEvents::OnGrappleDisconnectedFromPanelCollapsing.Raise(); },
+     {"Dialog_FirstCollapse"}},
+    {"Endless", "100209", {}, {"Dialog_FirstEndless", "Dialog_FirstEndlessPrize"}},
+};
+
+class AHint : public TutorialTest, public WithParamInterface<Hint> {
+protected:
+    /// Up off the ground, where a hint is met that the intro does not bring.
+    void Meet() {
+        if (GetParam().bringOn) {
+            ClimbBot(Game()).ClimbToHeight(3);
+            GetParam().bringOn();
+        }
+    }
+};
+
+TEST_P(AHint, ComesOnItsTriggerAndOnceItIsReadNeverAgain) {
+    const Hint& hint = GetParam();
+    EnterMap();
+    Global::GameData()->m_DialogData->clear();
+    WatchLines();
+    Route::ToLevel(Game(), hint.levelId);
+    Meet();
+    for (const std::string& line : hint.lines) {
+        RunUntil([&] { return m_Lines.contains(line); }, kSecondsForAHint);
+        Game().RunSeconds(kSecondsToFadeIn);
+        // A line with a button waits for it; the others go by themselves.
+        if (Controls::CanPress(kContinue)) Game().Click(kContinue);
+    }
+    RunUntil([] { return !P_DialogManager::DialogPanelIsShow(); }, kSecondsForAHint);
+
+    ClimbBot(Game()).ClimbToHeight(3);
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Restart");
+    Route::ToFirstShot(Game());
+    Meet();
+    Game().RunSeconds(kSecondsForAHint);
+    for (const std::string& line : hint.lines) EXPECT_EQ(m_Lines[line], 1) << line;
+    EXPECT_EQ(m_Lines.size(), hint.lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHint, AHint, ValuesIn(kHints), [](const auto& info) { return info.param.name; });
+
+/// A player who has climbed every level before a gadget's own, and done every lesson before its one.
+class GadgetLesson : public TutorialTest, public WithParamInterface<const char*> {
+protected:
+    /// The row, once this launch has read the tables.
+    const TutorialConfigItem& ArriveBefore(const std::string& rowId) {
+        InEarlierLaunch([&] {
+            EnterMap();
+            const TutorialConfigItem& row = *Global::TutorialConfig().FindTutorialById(rowId);
+            std::vector<std::string> done;
+            for (const TutorialConfigItem& earlier : Global::TutorialConfig().tutorials) {
+                if (earlier.id == row.id) break;
+                done.push_back(earlier.id);
+            }
+            Preferences::SetString(TutorialManager::K_TUTORIAL_SAVE_DATA,
+                                   fmt::format("{}:{}:0", P_GameManager::instance->m_TutorialVersion, Join(done, "_")));
+            for (const LevelConfigItem& level : Global::LevelConfig().levels) {
+                if (level.id == row.levelId) break;
+                P_GameManager::GetLevelData(level.id)->m_Status = LevelStatus::Completed;
+            }
+            P_GameManager::GetLevelData(row.levelId)->m_Status = LevelStatus::Playable;
+            P_GameManager::instance->SaveAllDataRequest();
+            Game().RunSeconds(1);
+        });
+        RunUntil([] { return bool(TutorialManager::Instance); });
+        return *Global::TutorialConfig().FindTutorialById(rowId);
+    }
+};
+
+TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
+    const TutorialConfigItem& row = ArriveBefore(GetParam());
+    WatchLines();
+    // The map's own request, as its play button makes it: the zones on the way are not what is tested here.
+    Route::ToMap(Game());
+    Route::RequestLevel(Game(), row.levelId);
+    ASSERT_NO_FATAL_FAILURE(PlayUntil([&] { return IsFinished(row.id); }, "the end of " + row.name + "'s lesson"));
+    EXPECT_EQ(m_GuidedTaps, 2) << "the tile, then the play button";
+    for (const std::string& line : row.dialogs) {
+        const DialogConfigItem* shown = P_DialogManager::GetDialogData(ParseInt(line).value_or(0));
+        ASSERT_TRUE(shown);
+        EXPECT_THAT(m_Lines, testing::Contains(Pair(shown->context, 1)));
+    }
+    EXPECT_TRUE(TutorialManager::IsFeatureUnlock(row.features.back()));
+    EXPECT_EQ(P_GameManager::GetLevelData(row.levelId)->m_Status, LevelStatus::Completed);
+    EXPECT_FALSE(IsMaskUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
+                         [](const auto& info) { return std::string("Row") + info.param; });
+
+TEST_F(TutorialTest, ALineShownWhileAnAutomaticOneWaitsIsNotClosedByItsTimer) {
+    EnterMap();
+    Global::GameData()->m_DialogData->clear();
+    const auto isRead = [](int group) { return std::ranges::count(*Global::GameData()->m_DialogData, group) > 0; };
+    P_DialogManager::UpdateDialogPanel(kAutoLine, 0, P_DialogManager::kHintY);
+    Game().RunSeconds(3);
+    P_DialogManager::UpdateDialogPanel(kLineForTheCaller, 0, P_DialogManager::kHintY);
+    Game().RunSeconds(8);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_FALSE(isRead(kAutoLine) || isRead(kLineForTheCaller));
+
+    P_DialogManager::UpdateDialogPanel(kAutoLine, 0, P_DialogManager::kHintY);
+    Game().RunSeconds(4);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow()) << "timed from its own start";
+    Game().RunSeconds(2);
+    EXPECT_FALSE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_TRUE(isRead(kAutoLine));
+}
+
+TEST_F(TutorialTest, TheRockHintComesOnceOnTheWayUpAndIsDroppedWithTheClimber) {
+    EnterMap();
+    Global::GameData()->m_DialogData->clear();
+    WatchLines();
+    const auto isArmed = [this] {
+        return Do("get P_DialogManager")["values"].At(0)["m_AlreadyShownRockDialog"].AsBool();
+    };
+
+    Route::ToLevel(Game(), kRockLevel);
+    ClimbBot(Game()).ClimbToHeight(5);
+    EXPECT_TRUE(isArmed());
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    RunUntil([] { return !LevelManager::instance; });
+    Game().RunSeconds(1);
+    EXPECT_FALSE(isArmed());
+
+    Route::ToLevel(Game(), kRockLevel);
+    EXPECT_TRUE(ClimbBot(Game()).ClimbToFlag().finished);
+    EXPECT_THAT(m_Lines, ElementsAre(Pair("Dialog_FirstRock", 1)));
+    EXPECT_FALSE(isArmed());
+}
+
+TEST_F(TutorialTest, WhatNoFlowAsksForStillWorks) {
+    EnterMap();
+    Guide& guide = *TutorialManager::Instance->TutorialGuide();
+
+    // The map's button, under the hand until it is pressed.
+    const Ref<TutorialObject> map = Scenes::FindNode("Zone/Open")->AddComponent<TutorialObject>();
+    map->m_TutorialIndexs = {"Main_Map"};
+    TutorialManager::Instance->SetMapGuide();
+    Game().RunFrames(2);
+    EXPECT_FALSE(IsGuideHandShown()) << "not before the name is known";
+    map->RegistObject();
+    Game().RunFrames(2);
+    ASSERT_TRUE(IsGuideHandShown());
+    Game().Tap(RectTransform::Of(*Scenes::FindNode(kGuideHand)).ScreenCenter());
+    EXPECT_FALSE(IsGuideHandShown());
+    EXPECT_TRUE(MapZoneManager::instance()->IsZoneOpened());
+
+    // A point of the world, with taps held off just around it.
+    guide.SetGuideTarget(Vec3(0, 0, 0));
+    Game().RunFrames(1);
+    EXPECT_TRUE(IsGuideHandShown());
+    EXPECT_TRUE(Scenes::FindNode("UITutorialPanel/Mask")->GetComponent<Image>()->IsRaycastTarget());
+    guide.Close();
+    EXPECT_FALSE(IsGuideHandShown() ||
+                 Scenes::FindNode("UITutorialPanel/Mask")->GetComponent<Image>()->IsRaycastTarget());
+
+    // Three seconds counted down over a paused level, which then goes on.
+    Route::ToLevel(Game(), kFirstLevel);
+    LevelManager::instance->SetPauseState(true);
+    P_DialogManager::UpdateDialogPanel(kLineForTheCaller, 0, kGadgetLineY);
+    const Ref<UIDialogPanel> panel = P_DialogManager::GetDialogPanel();
+    panel->StartSequence(panel->CR_Countdown());
+    Game().RunSeconds(1.5f);
+    const Ref<UIDialogCountDown> countdown = Scenes::FindComponent<UIDialogCountDown>();
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->GetNode().GetComponent<Text>()->GetText(), "2");
+    EXPECT_TRUE(LevelManager::instance->IsGamePaused());
+    Game().RunSeconds(2);
+    EXPECT_FALSE(LevelManager::instance->IsGamePaused());
+    EXPECT_FALSE(Scenes::FindComponent<UIDialogCountDown>());
+}
+
+/// The debug menu finishes every step at once, wherever the running one has got to.
+class AStepFinishedFromOutside : public GadgetLesson {};
+
+TEST_P(AStepFinishedFromOutside, TakesItsMaskHandAndLinesAwayAndActsNoMore) {
+    const TutorialConfigItem& row = ArriveBefore(kRadarRow);
+    Route::ToMap(Game());
+    Route::RequestLevel(Game(), row.levelId);
+    const auto isThere = GetParam() == kWhileTheMaskIsUp ? IsMaskUp : IsGuideHandShown;
+    RunUntil([&] {
+        if (Controls::CanPress("TapToStart/Anywhere")) Game().Click("TapToStart/Anywhere");
+        return isThere();
+    });
+    ASSERT_TRUE(TutorialManager::Instance->FindTutorialById(kRadarRow)->IsRunning());
+
+    TutorialManager::FinishAllStep();
+    Game().RunFrames(2);
+    EXPECT_FALSE(IsMaskUp() || IsGuideHandShown() || P_DialogManager::DialogPanelIsShow());
+    EXPECT_TRUE(TutorialManager::IsAllCompleted());
+
+    // The screens that its handlers listened to come and go, with nobody left to answer them.
+    Game().ClickWhenReady("UIGroup_Container/Climb");
+    Route::ToFirstShot(Game());
+    ClimbBot(Game()).ClimbToHeight(5);
+    LevelManager::instance->m_Player->Kill(CauseOfDeath::Crushed);
+    Game().ClickWhenReady("FailButtons/Retry");
+    Game().RunSeconds(3);
+    EXPECT_TRUE(Controls::CanPress("UIGroup_Container/Climb"));
+    EXPECT_FALSE(IsMaskUp() || IsGuideHandShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Midway, AStepFinishedFromOutside, Values(kWhileTheMaskIsUp, "WhileTheHandPoints"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace torvane
