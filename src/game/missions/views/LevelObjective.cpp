@@ -26,7 +26,12 @@ void LevelObjective::Describe(Type<LevelObjective>& type) {
     type.Operation("HandleEventChallengesInitialised", &LevelObjective::HandleEventChallengesInitialised);
 }
 
-void LevelObjective::OnStart() {
+void LevelObjective::OnCreate() {
+    // A hidden panel is switched off, and would never start: it listens from its creation.
+    UIGroup::OnCreate();
+    // Asked now, as the level's scene arrives: its sub-levels, loaded before the level says it is ready, count as
+    // scenes loaded after it.
+    m_cameFromAnotherScene = Util::WasThereADifferentSceneLoadedBeforeThis();
     LevelManager::OnLevelLoaded.Subscribe(this, &LevelObjective::HandleEventLevelLoaded);
     GlobalEvents::OnStartedClimbingMountain.Subscribe(this, &LevelObjective::HandleEventStartedClmibingMountain);
 }
@@ -38,7 +43,7 @@ std::string LevelObjective::ObjectiveText(int bestMetres) {
 }
 
 void LevelObjective::HandleEventLevelLoaded() {
-    if (!IsEndless() || !Util::WasThereADifferentSceneLoadedBeforeThis()) return;
+    if (!IsEndless() || !m_cameFromAnotherScene) return;
     m_TextObjective->SetText(ObjectiveText(LevelManager::CurrentBestClimbMaxHeight()));
     SetActiveStateWithFade(true, kShowSeconds);
 }

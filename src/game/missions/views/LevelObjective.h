@@ -16,11 +16,12 @@ public:
     void HandleEventChallengesInitialised();
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void HandleEventLevelLoaded();
     void HandleEventStartedClmibingMountain();
 
     Ref<Text> m_TextObjective;
+    bool m_cameFromAnotherScene = false;
 };
 
 }  // namespace torvane

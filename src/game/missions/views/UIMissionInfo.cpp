@@ -79,8 +79,12 @@ void UIMissionInfo::OnStart() {
 }
 
 void UIMissionInfo::OnMissionListUpdate() {
-    for (const Ref<UIMissionListViewItem>& row : std::exchange(m_uiItemList, {}))
-        if (row) Destroy(row->GetNode());
+    // Switched off as well, since the layout would count them until they are gone at the end of the frame.
+    for (const Ref<UIMissionListViewItem>& row : std::exchange(m_uiItemList, {})) {
+        if (!row) continue;
+        row->GetNode().SetActive(false);
+        Destroy(row->GetNode());
+    }
 
     const std::vector<Ref<UserMissionItem>> missions = P_MissionManager::GetCurrentChallengeMissions();
     if (missions.empty()) Log::Info("<color=red>>>> User Mission List is NUll!!</color>");

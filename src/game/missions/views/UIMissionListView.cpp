@@ -59,7 +59,11 @@ Ref<UIMissionListViewItem> UIMissionListView::GetListItem(Ref<UserMissionItem> m
 }
 
 void UIMissionListView::OnMissionListUpdate() {
-    for (const Ref<Node>& child : m_content->Children()) Destroy(child);
+    // Switched off as well, since the layout would count them until they are gone at the end of the frame.
+    for (const Ref<Node>& child : m_content->Children()) {
+        child->SetActive(false);
+        Destroy(child);
+    }
     m_itemList.clear();
     const std::vector<Ref<UserMissionItem>> missions = P_MissionManager::GetCurrentChallengeMissions();
     if (missions.empty()) return Log::Info("<color=#FF4060>>>> Mission Items is NUll</color>");

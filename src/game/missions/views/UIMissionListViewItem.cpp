@@ -62,6 +62,9 @@ void UIMissionListViewItem::OnCreate() {
     GlobalEvents::OnMissionUpdate.Subscribe(this, [this](const std::string& id, float) { OnMissionChanged(id); });
     GlobalEvents::OnMissionStatusChange.Subscribe(
         this, [this](const std::string& id, MissionStatus) { OnMissionChanged(id); });
+    GlobalEvents::OnLanguageChange.Subscribe(this, [this](const std::string&) {
+        if (m_item) UpdateInfo();
+    });
     GlobalEvents::OnLevelSelect.Subscribe(this, [this](const std::string& levelId) {
         m_levelId = levelId;
         if (m_item) UpdateInfo();

@@ -32,7 +32,7 @@ void UIMissionToast::Describe(Type<UIMissionToast>& type) {
 
 void UIMissionToast::OnStart() {
     _isntance = this;
-    m_grouop = GetComponent<UIGroup>();
+    m_grouop = GetNode().GetComponentInChildren<UIGroup>(Search::IncludeInactive);
     m_isOnInfoDisplay = false;
     m_displayDration = kDisplaySeconds;
     m_infoBuffer.clear();

@@ -20,8 +20,8 @@ struct MissioinInfoData {
     bool m_isComplete = false;
 };
 
-/// Shows queued mission notices one after another, each for a moment. Nothing in play queues one, so in a level it
-/// only notes each mission update and stays hidden.
+/// Shows queued mission notices one after another, each for a moment, on the panel below it. Nothing in play queues
+/// one, so in a level it only notes each mission update and stays hidden.
 class UIMissionToast final : public Component {
 public:
     static void Describe(Type<UIMissionToast>& type);
