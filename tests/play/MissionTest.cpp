@@ -1,6 +1,7 @@
 // The missions, from the map through an endless climb to the end screen, and their refills.
 
 #include <ranges>
+#include <set>
 
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
@@ -122,7 +123,13 @@ TEST_F(SlowMissionTest, AnEndlessClimbCountsShowsCompletesAndPaysItsMissionsOnce
     ASSERT_THAT(HeldIds(), ElementsAre("100001", "100002", "100003"));  // the tutorial missions come first
     EXPECT_EQ(UIRoot::FindInChild<MissionHud>()->Items().size(), 3u);
 
+    std::set<ActionType> raised;
+    GlobalEvents::OnActionEvent.Subscribe(LevelManager::instance.Get(),
+                                          [&](ActionType action, float) { raised.insert(action); });
     const Value climb = Do("climb 60");
+    for (const ActionType action :
+         {ActionType::ShootGrapple, ActionType::TouchSnow, ActionType::Time, ActionType::EndlessClimbUp})
+        EXPECT_TRUE(raised.contains(action)) << EnumName(action);
     ASSERT_TRUE(climb["finished"].AsBool());
     EXPECT_EQ(Held("100002").Status(), MissionStatus::Completed);
     EXPECT_GE(Held("100001").DisplayValue(), 2);
@@ -211,6 +218,22 @@ TEST_F(MissionTest, AMalformedSavedMissionIsDroppedAndTheOthersKept) {
     EXPECT_EQ(Held("100001").currentValue, 4);
     EXPECT_EQ(Held("200001").currentValue, 0);
     EXPECT_EQ(Held("200001").targetValue, 120);  // the Medium target of its row, for one saved without
+}
+
+TEST_F(MissionTest, AfterADeathInANormalLevelTheHooksReportAgainFromTheNextLife) {
+    EnterLevel("100101");
+    Do("climb 10");
+    std::vector<ActionType> raised;
+    GlobalEvents::OnActionEvent.Subscribe(LevelManager::instance.Get(),
+                                          [&](ActionType action, float) { raised.push_back(action); });
+    LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);
+    P_MissionManager::OnEventKickedByGoat();
+    EXPECT_TRUE(raised.empty());  // nothing from the dead
+
+    LevelManager::instance->ReStartLevel();
+    Game().RunSeconds(1);
+    P_MissionManager::OnEventKickedByGoat();
+    EXPECT_THAT(raised, testing::Contains(ActionType::KickedByGoat));
 }
 
 TEST_F(MissionTest, TheToastShowsQueuedNoticesOneAtATimeAndClearsAtALifeStart) {
