@@ -23,12 +23,14 @@
 #include "game/missions/views/MissionHud.h"
 #include "game/missions/views/UIMissionCounter.h"
 #include "game/missions/views/UIMissionInfo.h"
+#include "game/missions/views/UIMissionItem.h"
 #include "game/missions/views/UIMissionListView.h"
 #include "game/missions/views/UIMissionListViewItem.h"
 #include "game/missions/views/UIMissionToast.h"
 #include "game/progression/map/MapZoneManager.h"
 #include "game/progression/zones/ZoneData.h"
 #include "game/ui/framework/UIRoot.h"
+#include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
 #include "game/ui/level/FailMenu.h"
 #include "play/PlayTest.h"
@@ -234,6 +236,33 @@ TEST_F(MissionTest, AfterADeathInANormalLevelTheHooksReportAgainFromTheNextLife)
     Game().RunSeconds(1);
     P_MissionManager::OnEventKickedByGoat();
     EXPECT_THAT(raised, testing::Contains(ActionType::KickedByGoat));
+}
+
+TEST_F(MissionTest, TheSingleMissionCardShowsAMissionOrTheWaitForOne) {
+    EnterMap();
+    const Ref<UIMissionItem> card =
+        Instantiate(LoadTemplate<UIMissionItem>("UI/Missions/MissionItem"), UIRoot::CurrentSceneMenu()->GetNode());
+    card->GetNode().SetActive(true);
+    const Ref<UserMissionItem> mission = P_MissionManager::GetCurrentChallengeMissions().front();
+    card->Init(mission);
+    Game().RunFrames(2);
+    EXPECT_EQ(card->GetNode().Name(), "mission_" + mission->id);
+    EXPECT_EQ(card->State(), UIMissionItem::UIState::Info);
+    EXPECT_FALSE(card->CheckMarkVisible());
+    EXPECT_TRUE(card->FreshButtonVisible());  // adverts are there, and no swap has been made yet
+
+    mission->SetValueCompleted();
+    card->UpdateState();
+    EXPECT_TRUE(card->CheckMarkVisible());
+    EXPECT_FALSE(card->SkipButtonVisible());
+
+    card->Init(nullptr);
+    EXPECT_EQ(card->GetNode().Name(), "mission_cd");
+    EXPECT_EQ(card->State(), UIMissionItem::UIState::Cooldown);
+    card->SetCDInfo("01:59");
+    card->SetState(UIMissionItem::UIState::Info);
+    card->SetCDInfo("01:58");
+    EXPECT_EQ(card->State(), UIMissionItem::UIState::Cooldown);
 }
 
 TEST_F(MissionTest, TheToastShowsQueuedNoticesOneAtATimeAndClearsAtALifeStart) {

@@ -558,7 +558,7 @@ bool P_MissionManager::IsWatcherFalling() const {
 void P_MissionManager::OnPlayerDoAction(ActionType type, Ref<Node> target) {
     if (m_isPlayerDead) return;
     if (m_fullLogging)
-        Log::Info("<color=orange>>>>>>>>>>> OnPlayerAction: <color=white>{0}</color></color>", EnumName(type));
+        Log::Info("<color=orange>>>>>>>>>>>> OnPlayerAction: <color=white>{0}</color></color>", EnumName(type));
     if (type == ActionType::None) return;
     if (target && m_missionHud) m_missionHud->PushActionObject(type, target);
     GlobalEvents::OnActionEvent.Raise(type, 1);

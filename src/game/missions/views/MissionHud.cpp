@@ -10,6 +10,7 @@
 #include "game/core/GlobalEvents.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/util/NodeUtil.h"
 #include "game/liveops/chests/ChestRewardManager.h"
 #include "game/liveops/events/EventConfig.h"
 #include "game/missions/MissionConfig.h"
@@ -145,7 +146,7 @@ void MissionHud::Init() {
     m_deltaCounterList.clear();
     m_itemList.clear();
     for (const Ref<Node>& parent : {m_sceneObjectsNode, m_topLeftNode, m_failOrCompleteMissionContainer})
-        for (const Ref<Node>& child : parent->Children()) Destroy(child);
+        Util::RemoveChildren(parent);
 
     for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions()) {
         if (!CanCompleteHere(*mission)) continue;
@@ -187,12 +188,12 @@ void MissionHud::Dispose() {
     m_deltaCounterList.clear();
     m_itemList.clear();
     for (const Ref<Node>& parent : {m_sceneObjectsNode, m_failOrCompleteMissionContainer, m_topLeftNode})
-        for (const Ref<Node>& child : parent->Children()) Destroy(child);
+        Util::RemoveChildren(parent);
 }
 
 void MissionHud::ClearFloatingCounters() {
     m_deltaCounterList.clear();
-    for (const Ref<Node>& child : m_sceneObjectsNode->Children()) Destroy(child);
+    Util::RemoveChildren(m_sceneObjectsNode);
 }
 
 void MissionHud::HideCountersAndRows() {

@@ -3,6 +3,7 @@
 #include "game/climber/PlayerController.h"
 #include "game/climber/rope/GrappleInputManager.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/util/NodeUtil.h"
 #include "game/missions/MissionConfig.h"
 #include "game/missions/P_MissionManager.h"
 #include "game/missions/UserMissionItem.h"
@@ -59,7 +60,7 @@ void PlayerHud::Dispose() {
 void PlayerHud::DestroyCounters() {
     m_MissionCounters.clear();
     for (const Ref<Node>& container : {m_TopContainer, m_BottomContainer, m_LeftContainer, m_RightContainer})
-        for (const Ref<Node>& child : container->Children()) Destroy(child);
+        Util::RemoveChildren(container);
 }
 
 }  // namespace torvane

@@ -10,6 +10,7 @@
 #include "game/missions/P_MissionManager.h"
 #include "game/missions/UserMissionItem.h"
 #include "game/missions/views/UIMissionListViewItem.h"
+#include "game/missions/views/ViewParts.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
 
 namespace torvane {
@@ -19,19 +20,8 @@ constexpr float kFoldSeconds = 0.5f;
 constexpr Vec3 kArrowOpen{0, 0, 180};
 constexpr Vec3 kArrowFolded{0, 0, 0};
 
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) component->GetNode().SetActive(shown);
-}
-
-template <class T>
-bool IsShown(const Ref<T>& component) {
-    return component && component->GetNode().IsActiveSelf();
-}
+using ViewParts::IsShown;
+using ViewParts::Show;
 
 /// The time left of a running cool-down, or nothing once it is over.
 std::optional<std::string> TimeLeft(TimerType timer) {

@@ -7,31 +7,15 @@
 #include "game/missions/MissionConfig.h"
 #include "game/missions/P_MissionManager.h"
 #include "game/missions/UserMissionItem.h"
+#include "game/missions/views/ViewParts.h"
 #include "game/progression/map/MapZoneManager.h"
 #include "game/ui/style/UIStyler.h"
 
 namespace torvane {
 namespace {
 
-template <class T>
-void Show(const Ref<T>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::is_same_v<T, Node>) {
-        part->SetActive(shown);
-    } else {
-        part->GetNode().SetActive(shown);
-    }
-}
-
-template <class T>
-bool IsShown(const Ref<T>& part) {
-    if (!part) return false;
-    if constexpr (std::is_same_v<T, Node>) {
-        return part->IsActiveSelf();
-    } else {
-        return part->GetNode().IsActiveSelf();
-    }
-}
+using ViewParts::IsShown;
+using ViewParts::Show;
 
 }  // namespace
 

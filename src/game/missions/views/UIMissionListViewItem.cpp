@@ -8,6 +8,7 @@
 #include "game/missions/MissionConfig.h"
 #include "game/missions/P_MissionManager.h"
 #include "game/missions/UserMissionItem.h"
+#include "game/missions/views/ViewParts.h"
 #include "game/presentation/audio/SFXLib.h"
 #include "game/presentation/audio/SoundManager.h"
 #include "game/progression/map/MapZoneManager.h"
@@ -29,10 +30,6 @@ constexpr float kIconsSmallScale = 0.3f;
 constexpr float kIconsFadeSeconds = 0.4f;
 constexpr float kFailIconsSeconds = 0.4f;
 constexpr float kDoneIconsSeconds = 1;
-
-void ShowIf(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 }  // namespace
 
@@ -129,7 +126,7 @@ void UIMissionListViewItem::UpdateInfo() {
     const bool canComplete = m_item->Config() && m_item->Config()->CanComplete(m_levelId);
     if (m_item->Status() == MissionStatus::Failed && canComplete) m_isFail = true;
     const Look look = LookFor(canComplete, m_item->Status(), UIRoot::CurrentSceneName() == kMenuScene);
-    ShowIf(look.shown, true);
+    ViewParts::Show(look.shown, true);
     if (m_Styler) {
         m_Styler->SetStyleType(look.style);
         m_Styler->RefreshColor(true);
@@ -139,7 +136,7 @@ void UIMissionListViewItem::UpdateInfo() {
 void UIMissionListViewItem::HideAllIcons() {
     for (const Ref<Node>& node : {m_rewardCoinObject, m_rewardCoinObject2, m_rewardCoinObject3, m_completeCheckmark,
                                   m_failCheckmark, m_replaceButton})
-        ShowIf(node, false);
+        ViewParts::Show(node, false);
 }
 
 Ref<RectTransform> UIMissionListViewItem::GetCoinAnimStart() const {
