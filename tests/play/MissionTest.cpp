@@ -20,6 +20,7 @@
 #include "game/missions/MissionData.h"
 #include "game/missions/P_MissionManager.h"
 #include "game/missions/UserMissionItem.h"
+#include "game/missions/views/LevelObjective.h"
 #include "game/missions/views/MissionHud.h"
 #include "game/missions/views/UIMissionCounter.h"
 #include "game/missions/views/UIMissionInfo.h"
@@ -144,7 +145,7 @@ TEST_F(SlowMissionTest, AnEndlessClimbCountsShowsCompletesAndPaysItsMissionsOnce
 
     const int before = Coins();
     EndTheClimb();
-    Game().RunSeconds(1.6f);
+    Game().RunSeconds(2.2f);
     Look("end");
     EXPECT_FALSE(UIRoot::FindInChild<UIMissionListView>()->Items().empty());
     EXPECT_EQ(Held("100002").Status(), MissionStatus::Balanced);
@@ -267,8 +268,13 @@ TEST_F(MissionTest, TheSingleMissionCardShowsAMissionOrTheWaitForOne) {
 
 TEST_F(MissionTest, TheToastShowsQueuedNoticesOneAtATimeAndClearsAtALifeStart) {
     EnterLevel(kEndless);
+    const Ref<LevelObjective> objective = UIRoot::FindInChild<LevelObjective>();
+    EXPECT_TRUE(objective->m_GroupActive);  // on the way in from the map, with no best height yet
+    EXPECT_EQ(LevelObjective::ObjectiveText(0), Localization::Translate("LevelIntro_ObjectiveEndlessMode"));
     Look("objective");
     Do("climb 10");
+    Game().RunSeconds(1.6f);
+    EXPECT_FALSE(objective->m_GroupActive);  // gone with the climb
     const Ref<UIMissionToast> toast = UIMissionToast::Instance();
     ASSERT_TRUE(toast);
     for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions())
