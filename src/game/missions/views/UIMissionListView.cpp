@@ -1,7 +1,5 @@
 #include "game/missions/views/UIMissionListView.h"
 
-#include "engine/anim/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/core/GlobalEvents.h"
 #include "game/missions/MissionConfig.h"
 #include "game/missions/P_MissionManager.h"
