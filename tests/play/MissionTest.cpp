@@ -34,6 +34,8 @@
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
 #include "game/ui/level/FailMenu.h"
+#include "game/world/pickups/InGamePickup.h"
+#include "game/world/pickups/PickupManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
 #include "publisher/StandIn.h"
@@ -264,6 +266,33 @@ TEST_F(MissionTest, TheSingleMissionCardShowsAMissionOrTheWaitForOne) {
     card->SetState(UIMissionItem::UIState::Info);
     card->SetCDInfo("01:58");
     EXPECT_EQ(card->State(), UIMissionItem::UIState::Cooldown);
+}
+
+TEST_F(MissionTest, APickupOnTheEndlessMountainShowsItsCoinsOverItAndAddsThemToTheClimb) {
+    EnterLevel(kEndless);
+    Do("climb 20");
+    std::vector<Ref<InGamePickup>> pickups = Scenes::FindComponents<InGamePickup>();
+    ASSERT_FALSE(pickups.empty());
+    const Vec3 climber = LevelManager::instance->m_Player->GetNode().Position();
+    const Ref<InGamePickup> pickup = *std::ranges::min_element(
+        pickups, {}, [&](const Ref<InGamePickup>& each) { return Distance(each->GetNode().Position(), climber); });
+    pickup->vo.itemType = CollectItemType::Medium;
+    pickup->GetNode().SetPosition(climber + Vec3(4, 5, 0));  // where it can be seen
+    const int before = PickupManager::instance->m_NumCoin;
+    GlobalEvents::OnPickupCollected.Raise(pickup);
+    Game().RunSeconds(0.7f);
+    const Ref<MissionHud> hud = UIRoot::FindInChild<MissionHud>();
+    ASSERT_THAT(hud->FloatingCounters(), SizeIs(1));
+    const int coins = PickupManager::instance->m_NumCoin - before;
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(hud->FloatingCounters().front()->Text(), "+" + std::to_string(coins));
+    Look("pickup");
+
+    pickup->vo.itemType = CollectItemType::Clue;  // worth nothing here, and shows nothing
+    GlobalEvents::OnPickupCollected.Raise(pickup);
+    Game().RunSeconds(4.5f);
+    EXPECT_THAT(hud->FloatingCounters(), SizeIs(0));
+    EXPECT_EQ(PickupManager::instance->m_NumCoin - before, coins);
 }
 
 TEST_F(MissionTest, TheToastShowsQueuedNoticesOneAtATimeAndClearsAtALifeStart) {
