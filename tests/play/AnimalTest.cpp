@@ -1,7 +1,11 @@
 // Goats and mountain cats, on the real physics.
+#include <set>
+
 #include "engine/physics/RigidBody2D.h"
 #include "game/climber/PlayerController.h"
+#include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
+#include "game/missions/ActionType.h"
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
 #include "play/PlayTest.h"
@@ -149,6 +153,23 @@ TEST_F(AnimalTest, ACatTakesAGoat) {
     Drop(goat, Cat().GetNode().Position2D() + Vec2(-8, 1));
     RunUntil([&] { return !goat.m_Alive; }, 12);
     EXPECT_EQ(Cat().Behaviour(), DealingWithCapturedPrey);
+}
+
+TEST_F(AnimalTest, AnimalsTellTheMissionsWhatHappened) {
+    std::multiset<ActionType> raised;
+    GlobalEvents::OnActionEvent.Subscribe(&Game(), [&](ActionType action, float) { raised.insert(action); });
+
+    SwingAwayWithCat();
+    EXPECT_EQ(raised.count(ActionType::CaughtByMountaincat), 1u);
+    Game().RunSeconds(2);
+    Climber().m_RigidBody->SetVelocity({35, 0});
+    RunUntil([] { return Cat().Behaviour() != HangingOntoSwinger; }, 0.2f);
+    EXPECT_TRUE(raised.contains(ActionType::EscapedFromMountaincat));
+    Game().RunSeconds(1);
+
+    DropClimber(Named<Goat>("Goat").GetNode().Position2D() + Vec2(-3.5f, 5));
+    RunUntil([&] { return raised.contains(ActionType::KickedByGoat); }, 2);
+    EXPECT_FALSE(raised.contains(ActionType::GoatBeenKicked));  // that is for a goat that a goat kicks
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Every hazard against the real climber, in the scene HazardYard.
+#include <set>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -8,6 +10,7 @@
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
+#include "game/missions/ActionType.h"
 #include "game/world/hazards/Avalanche.h"
 #include "game/world/hazards/CollapsingPanel.h"
 #include "game/world/hazards/DisasterManager.h"
@@ -348,6 +351,36 @@ TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
     EXPECT_LE(countNodes(), nodesAfterOne);
     EXPECT_FALSE(Hazard<Avalanche>("Avalanche").m_AvalancheActive);
     EXPECT_TRUE(Do("climb")["finished"].AsBool());
+}
+
+TEST_F(HazardTest, EachHazardTellsTheMissionsWhatHappened) {
+    std::multiset<ActionType> raised;
+    GlobalEvents::OnActionEvent.Subscribe(&Game(), [&](ActionType action, float) { raised.insert(action); });
+    using enum ActionType;
+
+    PutClimberAt({22, 28});
+    Hook({22, 36});
+    EXPECT_EQ(raised.count(GrabCollapsingSnow), 1u);
+    EXPECT_EQ(raised.count(GrabCollapsingSnowSequent), 1u);
+    Game().RunSeconds(2.5f);
+    Hook({22, 36});  // the same panel, gone: nothing more from it this life
+    EXPECT_EQ(raised.count(GrabCollapsingSnow), 1u);
+
+    PutClimberAt({40, 30});
+    Hook({50, 40});
+    EXPECT_EQ(raised.count(GrabRock), 1u);
+    Game().TapWorld({38, kBand});
+    Game().RunSeconds(2);
+
+    Hazard<Avalanche>("Avalanche").PerformTriggeredAction();
+    std::ignore = Game().RunUntil([&] { return raised.contains(SurviveAvalanches); }, 12);
+    EXPECT_TRUE(raised.contains(SurviveAvalanches));
+
+    PutClimberAt({-110, 22});
+    Hook({-96, 25});
+    RunUntil([&] { return raised.contains(TouchWaterfall); }, 2);
+    EXPECT_GE(raised.count(ShootGrapple), 4u);
+    EXPECT_GE(raised.count(TouchSnow), 1u);
 }
 
 }  // namespace

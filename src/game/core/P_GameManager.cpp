@@ -617,9 +617,8 @@ void P_GameManager::CheckLoadedData() const {
                   EnumName(zone->m_Status));
 
     if (!m_GameData->m_MissionData) return Log::Info("<color=red>m_GameData.m_MissionData is Null</color>");
-    // TODO: the mission's current value, once a held mission has one.
     for (const auto& mission : m_GameData->m_MissionData->m_ChallengeMission)
-        Log::Info("-- Mission Item: [{0}],   value: [{1}]", mission->id, 0);
+        Log::Info("-- Mission Item: [{0}],   value: [{1}]", mission->id, mission->currentValue);
 }
 
 void P_GameManager::DeleteSaveFile() {

@@ -194,7 +194,7 @@ void DebugMenu::DeleteTuturial() {
 }
 
 void DebugMenu::FillOneMission() {
-    if (P_MissionManager::Instance) P_MissionManager::Instance->FillOneMissionItem(-1);
+    if (P_MissionManager::instance) P_MissionManager::instance->FillOneMissionItem(-1);
 }
 
 void DebugMenu::ReloadMenu() {

@@ -18,6 +18,17 @@ MissionData::MissionList MissionData::MissionItemListFromString(std::string_view
     return missions;
 }
 
+int MissionData::GetChallengeIndex(std::string_view id) const {
+    const auto found = std::ranges::find_if(m_ChallengeMission, [&](const auto& mission) { return mission->id == id; });
+    return found == m_ChallengeMission.end() ? -1 : static_cast<int>(found - m_ChallengeMission.begin());
+}
+
+bool MissionData::ExchangeMissionsOrder(int a, int b) {
+    const int count = static_cast<int>(m_ChallengeMission.size());
+    if (a >= 0 && b >= 0 && a < count && b < count) std::swap(m_ChallengeMission[a], m_ChallengeMission[b]);
+    return false;
+}
+
 std::string MissionData::LastCompleteMissionActionTypesToString() const {
     std::vector<std::string> entries;
     for (const ActionType action : m_LastCompleteActionTypes)

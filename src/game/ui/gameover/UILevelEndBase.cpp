@@ -8,7 +8,6 @@
 #include "game/core/save/GameData.h"
 #include "game/core/util/NodeUtil.h"
 #include "game/missions/P_MissionManager.h"
-#include "game/missions/UserMissionItem.h"
 #include "game/missions/views/UIMissionListView.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/ui/framework/UIRoot.h"
@@ -84,11 +83,8 @@ bool UILevelEndBase::CreateMissionList(Ref<Node> rowTemplate) {
 }
 
 void UILevelEndBase::InitMissionList() {
-    for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions()) {
-        if (mission->Status() != MissionStatus::Completed) continue;
-        m_totalMissionRewards += mission->rewardCoins;
-        mission->BalanceValue();
-    }
+    // The coins go into the balance with the rest of the climb's at the end of the reward sequence.
+    m_totalMissionRewards += P_MissionManager::PayCompletedMissions(false);
 }
 
 Ref<UIBanner> UILevelEndBase::AddBanner(Ref<Node> bannerTemplate, std::function<void()> onClicked) {

@@ -1,0 +1,323 @@
+// The missions, from the map through an endless climb to the end screen, and their refills.
+
+#include <ranges>
+#include <set>
+
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Localization.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/text/Text.h"
+#include "game/climber/PlayerController.h"
+#include "game/core/CauseOfDeath.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/GameData.h"
+#include "game/core/save/LevelData.h"
+#include "game/liveops/timers/P_TimerManager.h"
+#include "game/missions/MissionData.h"
+#include "game/missions/P_MissionManager.h"
+#include "game/missions/UserMissionItem.h"
+#include "game/missions/views/LevelObjective.h"
+#include "game/missions/views/MissionHud.h"
+#include "game/missions/views/UIMissionCounter.h"
+#include "game/missions/views/UIMissionInfo.h"
+#include "game/missions/views/UIMissionItem.h"
+#include "game/missions/views/UIMissionListView.h"
+#include "game/missions/views/UIMissionListViewItem.h"
+#include "game/missions/views/UIMissionToast.h"
+#include "game/progression/map/MapZoneManager.h"
+#include "game/progression/zones/ZoneData.h"
+#include "game/ui/framework/UIRoot.h"
+#include "game/ui/framework/UISceneMenu.h"
+#include "game/ui/gameover/UIGameOver.h"
+#include "game/ui/level/FailMenu.h"
+#include "game/world/pickups/InGamePickup.h"
+#include "game/world/pickups/PickupManager.h"
+#include "play/PlayTest.h"
+#include "playtest/Controls.h"
+#include "publisher/StandIn.h"
+#include "support/SceneTest.h"
+
+namespace torvane {
+namespace {
+
+constexpr auto kEndless = "100209";
+constexpr auto kTimedRefillLevel = "100203";
+constexpr int kRefillSeconds = 7200;
+
+class MissionTest : public PlayTest {
+public:
+    static MissionData& Missions() { return *Global::GameData()->m_MissionData; }
+    static int Coins() { return Global::GameData()->m_NumCredits; }
+
+    static std::vector<std::string> HeldIds() {
+        std::vector<std::string> ids;
+        for (const auto& mission : Missions().m_ChallengeMission) ids.push_back(mission->id);
+        return ids;
+    }
+
+    static UserMissionItem& Held(std::string_view id) {
+        const auto found = std::ranges::find(Missions().m_ChallengeMission, id, &UserMissionItem::id);
+        if (found == Missions().m_ChallengeMission.end()) throw std::runtime_error("not held: " + std::string(id));
+        return **found;
+    }
+
+    template <class Screen>
+    static bool IsShown() {
+        const Ref<Screen> screen = UIRoot::FindInChild<Screen>();
+        return screen && screen->m_GroupActive;
+    }
+
+    /// Checks that every text fits in both languages, and leaves pictures in build/shots.
+    void Look(std::string_view name) {
+        std::filesystem::create_directories(BuildFolder() / "shots");
+        for (const Language& language : Localization::kLanguages | std::views::reverse) {
+            Localization::SetLanguage(language.code);
+            GlobalEvents::OnLanguageChange.Raise(std::string(language.code));
+            Game().RunFrames(2);
+            for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+            for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
+                EXPECT_FALSE(text->GetText().starts_with("Mission_Desc_")) << text->DebugName();
+                EXPECT_FALSE(Contains(text->GetText(), "Unknown")) << text->DebugName();
+            }
+            Game().Shot(BuildFolder() / fmt::format("shots/missions-{}-{}.png", name, language.code));
+        }
+    }
+
+    /// A death, and past whatever comes between it and the end screen.
+    void EndTheClimb() {
+        LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);
+        Game().RunSeconds(2.5f);
+        if (IsShown<FailMenu>()) {
+            Game().ClickWhenReady("Decline");
+            Game().RunSeconds(1);
+        }
+        if (!IsShown<UIGameOver>()) GlobalEvents::OnGetGadgetComplete.Raise();  // in place of the chest's screen
+        RunUntil([] { return IsShown<UIGameOver>(); });
+    }
+
+    void BackToMap() {
+        RunUntil([] { return Controls::CanPress("Map") || Controls::CanPress("UIMessageBox/Dialog/Close"); }, 20);
+        if (Controls::CanPress("UIMessageBox/Dialog/Close")) Game().Click("UIMessageBox/Dialog/Close");  // the new best
+        Game().ClickWhenReady("Map", 20);
+        RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); }, 20);
+        Game().RunSeconds(1);
+    }
+
+    /// As if the player had come as far as the endless mountain of the second peak.
+    void ShowEndlessOnMap() {
+        GameData& game = *Global::GameData();
+        game.GetZoneData("1002")->m_Status = ZoneStatus::Playable;
+        game.GetLevelData(kEndless)->m_Status = LevelStatus::Playable;
+        MapZoneManager::instance()->OpenZone("1002", kEndless);
+        Game().RunSeconds(1.5f);
+        MapZoneManager::instance()->SelectLevel(kEndless);
+        Game().RunSeconds(1.5f);
+    }
+};
+
+using SlowMissionTest = MissionTest;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+TEST_F(SlowMissionTest, AnEndlessClimbCountsShowsCompletesAndPaysItsMissionsOnce) {
+    EnterLevel(kEndless);
+    ASSERT_THAT(HeldIds(), ElementsAre("100001", "100002", "100003"));  // the tutorial missions come first
+    EXPECT_EQ(UIRoot::FindInChild<MissionHud>()->Items().size(), 3u);
+
+    std::set<ActionType> raised;
+    GlobalEvents::OnActionEvent.Subscribe(LevelManager::instance.Get(),
+                                          [&](ActionType action, float) { raised.insert(action); });
+    const Value climb = Do("climb 60");
+    for (const ActionType action :
+         {ActionType::ShootGrapple, ActionType::TouchSnow, ActionType::Time, ActionType::EndlessClimbUp})
+        EXPECT_TRUE(raised.contains(action)) << EnumName(action);
+    ASSERT_TRUE(climb["finished"].AsBool());
+    EXPECT_EQ(Held("100002").Status(), MissionStatus::Completed);
+    EXPECT_GE(Held("100001").DisplayValue(), 2);
+    EXPECT_LE(Held("100001").DisplayValue(), climb["taps"].AsFloat());
+    Game().RunSeconds(0.5f);
+    const Ref<MissionHud> hud = UIRoot::FindInChild<MissionHud>();
+    EXPECT_TRUE(std::ranges::any_of(hud->Items(), [](const auto& row) { return row->m_GroupActive; }));
+    EXPECT_TRUE(std::ranges::any_of(hud->Counters(), [](const auto& counter) { return counter->m_GroupActive; }));
+    Look("hud");
+
+    const int before = Coins();
+    EndTheClimb();
+    Game().RunSeconds(2.2f);
+    Look("end");
+    EXPECT_FALSE(UIRoot::FindInChild<UIMissionListView>()->Items().empty());
+    EXPECT_EQ(Held("100002").Status(), MissionStatus::Balanced);
+    Game().RunSeconds(5);
+    Look("end-later");
+    const int paid = Coins() - before;
+    EXPECT_GE(paid, 30);  // the mission's, and whatever the pickups brought
+
+    BackToMap();
+    EXPECT_EQ(Coins(), before + paid);
+    EXPECT_THAT(HeldIds(), SizeIs(3));  // refilled at once, before the timed refills start
+    EXPECT_EQ(std::ranges::count(HeldIds(), "100002"), 0);
+    EXPECT_EQ(Held("100001").DisplayValue(), Held("100001").currentValue);  // the climb's progress was kept
+    ShowEndlessOnMap();
+    Game().RunSeconds(1.5f);
+    const Ref<UIMissionInfo> panel = UIRoot::FindInChild<UIMissionInfo>();
+    ASSERT_TRUE(panel && panel->m_GroupActive);
+    EXPECT_THAT(panel->Rows(), SizeIs(3));
+    Look("map");
+}
+
+TEST_F(SlowMissionTest, EmptySlotsRefillByTimerAcrossARelaunchAndByAdvert) {
+    InEarlierLaunch([this] {
+        EnterMap();
+        Global::GameData()->GetLevelData(kTimedRefillLevel)->m_Status = LevelStatus::Completed;
+        for (const std::string& id : {"100001", "100002"}) Held(id).SetValueCompleted();
+        P_MissionManager::RefreshList();
+        EXPECT_THAT(HeldIds(), ElementsAre("100003"));
+        EXPECT_TRUE(P_TimerManager::IsTimerRunning(TimerType::MissionRefill));
+        P_GameManager::instance->SaveAllDataRequest();
+        Game().RunSeconds(1);
+    });
+
+    // Two refills' worth later, with two slots empty: both fill on the way in.
+    m_Options.now = m_Options.now->AddSeconds(2 * kRefillSeconds + 60);
+    EnterMap();
+    Game().RunSeconds(1);
+    EXPECT_THAT(HeldIds(), SizeIs(3));
+    EXPECT_EQ(HeldIds().front(), "100003");
+
+    // With every slot empty, an advert brings one at once.
+    for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions())
+        mission->SetValueCompleted();
+    P_MissionManager::RefreshList();
+    ASSERT_THAT(HeldIds(), SizeIs(0));
+    Game().Publisher().Config().adverts = AdvertMode::Watch;
+    ShowEndlessOnMap();
+    Game().RunSeconds(1.5f);
+    Look("map-offer");
+    Game().ClickWhenReady("Offers/Reload");
+    RunUntil([] { return HeldIds().size() == 1; });
+    EXPECT_TRUE(P_TimerManager::IsTimerRunning(TimerType::MissionReload));
+}
+
+TEST_F(MissionTest, AMalformedSavedMissionIsDroppedAndTheOthersKept) {
+    InEarlierLaunch([this] {
+        EnterMap();
+        P_GameManager::instance->SaveAllDataRequest();
+        Game().RunSeconds(1);
+    });
+    // The held missions as a later release might find them: one the table has lost, one broken, one with no target.
+    const std::filesystem::path file = m_DataFolder.Path() / "SaveData.dat";
+    std::string saved = *DecodeBase64(*Files::Read(file));
+    const std::string key = R"("m_ChallengeMission":")";
+    const size_t from = saved.find(key) + key.size();
+    saved.replace(from, saved.find('"', from) - from, "100001,0,1,4,15,0|retired,0,1,0,5,0|,,,|200001,0,2,?,0,0");
+    ASSERT_FALSE(Files::Write(file, EncodeBase64(saved)));
+
+    EnterMap();
+    ASSERT_THAT(HeldIds(), SizeIs(3));
+    EXPECT_EQ(HeldIds()[0], "100001");
+    EXPECT_EQ(HeldIds()[1], "200001");
+    EXPECT_EQ(Held("100001").currentValue, 4);
+    EXPECT_EQ(Held("200001").currentValue, 0);
+    EXPECT_EQ(Held("200001").targetValue, 120);  // the Medium target of its row, for one saved without
+}
+
+TEST_F(MissionTest, AfterADeathInANormalLevelTheHooksReportAgainFromTheNextLife) {
+    EnterLevel("100101");
+    Do("climb 10");
+    std::vector<ActionType> raised;
+    GlobalEvents::OnActionEvent.Subscribe(LevelManager::instance.Get(),
+                                          [&](ActionType action, float) { raised.push_back(action); });
+    LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);
+    P_MissionManager::OnEventKickedByGoat();
+    EXPECT_TRUE(raised.empty());  // nothing from the dead
+
+    LevelManager::instance->ReStartLevel();
+    Game().RunSeconds(1);
+    P_MissionManager::OnEventKickedByGoat();
+    EXPECT_THAT(raised, testing::Contains(ActionType::KickedByGoat));
+}
+
+TEST_F(MissionTest, TheSingleMissionCardShowsAMissionOrTheWaitForOne) {
+    EnterMap();
+    const Ref<UIMissionItem> card =
+        Instantiate(LoadTemplate<UIMissionItem>("UI/Missions/MissionItem"), UIRoot::CurrentSceneMenu()->GetNode());
+    card->GetNode().SetActive(true);
+    const Ref<UserMissionItem> mission = P_MissionManager::GetCurrentChallengeMissions().front();
+    card->Init(mission);
+    Game().RunFrames(2);
+    EXPECT_EQ(card->GetNode().Name(), "mission_" + mission->id);
+    EXPECT_EQ(card->State(), UIMissionItem::UIState::Info);
+    EXPECT_FALSE(card->CheckMarkVisible());
+    EXPECT_TRUE(card->FreshButtonVisible());  // adverts are there, and no swap has been made yet
+
+    mission->SetValueCompleted();
+    card->UpdateState();
+    EXPECT_TRUE(card->CheckMarkVisible());
+    EXPECT_FALSE(card->SkipButtonVisible());
+
+    card->Init(nullptr);
+    EXPECT_EQ(card->GetNode().Name(), "mission_cd");
+    EXPECT_EQ(card->State(), UIMissionItem::UIState::Cooldown);
+    card->SetCDInfo("01:59");
+    card->SetState(UIMissionItem::UIState::Info);
+    card->SetCDInfo("01:58");
+    EXPECT_EQ(card->State(), UIMissionItem::UIState::Cooldown);
+}
+
+TEST_F(MissionTest, APickupOnTheEndlessMountainShowsItsCoinsOverItAndAddsThemToTheClimb) {
+    EnterLevel(kEndless);
+    Do("climb 20");
+    std::vector<Ref<InGamePickup>> pickups = Scenes::FindComponents<InGamePickup>();
+    ASSERT_FALSE(pickups.empty());
+    const Vec3 climber = LevelManager::instance->m_Player->GetNode().Position();
+    const Ref<InGamePickup> pickup = *std::ranges::min_element(
+        pickups, {}, [&](const Ref<InGamePickup>& each) { return Distance(each->GetNode().Position(), climber); });
+    pickup->vo.itemType = CollectItemType::Medium;
+    pickup->GetNode().SetPosition(climber + Vec3(4, 5, 0));  // where it can be seen
+    const int before = PickupManager::instance->m_NumCoin;
+    GlobalEvents::OnPickupCollected.Raise(pickup);
+    Game().RunSeconds(0.7f);
+    const Ref<MissionHud> hud = UIRoot::FindInChild<MissionHud>();
+    ASSERT_THAT(hud->FloatingCounters(), SizeIs(1));
+    const int coins = PickupManager::instance->m_NumCoin - before;
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(hud->FloatingCounters().front()->Text(), "+" + std::to_string(coins));
+    Look("pickup");
+
+    pickup->vo.itemType = CollectItemType::Clue;  // worth nothing here, and shows nothing
+    GlobalEvents::OnPickupCollected.Raise(pickup);
+    Game().RunSeconds(4.5f);
+    EXPECT_THAT(hud->FloatingCounters(), SizeIs(0));
+    EXPECT_EQ(PickupManager::instance->m_NumCoin - before, coins);
+}
+
+TEST_F(MissionTest, TheToastShowsQueuedNoticesOneAtATimeAndClearsAtALifeStart) {
+    EnterLevel(kEndless);
+    const Ref<LevelObjective> objective = UIRoot::FindInChild<LevelObjective>();
+    EXPECT_TRUE(objective->m_GroupActive);  // on the way in from the map, with no best height yet
+    EXPECT_EQ(LevelObjective::ObjectiveText(0), Localization::Translate("LevelIntro_ObjectiveEndlessMode"));
+    Look("objective");
+    Do("climb 10");
+    Game().RunSeconds(1.6f);
+    EXPECT_FALSE(objective->m_GroupActive);  // gone with the climb
+    const Ref<UIMissionToast> toast = UIMissionToast::Instance();
+    ASSERT_TRUE(toast);
+    for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions())
+        toast->Enqueue(MissioinInfoData::GetInfoData(*mission));
+    GlobalEvents::OnMissionUpdate.Raise("100001", 1);
+    Game().RunSeconds(1.2f);
+    EXPECT_TRUE(toast->IsOnInfoDisplay());
+    EXPECT_EQ(toast->Data().m_id, "100001");
+    Look("toast");
+    Game().RunSeconds(1.5f);
+    EXPECT_EQ(toast->Data().m_id, "100002");
+    GlobalEvents::OnPlayerStartingLevel.Raise();
+    EXPECT_FALSE(toast->IsOnInfoDisplay());
+}
+
+}  // namespace
+}  // namespace torvane
