@@ -1,0 +1,188 @@
+#include "engine/physics/RigidBody2D.h"
+#include "game/climber/PlayerController.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/LevelData.h"
+#include "game/endless/EndlessEndMarker.h"
+#include "game/endless/EndlessLevelSettings.h"
+#include "game/endless/EndlessModeManager.h"
+#include "game/endless/EndlessSpawnerManager.h"
+#include "game/world/pickups/PickupEndless.h"
+#include "play/PlayTest.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
+
+namespace torvane {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kLevel[] = "100209";
+
+/// Every sub-level of the endless mountains, easy to hard.
+constexpr const char* kSubLevels[]{
+    "EL_Meadow", "EL_Switchback", "EL_TwinFields", "EL_Pasture",  "EL_LongRamp", "EL_Terraces",
+    "EL_Saddle", "EL_Spring",     "EL_Gate",       "EL_Pillar",   "EL_Crusts",   "EL_Eaves",
+    "EL_Quarry", "EL_Cascades",   "EL_Traverse",   "EL_Lair",     "EL_Chimney",  "EL_SteppingStones",
+    "EL_Fangs",  "EL_Glaze",      "EL_Slalom",     "EL_Rockfall", "EL_Ribbon",   "EL_Gauntlet",
+};
+
+class EndlessTest : public PlayTest {
+protected:
+    static EndlessModeManager& Manager() { return *EndlessModeManager::instance; }
+    static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
+
+    /// Asks for an endless level as the map does. What it is made of may be changed before its first sub-levels are
+    /// drawn, which is a frame or more after the level's objects exist.
+    void EnterEndless(const std::string& levelId, const std::function<void(EndlessLevelSettings&)>& arrange = {}) {
+        EnterMap();
+        const EndlessModeManager* before = EndlessModeManager::instance.Get();
+        Route::RequestLevel(Game(), levelId);
+        RunUntil([&] { return EndlessModeManager::instance && EndlessModeManager::instance.Get() != before; });
+        const Ref<EndlessLevelSettings> settings = Scenes::FindComponent<EndlessLevelSettings>();
+        if (arrange) arrange(*settings);
+        Route::ToFirstShot(Game());
+    }
+
+    /// Makes one sub-level all the mountain there is.
+    static void OnlyThat(EndlessLevelSettings& settings, const std::string& sceneName) {
+        std::vector<std::string> all;
+        for (EndlessLevelSet& set : settings.GetEndlessLevelDifficultySets()) {
+            all.insert(all.end(), set.m_LevelNames.begin(), set.m_LevelNames.end());
+            set.m_LevelNames = {sceneName};
+        }
+        EXPECT_THAT(all, Contains(sceneName)) << "the endless levels use it";
+    }
+
+    static Node& Holder(const EndlessSceneNode& subLevel) {
+        return *Scenes::FindNode("EndlessSubLevels/" + subLevel.sceneName);
+    }
+
+    static float TopOf(const EndlessSceneNode& subLevel) {
+        return Holder(subLevel)
+            .GetComponentInChildren<EndlessEndMarker>(Search::IncludeInactive)
+            ->GetNode()
+            .Position()
+            .y;
+    }
+
+    /// The errors logged since last asked.
+    std::vector<std::string> Errors() {
+        std::vector<std::string> lines;
+        for (const LogLine& line : Game().TakeLog()) {
+            if (line.level == LogLevel::Error) lines.push_back(line.text);
+        }
+        return lines;
+    }
+};
+
+class SlowEndlessSubLevelTest : public EndlessTest,
+                                public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(SlowEndlessSubLevelTest, TheBotClimbsItToItsTop) {
+    const auto [sceneName, mirrored] = GetParam();
+    EnterEndless(kLevel, [&](EndlessLevelSettings& settings) { OnlyThat(settings, sceneName); });
+    ASSERT_EQ(Manager().SubLevelsInUse().size(), 1u);
+    const EndlessSceneNode subLevel = Manager().SubLevelsInUse().front();
+    // As the mountain mirrors a sub-level, about its foot.
+    if (mirrored) {
+        for (Node& root : Holder(subLevel).EachChild()) root.SetLocalScale(root.LocalScale() * Vec3(-1, 1, 1));
+    }
+    Game().RunFrames(2);
+    Game().Shot(ShotFile(fmt::format("endless-{}{}", sceneName, mirrored ? "-mirrored" : "")));
+
+    // Nothing lies above it, so the climb ends just under its top, where the marker's line is 6 high. The last
+    // metres may leave the bot stuck, as long as it has touched the line.
+    const float top = TopOf(subLevel) - Climber().GetNode().Position().y;
+    const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(std::floor(top) - 4);
+    ASSERT_TRUE(climb.finished) << climb.cause << " at " << climb.height << " of " << top;
+    if (Manager().SceneIndex() == 0) ClimbBot(Game()).ClimbToHeight(top);
+    EXPECT_EQ(Manager().SceneIndex(), 1) << "its end marker saw the climber pass";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessSubLevelTest,
+                         testing::Combine(testing::ValuesIn(kSubLevels), testing::Bool()), [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param),
+                                                std::get<1>(info.param) ? "_Mirrored" : "");
+                         });
+
+class SlowEndlessZoneTest : public EndlessTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SlowEndlessZoneTest, TheBotPassesAThousandMetresWithSpawnsTheBestLineAndTheRecordNotice) {
+    std::vector<int> beaten;
+    EndlessModeManager::OnBeatPreviousHeight.Subscribe(&Game(), [&](int best) { beaten.push_back(best); });
+    int pickups = 0;
+    EndlessSpawnerManager::OnFinishedSpawningRegisteredSpawners.Subscribe(&Game(), [&] {
+        pickups = std::max(pickups, static_cast<int>(Scenes::FindComponents<PickupEndless>().size()));
+    });
+
+    EnterMap();
+    P_GameManager::GetLevelData(GetParam())->m_BestClimbMeters = 120;
+    EnterEndless(GetParam());
+    const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(1000);
+    ASSERT_TRUE(climb.finished) << climb.cause << " at " << climb.height << " m";
+    Game().Shot(ShotFile(fmt::format("endless-{}-1000m", GetParam())));
+
+    EXPECT_GE(Manager().SceneIndex(), 6);
+    EXPECT_GT(pickups, 0);
+    EXPECT_THAT(beaten, testing::ElementsAre(120));
+    const float startY = Climber().m_RigidBody->Position().y - Manager().m_CurrentHeight;
+    EXPECT_NEAR(Manager().m_BestLine->Position().y, startY + 120, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryZone, SlowEndlessZoneTest, testing::Values("100209", "100309", "100409", "100509"));
+
+TEST_F(EndlessTest, AMissingOrEmptySubLevelOrSetIsLoggedAndTheClimbGoesOn) {
+    EnterEndless(kLevel, [](EndlessLevelSettings& settings) {
+        const std::span<EndlessLevelSet> sets = settings.GetEndlessLevelDifficultySets();
+        sets[0].m_LevelNames = {"EL_Nowhere", "EL_Empty", "EL_Meadow", "EL_Spring", "EL_Saddle"};
+        sets[1].m_LevelNames.clear();
+    });
+    // The names were checked before they were changed, so the missing one fails only when it is loaded.
+    const std::vector<std::string> errors = Errors();
+    EXPECT_THAT(errors, Contains(HasSubstr("Scene load failed. Does scene exist? SceneName: EL_Nowhere")));
+    EXPECT_THAT(errors, Contains(HasSubstr("Couldn't find a new anchor")));
+    EXPECT_THAT(errors, Contains(HasSubstr("has no free sub-level")));
+
+    const std::span<const EndlessSceneNode> inUse = Manager().SubLevelsInUse();
+    ASSERT_GE(inUse.size(), 3u);
+    for (size_t i = 0; i < inUse.size(); ++i) {
+        EXPECT_NE(inUse[i].sceneName, "EL_Empty");
+        if (i > 0) EXPECT_GT(inUse[i].anchor.y, inUse[i - 1].anchor.y + 20) << inUse[i].sceneName;
+    }
+
+    const float height = TopOf(inUse.front()) - Climber().GetNode().Position().y + 3;
+    const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(height);
+    ASSERT_TRUE(climb.finished) << climb.cause;
+    EXPECT_GE(Manager().SceneIndex(), 1);
+}
+
+TEST_F(EndlessTest, MarkersPassedTogetherMoveTheWindowOnceEachAndARecoveryNeverGoesBelowTheStart) {
+    EnterEndless(kLevel);
+    LevelManager::instance->m_RecoveryUsedLastTimePlayerReset = true;
+    GlobalEvents::OnPlayerStartingLevel.Raise();
+    EXPECT_EQ(Manager().SceneIndex(), 0);
+    LevelManager::instance->m_RecoveryUsedLastTimePlayerReset = false;
+
+    for (int index = 1; index <= 4; ++index) GlobalEvents::OnEndlessSubLevelEnd.Raise(index);
+    Game().RunSeconds(8);
+    EXPECT_EQ(Manager().SceneIndex(), 4);
+
+    std::set<int> indices;
+    std::set<std::string> names;
+    for (const EndlessSceneNode& subLevel : Manager().SubLevelsInUse()) {
+        indices.insert(subLevel.index);
+        names.insert(subLevel.sceneName);
+        EXPECT_GT(subLevel.index, Manager().SceneIndex() - 2) << subLevel.sceneName << " stayed behind";
+        EXPECT_TRUE(Holder(subLevel).IsActive()) << subLevel.sceneName;
+    }
+    EXPECT_EQ(indices.size(), Manager().SubLevelsInUse().size());
+    EXPECT_EQ(names.size(), Manager().SubLevelsInUse().size());
+    EXPECT_GE(*indices.rbegin(), Manager().SceneIndex() + 2) << "two ahead of the climber";
+}
+
+}  // namespace
+}  // namespace torvane
