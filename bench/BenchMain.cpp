@@ -151,9 +151,12 @@ private:
         Route::ToLevel(m_Game, level);
         double slowestPlacingFrame = 0;
         bool placing = false;
+        // A frame counts if a placing was under way at its start or at its end, which takes in the frame that
+        // begins one. The flag is read after the frame's time is taken, so that reading it costs nothing.
         const FrameSystem afterFrame(FramePhase::Draw, [&] {
-            if (placing) slowestPlacingFrame = std::max(slowestPlacingFrame, Now() - m_FrameStart);
-            placing = IsPlacingSubLevel();  // read after the frame, so that it is not counted in the next one
+            const double seconds = Now() - m_FrameStart;
+            const bool wasPlacing = std::exchange(placing, IsPlacingSubLevel());
+            if (wasPlacing || placing) slowestPlacingFrame = std::max(slowestPlacingFrame, seconds);
         });
 
         Value::List rows;
@@ -162,13 +165,17 @@ private:
                 const ClimbBot::Result result = ClimbBot(m_Game).ClimbToHeight(kilometre * kMetresInAKilometre);
                 if (!result.finished) throw PlaytestError("the bot stopped at {} m: {}", result.height, result.cause);
             });
+            // One frame drawn, to see whether what is drawn grows too.
+            const Tally drawn = Time(/*drawn=*/true, [&] { m_Game.RunFrames(); });
             Value row = Value::Map{};
             row.Set("km", kilometre);
-            // Two places, since a tenth of a millisecond is too coarse for a tenth of the cost.
-            row.Set("frameMs", std::round(tally.frameSeconds / tally.frames * 1000 * 100) / 100);
+            // In microseconds, since a tenth of a millisecond is too coarse for a tenth of the cost.
+            row.Set("frameUs", Rounded(tally.frameSeconds / tally.frames * 1e6));
             row.Set("slowestFrameMs", Rounded(tally.slowestFrameSeconds * 1000));
             row.Set("memoryMb", Rounded(ResidentMegabytes()));
             row.Set("liveNodes", LiveNodes());
+            row.Set("drawCalls", drawn.drawCalls);
+            row.Set("triangles", drawn.triangles);
             rows.push_back(std::move(row));
         }
         m_Figures.Set("kilometres", rows);
@@ -178,7 +185,7 @@ private:
         const Value& second = rows[1];
         const Value& last = rows.back();
         m_Figures.Set("lastOverSecondKmFramePercent",
-                      PercentChange(second["frameMs"].AsFloat(), last["frameMs"].AsFloat()));
+                      PercentChange(second["frameUs"].AsFloat(), last["frameUs"].AsFloat()));
         m_Figures.Set("memoryGrowthPercent", PercentChange(second["memoryMb"].AsFloat(), last["memoryMb"].AsFloat()));
         m_Figures.Set("liveNodesGrowthPercent", PercentChange(second["liveNodes"].AsInt(), last["liveNodes"].AsInt()));
     }

@@ -1,3 +1,4 @@
+#include "engine/base/Json.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/GlobalEvents.h"
@@ -134,6 +135,23 @@ TEST_P(SlowEndlessZoneTest, TheBotPassesAThousandMetresWithSpawnsTheBestLineAndT
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryZone, SlowEndlessZoneTest, testing::Values("100209", "100309", "100409", "100509"));
+
+TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {
+    constexpr int kClimbed = 150;
+    const auto best = [] { return P_GameManager::GetLevelData(kLevel)->m_BestClimbMeters; };
+    InEarlierLaunch([&] {
+        EnterEndless(kLevel);
+        ASSERT_TRUE(ClimbBot(Game()).ClimbToHeight(kClimbed).finished);
+        Climber().Kill(CauseOfDeath::DeathZone);
+        // The reward chest that an endless climb ends with is not there yet: this is what it does once opened.
+        Game().RunSeconds(3);
+        GlobalEvents::OnGetGadgetComplete.Raise();
+        Game().ClickWhenReady("Skip");
+        RunUntil([&] { return best() >= kClimbed; });
+    });
+    EnterMap();
+    EXPECT_GE(best(), kClimbed);
+}
 
 TEST_F(EndlessTest, AMissingOrEmptySubLevelOrSetIsLoggedAndTheClimbGoesOn) {
     EnterEndless(kLevel, [](EndlessLevelSettings& settings) {
