@@ -123,6 +123,8 @@ TEST_P(SlowEndlessZoneTest, TheBotPassesAThousandMetresWithSpawnsTheBestLineAndT
     EnterMap();
     P_GameManager::GetLevelData(GetParam())->m_BestClimbMeters = 120;
     EnterEndless(GetParam());
+    // The sub-levels placed at the start, to see that they join without a seam.
+    Do(fmt::format("overview {}", ShotFile(fmt::format("endless-{}-start", GetParam())).string()));
     const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(1000);
     ASSERT_TRUE(climb.finished) << climb.cause << " at " << climb.height << " m";
     Game().Shot(ShotFile(fmt::format("endless-{}-1000m", GetParam())));
