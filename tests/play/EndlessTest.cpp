@@ -9,6 +9,8 @@
 #include "game/endless/EndlessLevelSettings.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/endless/EndlessSpawnerManager.h"
+#include "game/world/animals/Goat.h"
+#include "game/world/animals/MountainCat.h"
 #include "game/world/pickups/PickupEndless.h"
 #include "play/PlayTest.h"
 #include "playtest/Route.h"
@@ -48,12 +50,15 @@ protected:
         Route::ToFirstShot(Game());
     }
 
-    /// Makes one sub-level all the mountain there is.
-    static void OnlyThat(EndlessLevelSettings& settings, const std::string& sceneName) {
+    /// Builds the mountain of that sub-level with one other above it, to climb on to.
+    static void OnlyThatThenAnother(EndlessLevelSettings& settings, const std::string& sceneName) {
+        const std::string next = sceneName == kSubLevels[0] ? kSubLevels[1] : kSubLevels[0];
         std::vector<std::string> all;
         for (EndlessLevelSet& set : settings.GetEndlessLevelDifficultySets()) {
+            const bool isFirst = all.empty();
             all.insert(all.end(), set.m_LevelNames.begin(), set.m_LevelNames.end());
-            set.m_LevelNames = {sceneName};
+            // The first stage deals from the first set, and then, that set being used up, any free name.
+            set.m_LevelNames = {isFirst ? sceneName : next};
         }
         EXPECT_THAT(all, Contains(sceneName)) << "the endless levels use it";
     }
@@ -62,12 +67,8 @@ protected:
         return *Scenes::FindNode("EndlessSubLevels/" + subLevel.sceneName);
     }
 
-    static float TopOf(const EndlessSceneNode& subLevel) {
-        return Holder(subLevel)
-            .GetComponentInChildren<EndlessEndMarker>(Search::IncludeInactive)
-            ->GetNode()
-            .Position()
-            .y;
+    static Vec3 TopOf(const EndlessSceneNode& subLevel) {
+        return Holder(subLevel).GetComponentInChildren<EndlessEndMarker>(Search::IncludeInactive)->GetNode().Position();
     }
 
     /// The errors logged since last asked.
@@ -85,22 +86,24 @@ class SlowEndlessSubLevelTest : public EndlessTest,
 
 TEST_P(SlowEndlessSubLevelTest, TheBotClimbsItToItsTop) {
     const auto [sceneName, mirrored] = GetParam();
-    EnterEndless(kLevel, [&](EndlessLevelSettings& settings) { OnlyThat(settings, sceneName); });
-    ASSERT_EQ(Manager().SubLevelsInUse().size(), 1u);
-    const EndlessSceneNode subLevel = Manager().SubLevelsInUse().front();
-    // As the mountain mirrors a sub-level, about its foot.
+    EnterEndless(kLevel, [&](EndlessLevelSettings& settings) { OnlyThatThenAnother(settings, sceneName); });
+    ASSERT_EQ(Manager().SubLevelsInUse().size(), 2u);
+    const EndlessSceneNode subLevel = Manager().SubLevelsInUse()[0];
+    ASSERT_EQ(subLevel.sceneName, sceneName);
     if (mirrored) {
+        // As the mountain mirrors a sub-level, about its foot; the next one then stands on the mirrored top.
+        const float topX = TopOf(subLevel).x - (*Holder(subLevel).EachChild().begin()).Position().x;
         for (Node& root : Holder(subLevel).EachChild()) root.SetLocalScale(root.LocalScale() * Vec3(-1, 1, 1));
+        for (Node& root : Holder(Manager().SubLevelsInUse()[1]).EachChild())
+            root.SetPosition(root.Position() - Vec3(2 * topX, 0, 0));
     }
     Game().RunFrames(2);
-    Game().Shot(ShotFile(fmt::format("endless-{}{}", sceneName, mirrored ? "-mirrored" : "")));
+    Do(fmt::format("overview {}",
+                   ShotFile(fmt::format("endless-{}{}", sceneName, mirrored ? "-mirrored" : "")).string()));
 
-    // Nothing lies above it, so the climb ends just under its top, where the marker's line is 6 high. The last
-    // metres may leave the bot stuck, as long as it has touched the line.
-    const float top = TopOf(subLevel) - Climber().GetNode().Position().y;
-    const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(std::floor(top) - 4);
-    ASSERT_TRUE(climb.finished) << climb.cause << " at " << climb.height << " of " << top;
-    if (Manager().SceneIndex() == 0) ClimbBot(Game()).ClimbToHeight(top);
+    const float height = TopOf(subLevel).y - Climber().GetNode().Position().y + 8;
+    const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(height);
+    ASSERT_TRUE(climb.finished) << climb.cause << " at " << climb.height << " of " << height;
     EXPECT_EQ(Manager().SceneIndex(), 1) << "its end marker saw the climber pass";
 }
 
@@ -115,9 +118,12 @@ class SlowEndlessZoneTest : public EndlessTest, public testing::WithParamInterfa
 TEST_P(SlowEndlessZoneTest, TheBotPassesAThousandMetresWithSpawnsTheBestLineAndTheRecordNotice) {
     std::vector<int> beaten;
     EndlessModeManager::OnBeatPreviousHeight.Subscribe(&Game(), [&](int best) { beaten.push_back(best); });
-    int pickups = 0;
+    // The most of each that were out at once.
+    size_t pickups = 0, goats = 0, cats = 0;
     EndlessSpawnerManager::OnFinishedSpawningRegisteredSpawners.Subscribe(&Game(), [&] {
-        pickups = std::max(pickups, static_cast<int>(Scenes::FindComponents<PickupEndless>().size()));
+        pickups = std::max(pickups, Scenes::FindComponents<PickupEndless>().size());
+        goats = std::max(goats, Scenes::FindComponents<Goat>().size());
+        cats = std::max(cats, Scenes::FindComponents<MountainCat>().size());
     });
 
     EnterMap();
@@ -130,7 +136,11 @@ TEST_P(SlowEndlessZoneTest, TheBotPassesAThousandMetresWithSpawnsTheBestLineAndT
     Game().Shot(ShotFile(fmt::format("endless-{}-1000m", GetParam())));
 
     EXPECT_GE(Manager().SceneIndex(), 6);
-    EXPECT_GT(pickups, 0);
+    EXPECT_GT(pickups, 0u);
+    EXPECT_GT(goats, 0u);
+    // Only the hazards that the player has met come out: the first endless climb has met no cats.
+    if (GetParam() == std::string("100209")) EXPECT_EQ(cats, 0u);
+    if (GetParam() == std::string("100509")) EXPECT_GT(cats, 0u);
     EXPECT_THAT(beaten, testing::ElementsAre(120));
     const float startY = Climber().m_RigidBody->Position().y - Manager().m_CurrentHeight;
     EXPECT_NEAR(Manager().m_BestLine->Position().y, startY + 120, 1);
@@ -174,7 +184,7 @@ TEST_F(EndlessTest, AMissingOrEmptySubLevelOrSetIsLoggedAndTheClimbGoesOn) {
         if (i > 0) EXPECT_GT(inUse[i].anchor.y, inUse[i - 1].anchor.y + 20) << inUse[i].sceneName;
     }
 
-    const float height = TopOf(inUse.front()) - Climber().GetNode().Position().y + 3;
+    const float height = TopOf(inUse.front()).y - Climber().GetNode().Position().y + 3;
     const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(height);
     ASSERT_TRUE(climb.finished) << climb.cause;
     EXPECT_GE(Manager().SceneIndex(), 1);

@@ -153,6 +153,9 @@ Sequence EndlessModeManager::PrepareScenes() {
     m_CurrentLevelData = P_GameManager::GetLevelData(Util::GetCurrentSceneId());
     co_await NextFrame();
 
+    // The level's row says which hazards are there from the start, and the level manager reads it only once its own
+    // start sequence runs. Without it every hazard that the player has not met elsewhere would stay off.
+    co_await Until([] { return !LevelManager::instance || LevelManager::instance->m_LevelConfig; });
     CheckAllElementsUnlocked();
     if (EndlessSpawnerManager::Instance)
         co_await EndlessSpawnerManager::Instance->CR_FillPools(GetCurrentEndlessBaseConfig());
