@@ -90,7 +90,7 @@ public:
         Route::SkipTutorials();
         Route::ToMap(m_Game);
         DrawFrame();
-        const std::vector<std::string> levels = CampaignLevels();
+        const std::vector<std::string> levels = LevelsOf(LevelType::Normal);
         if (climbedLevel.empty()) climbedLevel = levels.back();
         m_Figures.Set("level", climbedLevel);
 
@@ -104,7 +104,7 @@ public:
     Value RunEndless(std::string climbedLevel, int kilometres) {
         Route::SkipTutorials();
         Route::ToMap(m_Game);
-        if (climbedLevel.empty()) climbedLevel = EndlessLevels().back();
+        if (climbedLevel.empty()) climbedLevel = LevelsOf(LevelType::Endless).back();
         m_Figures.Set("level", climbedLevel);
         MeasureEndless(climbedLevel, kilometres);
         return m_Figures;
@@ -120,19 +120,11 @@ private:
         int triangles = 0;
     };
 
-    static std::vector<std::string> CampaignLevels() {
+    /// The ids of the levels of that type that have a scene, in order.
+    static std::vector<std::string> LevelsOf(LevelType type) {
         std::vector<std::string> ids;
         for (const LevelConfigItem& level : Global::LevelConfig().levels) {
-            if (level.leveltype == LevelType::Normal && !level.scenePath.empty()) ids.push_back(level.id);
-        }
-        std::ranges::sort(ids);
-        return ids;
-    }
-
-    static std::vector<std::string> EndlessLevels() {
-        std::vector<std::string> ids;
-        for (const LevelConfigItem& level : Global::LevelConfig().levels) {
-            if (level.leveltype == LevelType::Endless && !level.scenePath.empty()) ids.push_back(level.id);
+            if (level.leveltype == type && !level.scenePath.empty()) ids.push_back(level.id);
         }
         std::ranges::sort(ids);
         return ids;
