@@ -171,7 +171,8 @@ TEST_F(EndlessTest, AMissingOrEmptySubLevelOrSetIsLoggedAndTheClimbGoesOn) {
         sets[0].m_LevelNames = {"EL_Nowhere", "EL_Empty", "EL_Meadow", "EL_Spring", "EL_Saddle"};
         sets[1].m_LevelNames.clear();
     });
-    // The names were checked before they were changed, so the missing one fails only when it is loaded.
+    // The level wakes in the frame that loads it, so the names were checked before they were changed here: the missing
+    // one fails only when it is loaded.
     const std::vector<std::string> errors = Errors();
     EXPECT_THAT(errors, Contains(HasSubstr("Scene load failed. Does scene exist? SceneName: EL_Nowhere")));
     EXPECT_THAT(errors, Contains(HasSubstr("Couldn't find a new anchor")));
