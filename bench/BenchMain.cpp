@@ -1,18 +1,23 @@
 // Plays the real game and prints what it cost, as one JSON object. Give a level's id to climb that one; otherwise it
-// climbs the last of the campaign.
+// climbs the last of the campaign. With --endless it climbs an endless mountain instead, a kilometre at a time.
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "engine/base/Json.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
+#include "game/endless/EndlessModeManager.h"
 #include "game/world/hazards/CollapsingPanel.h"
 #include "game/world/triggers/Triggerable.h"
+#include "playtest/Inspector.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
 #include "support/TempFolder.h"
@@ -21,6 +26,16 @@ namespace torvane {
 namespace {
 
 constexpr size_t kLevelsBeforeMemoryIsRead = 10;
+constexpr int kMetresInAKilometre = 1000;
+
+constexpr auto kUsage = R"(usage: torvane-bench [LEVEL_ID]
+       torvane-bench --endless [LEVEL_ID] [KILOMETRES]
+
+Plays the real game without a window and prints what it cost as one JSON object.
+  LEVEL_ID     the campaign level to climb (the last one if left out)
+  --endless    climbs an endless level (the last one if left out) for KILOMETRES (10 if left out), and gives each
+               kilometre's frame cost, memory and live nodes, and the slowest frame while a sub-level was placed
+)";
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -28,6 +43,32 @@ double Now() {
 
 double Rounded(double value) {
     return std::round(value * 10) / 10;
+}
+
+/// What the process holds now, unlike the peak that getrusage gives.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const Node& child : node.EachChild()) count += CountNodes(child);
+    return count;
+}
+
+int LiveNodes() {
+    int count = 0;
+    for (const Ref<Scene>& scene : Scenes::All()) {
+        for (const Ref<Node>& root : scene->Roots()) count += CountNodes(*root);
+    }
+    return count;
+}
+
+double PercentChange(double from, double to) {
+    return Rounded((to - from) / from * 100);
 }
 
 void DrawFrame() {
@@ -49,7 +90,7 @@ public:
         Route::SkipTutorials();
         Route::ToMap(m_Game);
         DrawFrame();
-        const std::vector<std::string> levels = CampaignLevels();
+        const std::vector<std::string> levels = LevelsOf(LevelType::Normal);
         if (climbedLevel.empty()) climbedLevel = levels.back();
         m_Figures.Set("level", climbedLevel);
 
@@ -57,6 +98,15 @@ public:
         MeasureSimulation(climbedLevel);
         MeasureDrawing(climbedLevel);
         MeasureBusiestMoment(climbedLevel);
+        return m_Figures;
+    }
+
+    Value RunEndless(std::string climbedLevel, int kilometres) {
+        Route::SkipTutorials();
+        Route::ToMap(m_Game);
+        if (climbedLevel.empty()) climbedLevel = LevelsOf(LevelType::Endless).back();
+        m_Figures.Set("level", climbedLevel);
+        MeasureEndless(climbedLevel, kilometres);
         return m_Figures;
     }
 
@@ -70,13 +120,66 @@ private:
         int triangles = 0;
     };
 
-    static std::vector<std::string> CampaignLevels() {
+    /// The ids of the levels of that type that have a scene, in order.
+    static std::vector<std::string> LevelsOf(LevelType type) {
         std::vector<std::string> ids;
         for (const LevelConfigItem& level : Global::LevelConfig().levels) {
-            if (level.leveltype == LevelType::Normal && !level.scenePath.empty()) ids.push_back(level.id);
+            if (level.leveltype == type && !level.scenePath.empty()) ids.push_back(level.id);
         }
         std::ranges::sort(ids);
         return ids;
+    }
+
+    static bool IsPlacingSubLevel() {
+        for (const Value& manager : Inspector::Get("EndlessModeManager")) {
+            if (manager["m_isLoadingNewStage"].AsBool()) return true;
+        }
+        return false;
+    }
+
+    /// Each kilometre's frames, and what is left in memory at its end. The frames are not drawn, so that drawing
+    /// in software does not hide the rest.
+    void MeasureEndless(const std::string& level, int kilometres) {
+        Route::ToLevel(m_Game, level);
+        double slowestPlacingFrame = 0;
+        bool placing = false;
+        // A frame counts if a placing was under way at its start or at its end, which takes in the frame that
+        // begins one. The flag is read after the frame's time is taken, so that reading it costs nothing.
+        const FrameSystem afterFrame(FramePhase::Draw, [&] {
+            const double seconds = Now() - m_FrameStart;
+            const bool wasPlacing = std::exchange(placing, IsPlacingSubLevel());
+            if (wasPlacing || placing) slowestPlacingFrame = std::max(slowestPlacingFrame, seconds);
+        });
+
+        Value::List rows;
+        for (int kilometre = 1; kilometre <= kilometres; ++kilometre) {
+            const Tally tally = Time(/*drawn=*/false, [&] {
+                const ClimbBot::Result result = ClimbBot(m_Game).ClimbToHeight(kilometre * kMetresInAKilometre);
+                if (!result.finished) throw PlaytestError("the bot stopped at {} m: {}", result.height, result.cause);
+            });
+            // One frame drawn, to see whether what is drawn grows too.
+            const Tally drawn = Time(/*drawn=*/true, [&] { m_Game.RunFrames(); });
+            Value row = Value::Map{};
+            row.Set("km", kilometre);
+            // In microseconds, since a tenth of a millisecond is too coarse for a tenth of the cost.
+            row.Set("frameUs", Rounded(tally.frameSeconds / tally.frames * 1e6));
+            row.Set("slowestFrameMs", Rounded(tally.slowestFrameSeconds * 1000));
+            row.Set("memoryMb", Rounded(ResidentMegabytes()));
+            row.Set("liveNodes", LiveNodes());
+            row.Set("drawCalls", drawn.drawCalls);
+            row.Set("triangles", drawn.triangles);
+            rows.push_back(std::move(row));
+        }
+        m_Figures.Set("kilometres", rows);
+        m_Figures.Set("slowestPlacingFrameMs", Rounded(slowestPlacingFrame * 1000));
+        if (rows.size() < 3) return;
+
+        const Value& second = rows[1];
+        const Value& last = rows.back();
+        m_Figures.Set("lastOverSecondKmFramePercent",
+                      PercentChange(second["frameUs"].AsFloat(), last["frameUs"].AsFloat()));
+        m_Figures.Set("memoryGrowthPercent", PercentChange(second["memoryMb"].AsFloat(), last["memoryMb"].AsFloat()));
+        m_Figures.Set("liveNodesGrowthPercent", PercentChange(second["liveNodes"].AsInt(), last["liveNodes"].AsInt()));
     }
 
     void MeasureLoads(std::span<const std::string> levels) {
@@ -170,9 +273,23 @@ private:
 
 int main(int argc, char** argv) try {
     using namespace torvane;
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (std::ranges::find(words, "--help") != words.end() || std::ranges::find(words, "-h") != words.end()) {
+        fmt::print("{}", kUsage);
+        return EXIT_SUCCESS;
+    }
+    const bool endless = !words.empty() && words.front() == "--endless";
+    if (endless) words.erase(words.begin());
+    const std::string level = words.empty() ? "" : words[0];
+    const std::optional<int> kilometres = words.size() > 1 ? ParseInt(words[1]) : 10;
+    if (words.size() > (endless ? 2 : 1) || !kilometres || *kilometres < 1) {
+        fmt::print(stderr, "{}", kUsage);
+        return EXIT_FAILURE;
+    }
+
     const TempFolder dataFolder;
     Bench bench({.engine = {.dataFolder = dataFolder.Path()}, .now = DateTime::From(2027, 1, 15, 10)});
-    fmt::print("{}\n", ToJson(bench.Run(argc > 1 ? argv[1] : "")));
+    fmt::print("{}\n", ToJson(endless ? bench.RunEndless(level, *kilometres) : bench.Run(level)));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;

@@ -84,6 +84,14 @@ TEST_F(DriverTest, ClicksAControlOnlyIfAFingerCould) {
     EXPECT_EQ(Pixels::Decode(Files::Read(file).value()).value().size, Vec2i(540, 960));
 }
 
+TEST_F(DriverTest, ALevelOfAZoneNotYetOpenedLeadsBackToTheMap) {
+    Do("skip-tutorials");
+    Do("start");
+    Do("level 100201");
+    Do("level 100101");
+    EXPECT_EQ(Do("state")["level"], "100101");
+}
+
 TEST_F(DriverTest, QuittingRunsTheHooksAndTheNextLaunchFindsWhatTheyStored) {
     InEarlierLaunch([&] { AddProbe(); });
     Game();

@@ -4,10 +4,12 @@
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
+#include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/title/TitleScreen.h"
 #include "game/progression/map/MapZoneManager.h"
+#include "game/progression/zones/ZoneData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/dialogs/P_DialogManager.h"
 #include "game/ui/framework/UIRoot.h"
@@ -76,6 +78,11 @@ void RequestLevel(Playtest& game, const std::string& levelId) {
 
     if (const Ref<LevelData> level = P_GameManager::GetLevelData(levelId)) {
         if (!level->IsOpen()) level->m_Status = LevelStatus::Playable;
+        // Its zone too, or the map that the level returns to finds no zone to show.
+        const auto& levels = Global::LevelConfig().levels;
+        const auto config = std::ranges::find(levels, levelId, &LevelConfigItem::id);
+        const Ref<ZoneData> zone = config == levels.end() ? nullptr : Global::GameData()->GetZoneData(config->zoneId);
+        if (zone && !zone->IsUnlock()) zone->m_Status = ZoneStatus::Playable;
         if (!P_GameManager::AreWeInTheMainMenu()) P_GameManager::instance->LoadMainMenu();
         WaitFor(game, "the map", IsMapReady);
         GlobalEvents::OnLoadLevelRequest.Raise(levelId);

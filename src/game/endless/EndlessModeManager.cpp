@@ -153,6 +153,9 @@ Sequence EndlessModeManager::PrepareScenes() {
     m_CurrentLevelData = P_GameManager::GetLevelData(Util::GetCurrentSceneId());
     co_await NextFrame();
 
+    // The level's row says which hazards are there from the start, and the level manager reads it only once its own
+    // start sequence runs. Without it every hazard that the player has not met elsewhere would stay off.
+    co_await Until([] { return !LevelManager::instance || LevelManager::instance->m_LevelConfig; });
     CheckAllElementsUnlocked();
     if (EndlessSpawnerManager::Instance)
         co_await EndlessSpawnerManager::Instance->CR_FillPools(GetCurrentEndlessBaseConfig());
@@ -163,7 +166,7 @@ Sequence EndlessModeManager::PrepareScenes() {
     UpdateBounds();
     Resources::ReleaseUnused();
     m_InitialSubscenesLoaded = true;
-    OnInitialSubscenesFinishedLoading.Raise();
+    SendEventInitialSubscenesFinishedLoading();
 
     while (LevelManager::instance && !IsLevelIn(GameState::LevelStartSequence)) co_await NextFrame();
     co_await CR_SpawnAround();
@@ -221,11 +224,11 @@ Sequence EndlessModeManager::CR_EditorSingleSceneTestModeInitialise() {
         if (scene->Name().starts_with("EL_")) WakeGroups(scene->Roots());
     }
     co_await EndOfFrame();
-    OnSubSceneLoaded.Raise(kSingleSceneName);
+    SendEventSubSceneLoaded(kSingleSceneName);
     co_await EndOfFrame();
     SendEventSubSceneSpawn({.sceneName = kSingleSceneName, .stage = stages.empty() ? nullptr : &stages.back()});
     co_await EndOfFrame();
-    OnInitialSubscenesFinishedLoading.Raise();
+    SendEventInitialSubscenesFinishedLoading();
 }
 
 // Streaming
@@ -249,7 +252,7 @@ Sequence EndlessModeManager::CR_LeaveSubLevelsBehind() {
         if (inUse == m_SubLevelInUse.end() || node.index > m_sceneIndex) continue;
 
         if (node.index > m_sceneIndex - kSubLevelsBehind) {
-            OnSubSceneClean.Raise(node.sceneName);
+            SendEventSubSceneClean(node.sceneName);
         } else {
             m_SubLevelInUse.erase(inUse);
             m_Cache.Release(node.sceneName);
@@ -305,7 +308,7 @@ Sequence EndlessModeManager::LoadAndRespositionScene(std::string sceneName, bool
     if (!instantLoad) co_await CR_WakeOneByOne(hidden, m_UsedLevelList.contains(sceneName));
     co_await NextFrame();
 
-    OnSubSceneLoaded.Raise(sceneName);
+    SendEventSubSceneLoaded(sceneName);
     m_UsedLevelList.insert(sceneName);
     co_await EndOfFrame();
     Log::Info("Placed {} in {:.2f} s", sceneName, Clock::RealTime() - startTime);
@@ -316,7 +319,7 @@ void EndlessModeManager::CountLoad() {
     m_NumSubScenesPlayedThisSession = m_NumSubScenesLoadedThisSession++;
     m_CurrentCollapsingPanelFallRateModifier += m_CollapsingPanelFallRateModifierIncreaseEachSubscene;
     if (m_Picker.UpdateStageProgress(m_NumSubScenesPlayedThisSession))
-        OnMovedToNextStage.Raise(m_Picker.GetNumStagesPlayedUpTo());
+        SendEventMovedToNextStage(m_Picker.GetNumStagesPlayedUpTo());
 }
 
 Vec3 EndlessModeManager::RepositionSceneAndFlipIfNeeded(Node& holder) const {
@@ -384,7 +387,7 @@ void EndlessModeManager::CheckPreviousBest() {
 
     const int best = m_CurrentLevelData->m_BestClimbMeters;
     m_BeatPreviousBestThisAttempt = best > 0 && best < m_MaxHeightReachedThisAttempt;
-    if (m_BeatPreviousBestThisAttempt && static_cast<float>(best) > m_minBestLine) OnBeatPreviousHeight.Raise(best);
+    if (m_BeatPreviousBestThisAttempt && static_cast<float>(best) > m_minBestLine) SendEventBeatPreviousHeight(best);
 }
 
 void EndlessModeManager::HandleEventStartedClimbingMountain() {
@@ -409,7 +412,7 @@ void EndlessModeManager::OnPlayerKilled() const {
 void EndlessModeManager::StoreNewMaxHeightIfBeatBest() {
     if (!m_CurrentLevelData || m_CurrentLevelData->m_BestClimbMeters >= m_MaxHeightReachedThisAttempt) return;
     m_CurrentLevelData->m_BestClimbMeters = m_MaxHeightReachedThisAttempt;
-    OnFinishedLevelBeatingPreviousBestHeight.Raise(m_MaxHeightReachedThisAttempt);
+    SendEventFinishedLevelOnBeatingPreviousHeight(m_MaxHeightReachedThisAttempt);
 }
 
 // Questions

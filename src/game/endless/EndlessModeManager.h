@@ -98,7 +98,15 @@ private:
     void CountLoad();
     /// Gives the new top of the mountain.
     Vec3 RepositionSceneAndFlipIfNeeded(Node& holder) const;
+    static void SendEventInitialSubscenesFinishedLoading() { OnInitialSubscenesFinishedLoading.Raise(); }
+    static void SendEventSubSceneLoaded(const std::string& sceneName) { OnSubSceneLoaded.Raise(sceneName); }
+    static void SendEventSubSceneClean(const std::string& sceneName) { OnSubSceneClean.Raise(sceneName); }
     void SendEventSubSceneSpawn(const EndlessSceneNode& node) const;
+    static void SendEventFinishedLevelOnBeatingPreviousHeight(int heightClimbed) {
+        OnFinishedLevelBeatingPreviousBestHeight.Raise(heightClimbed);
+    }
+    static void SendEventBeatPreviousHeight(int heightClimbed) { OnBeatPreviousHeight.Raise(heightClimbed); }
+    static void SendEventMovedToNextStage(int stageNum) { OnMovedToNextStage.Raise(stageNum); }
     void UpdateBounds() const;
     void OnPlayerStartingLevel();
 

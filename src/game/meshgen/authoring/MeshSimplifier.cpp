@@ -16,9 +16,9 @@ constexpr float kSmoothingAngle = 10;
 /// Logs steps with the time since it was made.
 class Progress {
 public:
-    void Finished(std::string_view step) const {
+    void Say(std::string_view text) const {
         const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - m_Start;
-        Log::Info("{:.3f} : finished {}", elapsed.count(), step);
+        Log::Info("{:.3f}{}", elapsed.count(), text);
     }
 
 private:
@@ -28,17 +28,17 @@ private:
 void SimplifyOnce(MeshData& mesh, int target, float scale, const Progress& progress) {
     for (Vec3& position : mesh.positions) position *= scale;
     Simplification simplification(mesh.positions, mesh.indices);
-    progress.Finished("creating new Simplification");
-    progress.Finished(fmt::format("calculating targetFaceCount: {}", target));
+    progress.Say(" : finished creating new Simplification");
+    progress.Say(fmt::format(" : finished calculating targetFaceCount: {}", target));
 
     int collapses = 0;
     while (simplification.CollapseTowards(std::max(0, target))) ++collapses;
-    progress.Finished(fmt::format("loop, iterations: {}", collapses));
-    Log::Info("Simplification face {}/{}", simplification.FaceCount(), mesh.indices.size() / 3);
+    progress.Say(fmt::format(" : finished loop, iterations: {}", collapses));
+    Log::Info("Simplification face {0}/{1}", simplification.FaceCount(), mesh.indices.size() / 3);
 
     mesh = simplification.ToMesh();
     for (Vec3& position : mesh.positions) position /= scale;
-    progress.Finished("one recursion.");
+    progress.Say(" : finished one recursion.");
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void MeshSimplifier::Simplify(Value& node) const {
     const std::shared_ptr<Mesh> stored = Mesh::FromValue(renderer["mesh"], context);
     if (!stored) return;
     MeshData mesh = stored->Data();
-    progress.Finished("getting mesh.");
+    progress.Say(" : finished getting mesh.");
 
     float levelRatio = 1;
     for (int level = 0; level < recursionLevel; ++level) {
@@ -62,11 +62,11 @@ void MeshSimplifier::Simplify(Value& node) const {
         const int byRatio = FloorToInt(levelRatio * mesh.indices.size() / 3);
         SimplifyOnce(mesh, m_OverideTargetFaceCount > 0 ? m_OverideTargetFaceCount : byRatio, scale, progress);
     }
-    progress.Finished("all recursions.");
+    progress.Say(" : finished all recursions.");
 
     if (m_MakeAllVerticesUniqueForFlatShading) {
         MeshHelper::MakeAllVerticesUnique(mesh, m_GenerateNormalsOnMakingVertsUnique, m_GenerateUVsOnMakingVertsUnique);
-        progress.Finished("making all vertices unique and recalculating normals");
+        progress.Say(" : finished making all vertices unique and recalculating normals");
     }
     NormalSolver::RecalculateNormals(mesh, kSmoothingAngle, false);
     renderer.Set("mesh", Mesh(std::move(mesh)).ToValue());

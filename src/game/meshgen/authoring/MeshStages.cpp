@@ -93,17 +93,18 @@ Noise::Function MeshStages::BaseNoise(int seed) const {
 
 Noise::Function MeshStages::ShapeNoise(Noise::Function noise) const {
     const MeshGeneratorConfig& config = m_Config;
-    const auto apply = [&](Noise::Function shaped, std::string_view step) {
+    const auto apply = [&](Noise::Function shaped, std::string_view done) {
         noise = std::move(shaped);
-        m_Outline.DebugLog("DeformMesh() {}.", step);
+        m_Outline.DebugLog("{}", done);
     };
     apply(Noise::Turbulence(noise, config.m_TurbulenceFreqency, config.m_TurbulencePower, config.m_TurbulenceSeed),
-          "start: finished setting up noise function");
-    if (config.m_NoiseGain != 0) apply(Noise::Gain(noise, config.m_NoiseGain), "finished gain");
-    if (config.m_NoiseBias != 0) apply(Noise::Bias(noise, config.m_NoiseBias), "finished bias");
-    if (config.m_UseCurve) apply(Noise::ThroughCurve(noise, config.m_NoiseCurve), "finished applying curve");
+          "DeformMesh() start: finished setting up noise function.");
+    if (config.m_NoiseGain != 0) apply(Noise::Gain(noise, config.m_NoiseGain), "DeformMesh() finished gain.");
+    if (config.m_NoiseBias != 0) apply(Noise::Bias(noise, config.m_NoiseBias), "DeformMesh() finished bias.");
+    if (config.m_UseCurve)
+        apply(Noise::ThroughCurve(noise, config.m_NoiseCurve), "DeformMesh() finished applying curve.");
     if (config.m_CoherentBinarizeThreshold != 0)
-        apply(Noise::Binarize(noise, config.m_CoherentBinarizeThreshold), "finished binarizing");
+        apply(Noise::Binarize(noise, config.m_CoherentBinarizeThreshold), "DeformMesh() finished binarizing.");
 
     const float half = config.m_ProportionOfDeformToAddToOriginalShape / 2;
     return Noise::ScaleShift(noise, half, half + config.m_NoiseOffset);
@@ -156,7 +157,7 @@ Sequence MeshStages::CR_SimplifyMesh(MeshData& mesh) const {
 
         mesh = simp.ToMesh();
         ProjectUvs(mesh);
-        m_Outline.DebugLog("SimplifyMesh() Simplification face {}/{}", simp.FaceCount(), before);
+        m_Outline.DebugLog("SimplifyMesh() Simplification face {0}/{1}", simp.FaceCount(), before);
         m_Outline.DebugLog("SimplifyMesh() finished recursion level {}", level);
     }
     m_Outline.DebugLog("SimplifyMesh() finished simplifying");

@@ -1,0 +1,219 @@
+#include "engine/base/Json.h"
+#include "engine/physics/RigidBody2D.h"
+#include "game/climber/PlayerController.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/core/save/LevelData.h"
+#include "game/endless/EndlessEndMarker.h"
+#include "game/endless/EndlessLevelSettings.h"
+#include "game/endless/EndlessModeManager.h"
+#include "game/endless/EndlessSpawnerManager.h"
+#include "game/world/animals/Goat.h"
+#include "game/world/animals/MountainCat.h"
+#include "game/world/pickups/PickupEndless.h"
+#include "play/PlayTest.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
+
+namespace torvane {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kLevel[] = "100209";
+
+/// Every sub-level of the endless mountains, easy to hard.
+constexpr const char* kSubLevels[]{
+    "EL_Meadow", "EL_Switchback", "EL_TwinFields", "EL_Pasture",  "EL_LongRamp", "EL_Terraces",
+    "EL_Saddle", "EL_Spring",     "EL_Gate",       "EL_Pillar",   "EL_Crusts",   "EL_Eaves",
+    "EL_Quarry", "EL_Cascades",   "EL_Traverse",   "EL_Lair",     "EL_Chimney",  "EL_SteppingStones",
+    "EL_Fangs",  "EL_Glaze",      "EL_Slalom",     "EL_Rockfall", "EL_Ribbon",   "EL_Gauntlet",
+};
+
+class EndlessTest : public PlayTest {
+protected:
+    static EndlessModeManager& Manager() { return *EndlessModeManager::instance; }
+    static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
+
+    /// Asks for an endless level as the map does. What it is made of may be changed before its first sub-levels are
+    /// drawn, which is a frame or more after the level's objects exist.
+    void EnterEndless(const std::string& levelId, const std::function<void(EndlessLevelSettings&)>& arrange = {}) {
+        EnterMap();
+        const EndlessModeManager* before = EndlessModeManager::instance.Get();
+        Route::RequestLevel(Game(), levelId);
+        RunUntil([&] { return EndlessModeManager::instance && EndlessModeManager::instance.Get() != before; });
+        const Ref<EndlessLevelSettings> settings = Scenes::FindComponent<EndlessLevelSettings>();
+        if (arrange) arrange(*settings);
+        Route::ToFirstShot(Game());
+    }
+
+    /// Builds the mountain of that sub-level with one other above it, to climb on to.
+    static void OnlyThatThenAnother(EndlessLevelSettings& settings, const std::string& sceneName) {
+        const std::string next = sceneName == kSubLevels[0] ? kSubLevels[1] : kSubLevels[0];
+        std::vector<std::string> all;
+        for (EndlessLevelSet& set : settings.GetEndlessLevelDifficultySets()) {
+            const bool isFirst = all.empty();
+            all.insert(all.end(), set.m_LevelNames.begin(), set.m_LevelNames.end());
+            // The first stage deals from the first set, and then, that set being used up, any free name.
+            set.m_LevelNames = {isFirst ? sceneName : next};
+        }
+        EXPECT_THAT(all, Contains(sceneName)) << "the endless levels use it";
+    }
+
+    static Node& Holder(const EndlessSceneNode& subLevel) {
+        return *Scenes::FindNode("EndlessSubLevels/" + subLevel.sceneName);
+    }
+
+    static Vec3 TopOf(const EndlessSceneNode& subLevel) {
+        return Holder(subLevel).GetComponentInChildren<EndlessEndMarker>(Search::IncludeInactive)->GetNode().Position();
+    }
+
+    /// The errors logged since last asked.
+    std::vector<std::string> Errors() {
+        std::vector<std::string> lines;
+        for (const LogLine& line : Game().TakeLog()) {
+            if (line.level == LogLevel::Error) lines.push_back(line.text);
+        }
+        return lines;
+    }
+};
+
+class SlowEndlessSubLevelTest : public EndlessTest,
+                                public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(SlowEndlessSubLevelTest, TheBotClimbsItToItsTop) {
+    const auto [sceneName, mirrored] = GetParam();
+    EnterEndless(kLevel, [&](EndlessLevelSettings& settings) { OnlyThatThenAnother(settings, sceneName); });
+    ASSERT_EQ(Manager().SubLevelsInUse().size(), 2u);
+    const EndlessSceneNode subLevel = Manager().SubLevelsInUse()[0];
+    ASSERT_EQ(subLevel.sceneName, sceneName);
+    if (mirrored) {
+        // As the mountain mirrors a sub-level, about its foot; the next one then stands on the mirrored top.
+        const float topX = TopOf(subLevel).x - (*Holder(subLevel).EachChild().begin()).Position().x;
+        for (Node& root : Holder(subLevel).EachChild()) root.SetLocalScale(root.LocalScale() * Vec3(-1, 1, 1));
+        for (Node& root : Holder(Manager().SubLevelsInUse()[1]).EachChild())
+            root.SetPosition(root.Position() - Vec3(2 * topX, 0, 0));
+    }
+    Game().RunFrames(2);
+    Do(fmt::format("overview {}",
+                   ShotFile(fmt::format("endless-{}{}", sceneName, mirrored ? "-mirrored" : "")).string()));
+
+    const float height = TopOf(subLevel).y - Climber().GetNode().Position().y + 8;
+    const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(height);
+    ASSERT_TRUE(climb.finished) << climb.cause << " at " << climb.height << " of " << height;
+    EXPECT_EQ(Manager().SceneIndex(), 1) << "its end marker saw the climber pass";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessSubLevelTest,
+                         testing::Combine(testing::ValuesIn(kSubLevels), testing::Bool()), [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param),
+                                                std::get<1>(info.param) ? "_Mirrored" : "");
+                         });
+
+class SlowEndlessZoneTest : public EndlessTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SlowEndlessZoneTest, TheBotPassesAThousandMetresWithSpawnsTheBestLineAndTheRecordNotice) {
+    std::vector<int> beaten;
+    EndlessModeManager::OnBeatPreviousHeight.Subscribe(&Game(), [&](int best) { beaten.push_back(best); });
+    // The most of each that were out at once.
+    size_t pickups = 0, goats = 0, cats = 0;
+    EndlessSpawnerManager::OnFinishedSpawningRegisteredSpawners.Subscribe(&Game(), [&] {
+        pickups = std::max(pickups, Scenes::FindComponents<PickupEndless>().size());
+        goats = std::max(goats, Scenes::FindComponents<Goat>().size());
+        cats = std::max(cats, Scenes::FindComponents<MountainCat>().size());
+    });
+
+    EnterMap();
+    P_GameManager::GetLevelData(GetParam())->m_BestClimbMeters = 120;
+    EnterEndless(GetParam());
+    // The sub-levels placed at the start, to see that they join without a seam.
+    Do(fmt::format("overview {}", ShotFile(fmt::format("endless-{}-start", GetParam())).string()));
+    const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(1000);
+    ASSERT_TRUE(climb.finished) << climb.cause << " at " << climb.height << " m";
+    Game().Shot(ShotFile(fmt::format("endless-{}-1000m", GetParam())));
+
+    EXPECT_GE(Manager().SceneIndex(), 6);
+    EXPECT_GT(pickups, 0u);
+    EXPECT_GT(goats, 0u);
+    // Only the hazards that the player has met come out: the first endless climb has met no cats.
+    if (GetParam() == std::string("100209")) EXPECT_EQ(cats, 0u);
+    if (GetParam() == std::string("100509")) EXPECT_GT(cats, 0u);
+    EXPECT_THAT(beaten, testing::ElementsAre(120));
+    const float startY = Climber().m_RigidBody->Position().y - Manager().m_CurrentHeight;
+    EXPECT_NEAR(Manager().m_BestLine->Position().y, startY + 120, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryZone, SlowEndlessZoneTest, testing::Values("100209", "100309", "100409", "100509"));
+
+TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {
+    constexpr int kClimbed = 150;
+    const auto best = [] { return P_GameManager::GetLevelData(kLevel)->m_BestClimbMeters; };
+    InEarlierLaunch([&] {
+        EnterEndless(kLevel);
+        ASSERT_TRUE(ClimbBot(Game()).ClimbToHeight(kClimbed).finished);
+        Climber().Kill(CauseOfDeath::DeathZone);
+        // The reward chest that an endless climb ends with is not there yet: this is what it does once opened.
+        Game().RunSeconds(3);
+        GlobalEvents::OnGetGadgetComplete.Raise();
+        Game().ClickWhenReady("Skip");
+        RunUntil([&] { return best() >= kClimbed; });
+    });
+    EnterMap();
+    EXPECT_GE(best(), kClimbed);
+}
+
+TEST_F(EndlessTest, AMissingOrEmptySubLevelOrSetIsLoggedAndTheClimbGoesOn) {
+    EnterEndless(kLevel, [](EndlessLevelSettings& settings) {
+        const std::span<EndlessLevelSet> sets = settings.GetEndlessLevelDifficultySets();
+        sets[0].m_LevelNames = {"EL_Nowhere", "EL_Empty", "EL_Meadow", "EL_Spring", "EL_Saddle"};
+        sets[1].m_LevelNames.clear();
+    });
+    // The level wakes in the frame that loads it, so the names were checked before they were changed here: the missing
+    // one fails only when it is loaded.
+    const std::vector<std::string> errors = Errors();
+    EXPECT_THAT(errors, Contains(HasSubstr("Scene load failed. Does scene exist? SceneName: EL_Nowhere")));
+    EXPECT_THAT(errors, Contains(HasSubstr("Couldn't find a new anchor")));
+    EXPECT_THAT(errors, Contains(HasSubstr("has no free sub-level")));
+
+    const std::span<const EndlessSceneNode> inUse = Manager().SubLevelsInUse();
+    ASSERT_GE(inUse.size(), 3u);
+    for (size_t i = 0; i < inUse.size(); ++i) {
+        EXPECT_NE(inUse[i].sceneName, "EL_Empty");
+        if (i > 0) EXPECT_GT(inUse[i].anchor.y, inUse[i - 1].anchor.y + 20) << inUse[i].sceneName;
+    }
+
+    const float height = TopOf(inUse.front()).y - Climber().GetNode().Position().y + 3;
+    const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(height);
+    ASSERT_TRUE(climb.finished) << climb.cause;
+    EXPECT_GE(Manager().SceneIndex(), 1);
+}
+
+TEST_F(EndlessTest, MarkersPassedTogetherMoveTheWindowOnceEachAndARecoveryNeverGoesBelowTheStart) {
+    EnterEndless(kLevel);
+    LevelManager::instance->m_RecoveryUsedLastTimePlayerReset = true;
+    GlobalEvents::OnPlayerStartingLevel.Raise();
+    EXPECT_EQ(Manager().SceneIndex(), 0);
+    LevelManager::instance->m_RecoveryUsedLastTimePlayerReset = false;
+
+    for (int index = 1; index <= 4; ++index) GlobalEvents::OnEndlessSubLevelEnd.Raise(index);
+    Game().RunSeconds(8);
+    EXPECT_EQ(Manager().SceneIndex(), 4);
+
+    std::set<int> indices;
+    std::set<std::string> names;
+    for (const EndlessSceneNode& subLevel : Manager().SubLevelsInUse()) {
+        indices.insert(subLevel.index);
+        names.insert(subLevel.sceneName);
+        EXPECT_GT(subLevel.index, Manager().SceneIndex() - 2) << subLevel.sceneName << " stayed behind";
+        EXPECT_TRUE(Holder(subLevel).IsActive()) << subLevel.sceneName;
+    }
+    EXPECT_EQ(indices.size(), Manager().SubLevelsInUse().size());
+    EXPECT_EQ(names.size(), Manager().SubLevelsInUse().size());
+    EXPECT_GE(*indices.rbegin(), Manager().SceneIndex() + 2) << "two ahead of the climber";
+}
+
+}  // namespace
+}  // namespace torvane
