@@ -131,6 +131,19 @@ TEST_F(CameraTest, PowerSavingDrawsLessAndLessOftenUntilItIsSwitchedOff) {
     }
 }
 
+TEST_F(CameraTest, PowerSavingKeepsTheGradingOffOnTheWayBackToTheMap) {
+    HangStill();
+    OptimizeManager::SetPowerSavingMode(true);
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    RunUntil([] { return !LevelManager::instance; });
+    Game().RunSeconds(1);
+    EXPECT_EQ(Scenes::FindNode("PostProcess"), nullptr);
+
+    OptimizeManager::SetPowerSavingMode(false);
+    EXPECT_NE(Scenes::FindNode("PostProcess"), nullptr);
+}
+
 TEST_F(CameraTest, APhoneIsJudgedByItsParts) {
     struct Phone {
         int megahertz, megabytes;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleHook.h"
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
@@ -120,6 +121,17 @@ TEST_F(HazardTest, AHookedPanelCracksDropsTheRopeAndShatters) {
     EXPECT_TRUE(face.IsEnabled());
     EXPECT_EQ(face.GetMesh()->Positions(), whole);
     EXPECT_EQ(panel.GetNode().LocalPosition(), Vec3(0));
+}
+
+TEST_F(HazardTest, AHookThatReachesAPanelWhichBrokeUpOnTheWayIsNotShownHolding) {
+    CollapsingPanel& panel = Hazard<CollapsingPanel>("Panel");
+    PutClimberAt({22, 28});
+    Game().TapWorld({22, 36});
+    panel.m_Shattered = true;
+    Game().RunSeconds(0.3f);
+    EXPECT_FALSE(IsRoped());
+    const Node& hook = Climber().m_Grapple->m_GrappleHookEnd->GetGrappleHookConnectedObject();
+    EXPECT_FALSE(hook.GetComponent<MeshRenderer>()->IsEnabled());
 }
 
 TEST_F(HazardTest, AHookedRockWarnsThenFalls) {
