@@ -4,6 +4,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
+#include "game/world/hazards/Avalanche.h"
 #include "play/PlayTest.h"
 #include "playtest/Route.h"
 
@@ -149,6 +150,14 @@ TEST_F(AnimalTest, ACatTakesAGoat) {
     Drop(goat, Cat().GetNode().Position2D() + Vec2(-8, 1));
     RunUntil([&] { return !goat.m_Alive; }, 12);
     EXPECT_EQ(Cat().Behaviour(), DealingWithCapturedPrey);
+}
+
+TEST_F(AnimalTest, AnAvalancheSweepsAGoatAway) {
+    Goat& goat = Named<Goat>("Goat");
+    ASSERT_TRUE(goat.m_Alive);
+    Named<Avalanche>("Avalanche").PerformTriggeredAction();
+    RunUntil([&] { return !goat.m_Alive; }, 8);
+    EXPECT_FALSE(m_Death) << "the climber hangs from the snow above";
 }
 
 }  // namespace

@@ -334,6 +334,24 @@ TEST_F(HazardTest, AnEmptyPoolTakesBackItsOldestFragmentWithANewTimer) {
     EXPECT_TRUE(oldest->GetNode().IsActive());
 }
 
+/// Pictures of each hazard from its first warning to its strike, to be looked at.
+TEST_F(HazardTest, EachHazardShowsItsWarning) {
+    const auto after = [this](const char* name, const std::function<void()>& setOff, int framesApart) {
+        setOff();
+        Game().Strip(ShotFile(fmt::format("hazard-{}", name)), 6, framesApart);
+        Restart();
+        Start();
+    };
+    after("panel", [this] { PutClimberAt({22, 28}), Hook({22, 36}); }, 14);
+    after("rock", [this] { PutClimberAt({40, 30}), Hook({50, 40}); }, 10);
+    after("icicle", [this] { HangAt(106); }, 10);
+    after("dynamite", [this] { PutClimberAt({-30, kOnFloor}), Hook({-44, 1.4f}); }, 14);
+    after("avalanche", [] { Hazard<Avalanche>("Avalanche").PerformTriggeredAction(); }, 40);
+    after("lava", [this] { PutClimberAt({200, kBand - 7}); }, 6);
+    after("waterfall", [this] { PutClimberAt({-110, 22}), Hook({-96, 25}); }, 6);
+    after("spikes", [this] { PutClimberAt({-140, 14}); }, 6);
+}
+
 TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
     const auto countNodes = [] {
         int count = 0;
