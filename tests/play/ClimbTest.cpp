@@ -250,6 +250,14 @@ TEST_F(ClimbTest, ASecondHardLandingWhileDazedKills) {
     EXPECT_EQ(death, CauseOfDeath::HitSurfaceHardWhenDazed);
 }
 
+TEST_F(ClimbTest, AThingWithoutASplashIsCarriedDownAWaterfallAllTheSame) {
+    EnterLevel("RopeYard");
+    const Vec2 start = Crate().Position();
+    Do(fmt::format("spawn Hazards/Waterfall {} {}", start.x, start.y + 10));
+    Game().RunSeconds(0.5f);
+    EXPECT_LT(Crate().Position().y, start.y - 1);
+}
+
 TEST_F(ClimbTest, AKickLoosensTheRopeAndAPushbackDoesNot) {
     HangInYard();
     Climber().ApplyPushbackForce(Body().Position() - Vec2(1, 0), 5, 0);

@@ -334,6 +334,15 @@ TEST_F(HazardTest, AnEmptyPoolTakesBackItsOldestFragmentWithANewTimer) {
     EXPECT_TRUE(oldest->GetNode().IsActive());
 }
 
+TEST_F(HazardTest, LeavingSoonAfterARockfallLeavesNothingPending) {
+    Hazard<Collapser>("Rock").PerformTriggeredAction();
+    Game().RunSeconds(1);
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    RunUntil([] { return !LevelManager::instance; });
+    Game().RunSeconds(6);  // past the return of its rubble
+}
+
 /// Pictures of each hazard from its first warning to its strike, to be looked at.
 TEST_F(HazardTest, EachHazardShowsItsWarning) {
     const auto after = [this](const char* name, const std::function<void()>& setOff, int framesApart) {
@@ -353,11 +362,6 @@ TEST_F(HazardTest, EachHazardShowsItsWarning) {
 }
 
 TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
-    const auto countNodes = [] {
-        int count = 0;
-        Scenes::Visit(Search::IncludeInactive, [&](Node&) { return ++count, false; });
-        return count;
-    };
     std::vector<std::pair<Ref<DynamicObject>, Vec3>> homes;
     for (const Ref<DynamicObject>& object : Scenes::FindNode("/Hazards")->GetComponentsInChildren<DynamicObject>())
         homes.emplace_back(object, object->GetNode().Position());
@@ -368,14 +372,14 @@ TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
         Game().RunSeconds(5 - 0.1f * static_cast<float>(restart));
         Restart();
         Start();
-        if (restart == 0) nodesAfterOne = countNodes();
+        if (restart == 0) nodesAfterOne = CountNodes();
         for (const auto& [object, home] : homes) {
             ASSERT_TRUE(object->GetNode().IsActive()) << object->DebugName();
             ASSERT_LT(Distance(object->GetNode().Position(), home), 0.3f)
                 << object->DebugName() << ", restart " << restart;
         }
     }
-    EXPECT_LE(countNodes(), nodesAfterOne);
+    EXPECT_LE(CountNodes(), nodesAfterOne);
     EXPECT_FALSE(Hazard<Avalanche>("Avalanche").m_AvalancheActive);
     EXPECT_TRUE(Do("climb")["finished"].AsBool());
 }

@@ -1,10 +1,12 @@
 // Survivors on the mountain, from their first call to the helicopter's hook.
 #include "engine/anim/Animator.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
+#include "game/presentation/audio/SFXLib.h"
 #include "game/world/pickups/ModelObject.h"
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
@@ -67,6 +69,19 @@ TEST_F(RescueTest, ARestartAtAnyMomentPutsTheSurvivorBack) {
         ASSERT_TRUE(restored && restored->IsActive()) << seconds;
         EXPECT_LT(Distance(restored->Position2D(), Slot(0).GetNode().Position2D()), 3) << seconds;
     }
+}
+
+TEST_F(RescueTest, ARestartBeforeTheLineComesDownCallsOffTheWholeRescue) {
+    SwingToFirstSurvivor();
+    Game().RunSeconds(0.1f);
+    const Node& flyIn = *Rescue::instance->GetNode().FindChild("FlyIn");
+    ASSERT_FALSE(flyIn.Children().empty()) << "the first rescue brings the helicopter in";
+    Do("call LevelManager ReStartLevel");
+    Game().TakeSounds();
+    Game().RunSeconds(4);
+    EXPECT_THAT(Game().TakeSounds(), testing::Not(testing::Contains(SFXLib::FX::HeliHookGrabbingSurvivor)));
+    EXPECT_FALSE(Rescue::instance->GetComponent<LineRenderer>()->IsEnabled());
+    EXPECT_TRUE(flyIn.Children().empty());
 }
 
 TEST_F(RescueTest, LeavingInMidRescueLeavesNobodyOnTheHook) {
