@@ -8,6 +8,7 @@
 #include "game/core/save/GameData.h"
 #include "game/core/title/TitleScreen.h"
 #include "game/progression/map/MapZoneManager.h"
+#include "game/progression/zones/ZoneData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/dialogs/P_DialogManager.h"
 #include "game/ui/framework/UIRoot.h"
@@ -76,6 +77,9 @@ void RequestLevel(Playtest& game, const std::string& levelId) {
 
     if (const Ref<LevelData> level = P_GameManager::GetLevelData(levelId)) {
         if (!level->IsOpen()) level->m_Status = LevelStatus::Playable;
+        // The map shows the zone of the level last played, and selects none that is still closed.
+        const Ref<ZoneData> zone = Global::GameData()->GetZoneData(level->m_ZoneId);
+        if (zone && !zone->IsUnlock()) zone->m_Status = ZoneStatus::Playable;
         if (!P_GameManager::AreWeInTheMainMenu()) P_GameManager::instance->LoadMainMenu();
         WaitFor(game, "the map", IsMapReady);
         GlobalEvents::OnLoadLevelRequest.Raise(levelId);
