@@ -8,6 +8,8 @@
 #include "game/missions/ActionType.h"
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
+#include "game/world/hazards/Avalanche.h"
+#include "game/world/hazards/Explosive.h"
 #include "play/PlayTest.h"
 #include "playtest/Route.h"
 
@@ -170,6 +172,64 @@ TEST_F(AnimalTest, AnimalsTellTheMissionsWhatHappened) {
     DropClimber(Named<Goat>("Goat").GetNode().Position2D() + Vec2(-3.5f, 5));
     RunUntil([&] { return raised.contains(ActionType::KickedByGoat); }, 2);
     EXPECT_FALSE(raised.contains(ActionType::GoatBeenKicked));  // that is for a goat that a goat kicks
+}
+
+TEST_F(AnimalTest, ARestartJustAfterACatSettlesWithDynamiteLeavesTheStickAtHome) {
+    Explosive& stick = Named<Explosive>("Dynamite");
+    const Vec3 home = stick.GetNode().Position();
+    Drop(stick, Cat().GetNode().Position2D() + Vec2(-8, 1));
+    RunUntil([] { return Cat().Behaviour() == DealingWithCapturedPrey; }, 12);
+    Game().RunSeconds(0.5f);
+    Do("call LevelManager ReStartLevel");
+    Route::ToFirstShot(Game());
+    Game().RunSeconds(2);
+    EXPECT_TRUE(stick.m_Alive);
+    EXPECT_LT(Distance(stick.GetNode().Position(), home), 0.5f);
+}
+
+TEST_F(AnimalTest, FiftyRestartsAtAnyMomentOfAHuntLeaveTheAnimalsAsTheyWere) {
+    const std::vector<Ref<Animal>> animals = Scenes::FindNode("Hazards")->GetComponentsInChildren<Animal>();
+    std::vector<Vec3> homes;
+    for (const Ref<Animal>& animal : animals) homes.push_back(animal->GetNode().Position());
+    Explosive& stick = Named<Explosive>("Dynamite");
+    const Vec2 besideTheCat = Cat().GetNode().Position2D() + Vec2(-8, 1);
+
+    // Screens are made when first needed, and kept: the count settles once each case has been through once.
+    constexpr int kSettled = 10;
+    int settledNodes = 0;
+    for (int restart = 0; restart < 50; ++restart) {
+        switch (restart % 3) {
+            case 0: GetCaught(); break;
+            case 1: Drop(Named<Goat>("Goat"), besideTheCat); break;
+            default: Drop(stick, besideTheCat); break;
+        }
+        Game().RunSeconds(0.15f * static_cast<float>(restart % 20));
+        // Once dead, a player can only try again from the screen that follows.
+        if (LevelManager::instance->m_GameState == GameState::DeathSequence) {
+            Game().ClickWhenReady("FailButtons/Retry");
+        } else {
+            Do("call LevelManager ReStartLevel");
+        }
+        Route::ToFirstShot(Game());
+        BeginClimb();
+        if (restart == kSettled) settledNodes = CountNodes();
+        for (size_t i = 0; i < animals.size(); ++i) {
+            ASSERT_TRUE(animals[i]->m_Alive) << animals[i]->DebugName() << ", restart " << restart;
+            ASSERT_LT(Distance(animals[i]->GetNode().Position(), homes[i]), 4) << animals[i]->DebugName();
+        }
+        ASSERT_TRUE(stick.m_Alive) << "restart " << restart;
+    }
+    EXPECT_LE(CountNodes(), settledNodes);
+    const Value climb = Do("climb");
+    EXPECT_TRUE(climb["finished"].AsBool()) << climb.ToText();
+}
+
+TEST_F(AnimalTest, AnAvalancheSweepsAGoatAway) {
+    Goat& goat = Named<Goat>("Goat");
+    ASSERT_TRUE(goat.m_Alive);
+    Named<Avalanche>("Avalanche").PerformTriggeredAction();
+    RunUntil([&] { return !goat.m_Alive; }, 8);
+    EXPECT_FALSE(m_Death) << "the climber hangs from the snow above";
 }
 
 }  // namespace

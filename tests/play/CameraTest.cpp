@@ -53,9 +53,19 @@ TEST_F(CameraTest, ItKeepsAFastClimberWellInViewAndClosesInOnTheFlag) {
     EnterLevel("100101");
     const float climbingFieldOfView = View().FieldOfView();
     float farthestFromCentre = 0;
+    // The largest change of the camera's velocity from one frame to the next, in units a second: a snap would show.
+    float hardestJolt = 0;
+    std::optional<Vec3> lastPosition;
+    Vec3 lastStep(0);
     const FrameSystem watch(FramePhase::Draw, [&] {
         const Vec2 seen = XY(View().WorldToViewport(Climber().GetNode().Position())) - 0.5f;
         farthestFromCentre = std::max({farthestFromCentre, std::abs(seen.x), std::abs(seen.y)});
+        if (LevelManager::instance->m_GameState != GameState::Normal) return;
+        const Vec3 position = View().GetNode().Position();
+        if (lastPosition)
+            hardestJolt = std::max(hardestJolt, Length(position - *lastPosition - lastStep) / Playtest::kFrameTime);
+        lastStep = lastPosition ? position - *lastPosition : Vec3(0);
+        lastPosition = position;
     });
     ClimbBot(Game()).ClimbToFlag();
     Game().RunSeconds(1);
@@ -63,6 +73,7 @@ TEST_F(CameraTest, ItKeepsAFastClimberWellInViewAndClosesInOnTheFlag) {
 
     EXPECT_GT(farthestFromCentre, 0);
     EXPECT_LT(farthestFromCentre, 0.4f);
+    EXPECT_LT(hardestJolt, 2.5f);
     EXPECT_LT(View().FieldOfView(), climbingFieldOfView - 10);
 }
 
@@ -84,6 +95,7 @@ TEST_F(CameraTest, TheColourDrainsAndComesBack) {
     const float colourful = Colourfulness();
     CameraManager::Instance->TurnOnDesaturationDeathEffect();
     EXPECT_LT(Colourfulness(), colourful / 2);
+    Game().Shot(ShotFile("camera-grey"));
     CameraManager::Instance->TurnOffDesaturationDeathEffect();
     EXPECT_NEAR(Colourfulness(), colourful, 1);
 }
@@ -100,6 +112,10 @@ TEST_F(CameraTest, AShakeDiesAwayAndShutsOutTheNextForAMoment) {
     Game().RunSeconds(0.5f);
     CameraShaker::instance->StartCamShake(ShakeType::ExplosionDynamite, 1);
     EXPECT_GT(Sway(0.6f), calm + 0.3f);
+
+    Game().RunSeconds(1.5f);
+    CameraShaker::instance->StartCamShake(ShakeType::WallCollisionHeavy, 1);
+    Game().Strip(ShotFile("camera-shake"), 6, 3);
 }
 
 TEST_F(CameraTest, ADraggerFollowsTheFingerAndGlidesWhereItIsSent) {
@@ -128,6 +144,48 @@ TEST_F(CameraTest, PowerSavingDrawsLessAndLessOftenUntilItIsSwitchedOff) {
         EXPECT_EQ(Screen::RenderSize().y < fullSize.y, saving);
         EXPECT_EQ(Scenes::FindNode("PostProcess") == nullptr, saving);
         EXPECT_FALSE(OptimizeManager::GetOptimize(OptimizeKey::LowFPS)) << "nothing is stored";
+    }
+}
+
+TEST_F(CameraTest, PowerSavingKeepsTheGradingOffOnTheWayBackToTheMap) {
+    HangStill();
+    OptimizeManager::SetPowerSavingMode(true);
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    RunUntil([] { return !LevelManager::instance; });
+    Game().RunSeconds(1);
+    EXPECT_EQ(Scenes::FindNode("PostProcess"), nullptr);
+
+    OptimizeManager::SetPowerSavingMode(false);
+    EXPECT_NE(Scenes::FindNode("PostProcess"), nullptr);
+}
+
+TEST_F(CameraTest, EachSavingOnItsOwnChangesWhatIsDrawnOrHowOften) {
+    HangStill();
+    const auto difference = [](const Pixels& a, const Pixels& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.colors.size(); ++i) {
+            const Color32 x = a.colors[i], y = b.colors[i];
+            sum += std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
+        }
+        return sum / a.colors.size();
+    };
+    const Vec2i fullSize = Screen::RenderSize();
+    const Pixels full = RenderSystem::Current()->CaptureScreen();
+    const int fullShadow = RenderSystem::Current()->Stats().shadowTriangles;
+    ASSERT_GT(fullShadow, 0);
+    for (const OptimizeKey key : {OptimizeKey::DisableShadow, OptimizeKey::DisablePostProcessing,
+                                  OptimizeKey::LowResolution, OptimizeKey::LowFPS}) {
+        OptimizeManager::SetOptimize(key, true);
+        const Pixels saving = RenderSystem::Current()->CaptureScreen();
+        const int shadow = RenderSystem::Current()->Stats().shadowTriangles;
+        const bool changesThePicture = key == OptimizeKey::DisableShadow || key == OptimizeKey::DisablePostProcessing;
+        EXPECT_EQ(difference(full, saving) > 1, changesThePicture) << EnumName(key);
+        EXPECT_EQ(shadow == 0, key == OptimizeKey::DisableShadow) << EnumName(key);
+        EXPECT_EQ(Screen::RenderSize().y < fullSize.y, key == OptimizeKey::LowResolution) << EnumName(key);
+        EXPECT_EQ(Screen::TargetFrameRate(), key == OptimizeKey::LowFPS ? 30 : 60) << EnumName(key);
+        OptimizeManager::SetOptimize(key, false);
+        EXPECT_LT(difference(full, RenderSystem::Current()->CaptureScreen()), 0.01) << EnumName(key);
     }
 }
 

@@ -237,6 +237,27 @@ TEST_F(ClimbTest, ImpactsHurtByTheirSpeed) {
     }
 }
 
+TEST_F(ClimbTest, ASecondHardLandingWhileDazedKills) {
+    HangInYard();
+    std::optional<CauseOfDeath> death;
+    PlayerController::OnPlayerKilled.Subscribe(this, [&](CauseOfDeath cause, float) { death = cause; });
+    HookFrom({0, -7}, {0, -5});
+    Place({0, -8.5f}, {0, -30});
+    Game().RunFrames(4);
+    ASSERT_EQ(Climber().Behaviour(), BehaviourState::Dazed);
+    Place({0, -8.5f}, {0, -30});
+    Game().RunFrames(4);
+    EXPECT_EQ(death, CauseOfDeath::HitSurfaceHardWhenDazed);
+}
+
+TEST_F(ClimbTest, AThingWithoutASplashIsCarriedDownAWaterfallAllTheSame) {
+    EnterLevel("RopeYard");
+    const Vec2 start = Crate().Position();
+    Do(fmt::format("spawn Hazards/Waterfall {} {}", start.x, start.y + 10));
+    Game().RunSeconds(0.5f);
+    EXPECT_LT(Crate().Position().y, start.y - 1);
+}
+
 TEST_F(ClimbTest, AKickLoosensTheRopeAndAPushbackDoesNot) {
     HangInYard();
     Climber().ApplyPushbackForce(Body().Position() - Vec2(1, 0), 5, 0);

@@ -318,6 +318,16 @@ TEST_F(GadgetTest, TheCoolantBuysTimeInLavaAndWarnsBeforeItRunsOut) {
     RunUntil([this] { return m_Death == CauseOfDeath::ExceededMaxTemperature; }, 3);
 }
 
+TEST_F(GadgetTest, LavaThatWakesInTheMiddleOfAClimbIsCooledToo) {
+    ReachChoice();
+    ClimbWith(std::array{Coolant});
+    Do("spawn Hazards/Lava 60 2");
+    Game().RunFrames(2);
+    const Value patches = Do("get LavaPatch")["values"];
+    ASSERT_GE(patches.AsList().size(), 2);
+    for (const Value& patch : patches.AsList()) EXPECT_TRUE(patch["IsHasCoolant"].AsBool()) << patch.ToText();
+}
+
 TEST_F(GadgetTest, TheRadarLeadsToTheNearestPickupThatIsLeft) {
     ReachChoice();
     ClimbWith(std::array{Radar});

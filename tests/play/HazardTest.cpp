@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleHook.h"
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
@@ -123,6 +124,17 @@ TEST_F(HazardTest, AHookedPanelCracksDropsTheRopeAndShatters) {
     EXPECT_TRUE(face.IsEnabled());
     EXPECT_EQ(face.GetMesh()->Positions(), whole);
     EXPECT_EQ(panel.GetNode().LocalPosition(), Vec3(0));
+}
+
+TEST_F(HazardTest, AHookThatReachesAPanelWhichBrokeUpOnTheWayIsNotShownHolding) {
+    CollapsingPanel& panel = Hazard<CollapsingPanel>("Panel");
+    PutClimberAt({22, 28});
+    Game().TapWorld({22, 36});
+    panel.m_Shattered = true;
+    Game().RunSeconds(0.3f);
+    EXPECT_FALSE(IsRoped());
+    const Node& hook = Climber().m_Grapple->m_GrappleHookEnd->GetGrappleHookConnectedObject();
+    EXPECT_FALSE(hook.GetComponent<MeshRenderer>()->IsEnabled());
 }
 
 TEST_F(HazardTest, AHookedRockWarnsThenFalls) {
@@ -325,12 +337,34 @@ TEST_F(HazardTest, AnEmptyPoolTakesBackItsOldestFragmentWithANewTimer) {
     EXPECT_TRUE(oldest->GetNode().IsActive());
 }
 
-TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
-    const auto countNodes = [] {
-        int count = 0;
-        Scenes::Visit(Search::IncludeInactive, [&](Node&) { return ++count, false; });
-        return count;
+TEST_F(HazardTest, LeavingSoonAfterARockfallLeavesNothingPending) {
+    Hazard<Collapser>("Rock").PerformTriggeredAction();
+    Game().RunSeconds(1);
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    RunUntil([] { return !LevelManager::instance; });
+    Game().RunSeconds(6);  // past the return of its rubble
+}
+
+/// Pictures of each hazard from its first warning to its strike, to be looked at.
+TEST_F(HazardTest, EachHazardShowsItsWarning) {
+    const auto after = [this](const char* name, const std::function<void()>& setOff, int framesApart) {
+        setOff();
+        Game().Strip(ShotFile(fmt::format("hazard-{}", name)), 6, framesApart);
+        Restart();
+        Start();
     };
+    after("panel", [this] { PutClimberAt({22, 28}), Hook({22, 36}); }, 14);
+    after("rock", [this] { PutClimberAt({40, 30}), Hook({50, 40}); }, 10);
+    after("icicle", [this] { HangAt(106); }, 10);
+    after("dynamite", [this] { PutClimberAt({-30, kOnFloor}), Hook({-44, 1.4f}); }, 14);
+    after("avalanche", [] { Hazard<Avalanche>("Avalanche").PerformTriggeredAction(); }, 40);
+    after("lava", [this] { PutClimberAt({200, kBand - 7}); }, 6);
+    after("waterfall", [this] { PutClimberAt({-110, 22}), Hook({-96, 25}); }, 6);
+    after("spikes", [this] { PutClimberAt({-140, 14}); }, 6);
+}
+
+TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
     std::vector<std::pair<Ref<DynamicObject>, Vec3>> homes;
     for (const Ref<DynamicObject>& object : Scenes::FindNode("/Hazards")->GetComponentsInChildren<DynamicObject>())
         homes.emplace_back(object, object->GetNode().Position());
@@ -341,14 +375,14 @@ TEST_F(HazardTest, FiftyRestartsAtAnyMomentLeaveTheLevelAsItWas) {
         Game().RunSeconds(5 - 0.1f * static_cast<float>(restart));
         Restart();
         Start();
-        if (restart == 0) nodesAfterOne = countNodes();
+        if (restart == 0) nodesAfterOne = CountNodes();
         for (const auto& [object, home] : homes) {
             ASSERT_TRUE(object->GetNode().IsActive()) << object->DebugName();
             ASSERT_LT(Distance(object->GetNode().Position(), home), 0.3f)
                 << object->DebugName() << ", restart " << restart;
         }
     }
-    EXPECT_LE(countNodes(), nodesAfterOne);
+    EXPECT_LE(CountNodes(), nodesAfterOne);
     EXPECT_FALSE(Hazard<Avalanche>("Avalanche").m_AvalancheActive);
     EXPECT_TRUE(Do("climb")["finished"].AsBool());
 }

@@ -168,6 +168,16 @@ TEST_F(LevelFlowTest, TheFlagAnswersATapOnlyDuringTheClimb) {
     EXPECT_TRUE(IsHelicopterShown());
 }
 
+TEST_F(LevelFlowTest, ADeadClimberCannotTapTheFlag) {
+    Climb();
+    const int& pulls = Count(LevelEnd::OnConnectedToEndMarker);
+    Level().m_Player->Kill(CauseOfDeath::Crushed);
+    Flag().GetComponent<IPickListener>()->OnPickDown();
+    Game().RunSeconds(1);
+    EXPECT_EQ(pulls, 0);
+    EXPECT_EQ(Level().m_GameState, DeathSequence);
+}
+
 TEST_F(LevelFlowTest, ARestartJustAfterTheFlagLeavesNoEndScreenPending) {
     Climb();
     const int& endScreens = Count(LevelEnd::OnReachedEndOfLevelScreen);

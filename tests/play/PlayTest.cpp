@@ -27,6 +27,12 @@ void PlayTest::RunUntil(const std::function<bool()>& condition, float timeout, s
         throw PlaytestError("{}:{}: still waiting after {} s", caller.file_name(), caller.line(), timeout);
 }
 
+int PlayTest::CountNodes() {
+    int count = 0;
+    Scenes::Visit(Search::IncludeInactive, [&](Node&) { return ++count, false; });
+    return count;
+}
+
 std::filesystem::path PlayTest::ShotFile(std::string_view name) {
     return BuildFolder() / "shots" / fmt::format("{}.png", name);
 }

@@ -29,6 +29,9 @@ public:
     /// The same, as far as the map.
     void EnterMap();
 
+    /// Every node of every scene, active or not: a count that grows with each restart shows a leak.
+    static int CountNodes();
+
     /// Where a test leaves a picture for people to look at: build/shots/NAME.png.
     static std::filesystem::path ShotFile(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Icon.h"
+#include "game/core/P_GameManager.h"
 #include "game/presentation/audio/P_AmbienceManager.h"
 #include "play/PlayTest.h"
 #include "playtest/bot/ClimbBot.h"
@@ -36,6 +37,17 @@ TEST_F(SoundPlayTest, AClimbIsHeardFromTheMapToTheFlagAndBack) {
     Do("call P_GameManager LoadMainMenu");
     RunUntil([] { return P_AmbienceManager::instance->IsMusicPlaying(); });
     EXPECT_THAT(Game().TakeSounds(), testing::IsSupersetOf({EndsWith("StingerEnd1"), EndsWith("Menu_Simple_B")}));
+}
+
+TEST_F(SoundPlayTest, AClimbWithBothVolumesDownIsSilent) {
+    EnterLevel("100101");
+    P_GameManager::instance->SetSoundVolume(0);
+    P_GameManager::instance->SetMusicVolume(0);
+    AudioSystem::Current()->StartRecording();
+    Do("climb");
+    EXPECT_LT(PeakOf(AudioSystem::Current()->TakeRecording()), kSilentPeak);
+    EXPECT_THAT(Game().TakeSounds(), Contains(EndsWith("ShootingOutGrapple")))
+        << "the sounds were started all the same";
 }
 
 TEST_F(SoundPlayTest, TheSwitchesSilenceEverythingAndAreStored) {

@@ -78,10 +78,8 @@ void RequestLevel(Playtest& game, const std::string& levelId) {
 
     if (const Ref<LevelData> level = P_GameManager::GetLevelData(levelId)) {
         if (!level->IsOpen()) level->m_Status = LevelStatus::Playable;
-        // Its zone too, or the map that the level returns to finds no zone to show.
-        const auto& levels = Global::LevelConfig().levels;
-        const auto config = std::ranges::find(levels, levelId, &LevelConfigItem::id);
-        const Ref<ZoneData> zone = config == levels.end() ? nullptr : Global::GameData()->GetZoneData(config->zoneId);
+        // The map shows the zone of the level last played, and selects none that is still closed.
+        const Ref<ZoneData> zone = Global::GameData()->GetZoneData(level->m_ZoneId);
         if (zone && !zone->IsUnlock()) zone->m_Status = ZoneStatus::Playable;
         if (!P_GameManager::AreWeInTheMainMenu()) P_GameManager::instance->LoadMainMenu();
         WaitFor(game, "the map", IsMapReady);

@@ -1,4 +1,5 @@
 // The sound service, and the director of the ambience and the music.
+#include "bake/ContentCheck.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundEvent.h"
 #include "game/climber/PlayerController.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/audio/SFXLib.h"
 #include "game/presentation/audio/SoundManager.h"
 #include "game/progression/zones/ZoneData.h"
+#include "support/BakeFixture.h"
 #include "support/SavedGameTest.h"
 #include "support/SoundLevels.h"
 
@@ -144,6 +146,22 @@ TEST_F(SoundTest, EverySkinHasEveryCry) {
         for (const CharFXEvent cry : EnumValues<CharFXEvent>())
             EXPECT_PRED1(SoundEvent::Exists, PlayerController::GetSoundEventPath(cry));
     }
+}
+
+using SoundContentTest = BakeFixture;
+
+TEST_F(SoundContentTest, AFieldThatNamesASoundWithoutOneIsReported) {
+    Author("sounds/FX/Bell.yaml", "layers:\n  - {wave: Sine, pitch: 880, length: 0.2}");
+    Author("templates/Bell.yaml", "ModelObject: {m_soundFx: \"event:/FX/Bell\"}");
+    Author("templates/Gong.yaml", "ModelObject: {m_soundFx: \"event:/FX/Gong\"}");
+    BakeAll();
+    Resources::RemoveAllFolders();
+    Resources::AddFolder(m_Project.Path() / "data");
+    // The game's own paths are missing here too, and reported with the rest.
+    const std::set<std::string> mistakes = CheckContent();
+    EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr("Gong.yaml:1: there is no sound \"event:/FX/Gong\"")));
+    EXPECT_THAT(mistakes, testing::Not(testing::Contains(testing::HasSubstr("Bell"))));
+    Resources::RemoveAllFolders();
 }
 
 }  // namespace
