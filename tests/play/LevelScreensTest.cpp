@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
@@ -8,6 +9,7 @@
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
+#include "game/climber/rope/GrappleScript.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/config/LevelConfig.h"
@@ -106,6 +108,19 @@ public:
         }
     }
 
+    /// Only the screens need to take the first mountain for an endless one.
+    void ClimbAsIfEndless(int metres, int coins) {
+        EnterLevel(kLevel);
+        BeginClimb();
+        Level().m_GameMode = GameMode::Endless;
+        Node::Create("Endless")->AddComponent<EndlessModeManager>()->SetEnabled(false);
+        GlobalEvents::OnStartedClimbingMountain.Raise();
+        Record().m_BestClimbMeters = 120;
+        EndlessModeManager::instance->m_CurrentHeight = metres;
+        EndlessModeManager::instance->m_MaxHeightReachedThisAttempt = metres;
+        PickupManager::instance->m_NumCoin = coins;
+    }
+
     void WaitForMap() {
         RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); });
     }
@@ -146,6 +161,26 @@ TEST_F(LevelScreensTest, PauseHoldsTheClimbAndEachOfItsWaysOutWorks) {
     Game().PressKey("Escape");
     WaitForMap();
     EXPECT_FALSE(Record().IsCompleted());
+}
+
+TEST_F(LevelScreensTest, PressesOnItsButtonsNeverFireTheRope) {
+    EnterLevel(kLevel);
+    BeginClimb();
+    const GrappleScript& rope = *Level().m_Player->m_Grapple;
+    RunUntil([&] { return rope.m_GrappleAttached; });
+    const Vec3 shot = rope.m_LastFirePosition;
+    const Vec2 hook = rope.m_PivotList().front();
+    const Vec2 pause = RectTransform::Of(*Scenes::FindNode("HUD/Pause")).ScreenCenter();
+    for (int round = 0; round < 3; ++round) {
+        Game().Tap(pause);
+        Game().Tap(pause);  // a double click lands on the pause screen
+        EXPECT_TRUE(IsShown<UIGamePause>());
+        Game().ClickWhenReady("Resume");
+        Game().RunFrames(2);
+        EXPECT_EQ(rope.m_LastFirePosition, shot);
+        ASSERT_TRUE(rope.m_GrappleAttached);
+        EXPECT_EQ(rope.m_PivotList().front(), hook);
+    }
 }
 
 TEST_F(LevelScreensTest, ClosingAScreenUncoversTheOneBelowAndHidesEveryPopUp) {
@@ -402,16 +437,7 @@ TEST_F(SlowLevelScreensTest, RescuesArePaidOnceAndTheCoinsShownAreTheCoinsSaved)
 }
 
 TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) {
-    EnterLevel(kLevel);
-    BeginClimb();
-    // Only the screens need to take this mountain for an endless one.
-    Level().m_GameMode = GameMode::Endless;
-    Node::Create("Endless")->AddComponent<EndlessModeManager>()->SetEnabled(false);
-    GlobalEvents::OnStartedClimbingMountain.Raise();
-    Record().m_BestClimbMeters = 120;
-    EndlessModeManager::instance->m_CurrentHeight = 134;
-    EndlessModeManager::instance->m_MaxHeightReachedThisAttempt = 134;
-    PickupManager::instance->m_NumCoin = 45;
+    ClimbAsIfEndless(134, 45);
     EndlessModeManager::OnMovedToNextStage.Raise(2);
     EndlessModeManager::OnBeatPreviousHeight.Raise(120);
     GlobalEvents::OnEndlessNeedHelp.Raise(true);
@@ -433,6 +459,23 @@ TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) 
     EXPECT_FALSE(Record().IsCompleted());
     EXPECT_EQ(Coins(), before + 45);
     EXPECT_EQ(TextAt("Balance/Label"), std::to_string(Coins()));
+}
+
+TEST_F(SlowLevelScreensTest, CoinsPaidOnTheEndlessEndScreenOutlastQuittingThere) {
+    InEarlierLaunch([&] {
+        ClimbAsIfEndless(150, 45);
+        const int before = Coins();
+        Preferences::SetInt("CoinsBefore", before);
+        GlobalEvents::OnGetGadgetComplete.Raise();
+        RunUntil([] { return Controls::CanPress("Skip"); });
+        Game().RunSeconds(1);  // long after the screen's own save
+        Game().Click("Skip");
+        RunUntil([&] { return Coins() == before + 45; });
+        Game().RunFrames(2);
+    });
+    EnterMap();
+    EXPECT_EQ(Coins(), Preferences::GetInt("CoinsBefore") + 45);
+    EXPECT_EQ(Record().m_BestClimbMeters, 150);
 }
 
 TEST_F(SlowLevelScreensTest, EveryKindOfMessageFits) {
