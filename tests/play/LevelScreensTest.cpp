@@ -333,6 +333,32 @@ TEST_F(LevelScreensTest, NeitherAnEarlyBackKeyNorASecondRequestLosesOrRepeatsACo
     EXPECT_EQ(Global::GameData()->m_NumRecoveriesTakenEver, 1);
 }
 
+TEST_F(SlowLevelScreensTest, DoubleClicksOnTheEndScreenPayOnceAndGoOnOnce) {
+    EnterLevel(kLevel);
+    const int before = Coins();
+    ASSERT_TRUE(Do("climb all")["finished"].AsBool());
+    const auto doubleClick = [&](std::string_view path) {
+        RunUntil([&] { return Controls::CanPress(path); });
+        const Vec2 centre = Controls::FindPressable(path).position;
+        Game().Tap(centre);
+        Game().Tap(centre);
+    };
+    doubleClick("Skip");
+    doubleClick("NormalButtons/Retry");
+    Game().RunSeconds(1);
+    EXPECT_TRUE(IsShown<UIChooseGadgetsScreen>());
+    const int paid = Coins() - before;
+    EXPECT_GT(paid, 0);
+
+    BeginClimb();
+    ReachFlag();
+    doubleClick("Skip");
+    doubleClick("NormalButtons/Next");
+    WaitForMap();
+    EXPECT_EQ(Coins(), before + paid);
+    EXPECT_EQ(Record().m_NumTimesCompletedLevel, 2);
+}
+
 TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest) {
     EnterAs(LevelType::Limit, 9);
     EXPECT_EQ(TextAt("TimeLimit/Label"), "Time limit: 9 s");
@@ -481,16 +507,21 @@ TEST_F(SlowLevelScreensTest, CoinsPaidOnTheEndlessEndScreenOutlastQuittingThere)
 TEST_F(SlowLevelScreensTest, EveryKindOfMessageFits) {
     using enum UIMessageBox::MessageType;
     EnterLevel(kLevel);
-    for (const auto type : {Message, UseCoin, FreeGadget, SendGadget, ShareContent}) {
-        UIRoot::ShowSubMenu<UIMessageBox>(
-            UIMessageBox::MessageParam{.type = type,
-                                       .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"),
-                                       .objectId = "900001",
-                                       .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "",
-                                       .count = 300});
-        Game().RunSeconds(0.5f);
-        Look(fmt::format("message{}", static_cast<int>(type)));
-        Game().Click("Button1");
+    // A box writes its words as it opens, so each language opens its own.
+    for (const Language& language : Localization::kLanguages) {
+        Localization::SetLanguage(language.code);
+        for (const auto type : {Message, UseCoin, FreeGadget, SendGadget, ShareContent}) {
+            UIRoot::ShowSubMenu<UIMessageBox>(
+                UIMessageBox::MessageParam{.type = type,
+                                           .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"),
+                                           .objectId = "900001",
+                                           .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "",
+                                           .count = 300});
+            Game().RunSeconds(0.5f);
+            for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+            Game().Shot(ShotFile(fmt::format("level-message{}-{}", static_cast<int>(type), language.code)));
+            Game().Click("Button1");
+        }
     }
 }
 
