@@ -112,13 +112,14 @@ protected:
     static constexpr float kPatienceSeconds = 120;
     static constexpr float kSecondsBetweenPresses = 0.5f;
     /// What a player presses to get on, in order of preference, by the ends of their paths.
-    static constexpr std::array kOnward{
-        "Dialog/Agree",       "Buttons/Go", "TapToStart/Anywhere", "UIGroup_Container/Climb",
-        "NormalButtons/Next", "Button1",    "Content/Continue",    "UITutorialPanel/Mask"};
+    static constexpr std::array kOnward{"Dialog/Agree", "Buttons/Go", "TapToStart/Anywhere", "UIGroup_Container/Climb",
+                                        "NormalButtons/Next", "Button1", "Content/Continue", "UITutorialPanel/Mask",
+                                        // a chest's
+                                        "NextGroup/OpenButton", "NextGroup/NextButton", "DailyGroup/Bigmap"};
 
     static MapZoneManager& Map() { return *MapZoneManager::instance(); }
 
-    /// The chest that a first win of a time-limit level earns has no screen yet: without one, it is taken as closed.
+    /// Where the chest that a first win of a time-limit level earns cannot be shown, it is taken as closed.
     void StandInForAMissingChest() {
         GlobalEvents::OnShowPrioritySubMenuRequest.Subscribe(
             &Scenes::Persistent(), [](const ScreenType&, const std::any& param, bool) {
