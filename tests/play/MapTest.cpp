@@ -5,6 +5,8 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -234,6 +236,18 @@ TEST_F(MapTest, AHiddenMapMovesAtOnceAndNeverHoldsUpADeparture) {
 
     GlobalEvents::OnLoadLevelRequest.Raise("One");
     RunUntil(UIRoot::IsInLoading, 1);
+}
+
+TEST_F(MapTest, AMapNoWiderThanItsViewStaysPutAcrossAndStillGlidesUpAndDown) {
+    const ScrollRectMover& mover = *ScrollRectMover::Instance;
+    RectTransform::Of(*Scenes::FindNode("Viewport/Content")).SetWidth(mover.GetComponent<RectTransform>()->Width());
+    const Vec2 start = OnScreen("1001");
+    Map().SelectZone("1002", false);
+    Settle();
+    const Vec2 scrolled = mover.GetComponent<ScrollView>()->NormalizedPosition();
+    EXPECT_TRUE(std::isfinite(scrolled.x) && std::isfinite(scrolled.y));
+    EXPECT_NEAR(OnScreen("1002").y, start.y, 5);
+    EXPECT_TRUE(ScrollRectMover::IsAvailable());
 }
 
 TEST_F(MapTest, TheFirstArrivalHidesTheBarsUntilTheHelicopterIsIn) {
