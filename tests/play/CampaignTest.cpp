@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointers.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/config/LevelConfig.h"
@@ -77,6 +78,7 @@ TEST_P(SlowCampaignTest, TheBotReachesEveryFlagWithEveryPickupAndInTime) {
     for (const LevelConfigItem* row : levels) {
         SCOPED_TRACE(row->id);
         Route::ToLevel(Game(), row->id);
+        EXPECT_THAT(P_GadgetManager::GetEquipedGadgetList(), testing::IsEmpty());
         const int pickups = WaitingPickups();
         if (row->leveltype != LevelType::Limit) EXPECT_EQ(pickups, 3);
 
