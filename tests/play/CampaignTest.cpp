@@ -27,7 +27,6 @@
 namespace torvane {
 namespace {
 
-constexpr auto kFirstZone = "1001";
 /// Well over twice the longest climb of the bot.
 constexpr float kTappingSeconds = 120;
 constexpr float kSecondsBetweenTaps = 1 / 3.f;
@@ -89,8 +88,10 @@ TEST_P(SlowCampaignTest, TheBotReachesEveryFlagWithEveryPickupAndInTime) {
     }
 }
 
-TEST_P(SlowCampaignTest, TappingStraightUpOverAndOverFinishesNoLevelAfterTheFirstZone) {
-    if (GetParam() == kFirstZone) GTEST_SKIP() << "the first zone is where the rope is learnt";
+/// The first zone is where the rope is learnt, and may be easy.
+using SlowTappingTest = SlowCampaignTest;
+
+TEST_P(SlowTappingTest, TappingStraightUpOverAndOverFinishesNoLevel) {
     EnterZone();
     for (const LevelConfigItem* row : FlagLevels(GetParam())) {
         SCOPED_TRACE(row->id);
@@ -104,9 +105,14 @@ TEST_P(SlowCampaignTest, TappingStraightUpOverAndOverFinishesNoLevelAfterTheFirs
     }
 }
 
+std::string ZoneName(const testing::TestParamInfo<std::string>& zone) {
+    return zone.param;
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, SlowCampaignTest,
-                         testing::Values("1001", "1002", "1003", "1004", "1005", "1006", "1007"),
-                         [](const testing::TestParamInfo<std::string>& zone) { return zone.param; });
+                         testing::Values("1001", "1002", "1003", "1004", "1005", "1006", "1007"), ZoneName);
+INSTANTIATE_TEST_SUITE_P(Zones, SlowTappingTest, testing::Values("1002", "1003", "1004", "1005", "1006", "1007"),
+                         ZoneName);
 
 /// A newcomer's whole campaign, from an empty data folder: only presses of what is on the screen and the bot's climbs.
 class SlowJourneyTest : public PlayTest {
