@@ -421,9 +421,15 @@ TEST_F(LevelScreensTest, TheMessageBoxClosesBeforeItCallsBackAndAWarningWaitsToB
     EXPECT_TRUE(IsShown<UIGameStart>());
 
     UIWarningMessage::OnWarningMessageDismissed.Subscribe(&Game(), [&] { ++answers; });
-    P_AdManager::OnWarningMessageRequested.Raise("No advert");
-    Game().ClickWhenReady("Content/Continue");
-    EXPECT_EQ(answers, 2);
+    for (const Language& language : Localization::kLanguages) {
+        Localization::SetLanguage(language.code);
+        P_AdManager::OnWarningMessageRequested.Raise(Global::Translate("WarningMessage_AdFail_FailedToShowAdvert") +
+                                                     ": " + Global::Translate("WarningMessage_AdFail_NoInternet"));
+        Game().RunSeconds(0.5f);
+        Game().Shot(ShotFile(fmt::format("level-warning-{}", language.code)));
+        Game().ClickWhenReady("Content/Continue");
+    }
+    EXPECT_EQ(answers, 1 + std::ssize(Localization::kLanguages));
     EXPECT_THAT(Buttons(), testing::IsEmpty());
 }
 
