@@ -359,6 +359,38 @@ TEST_F(SlowLevelScreensTest, DoubleClicksOnTheEndScreenPayOnceAndGoOnOnce) {
     EXPECT_EQ(Record().m_NumTimesCompletedLevel, 2);
 }
 
+TEST_F(SlowLevelScreensTest, TwoEscapesAtAnyMomentAfterTheFlagOrADeathLeaveAWayOnAndLoseNoCompletion) {
+    EnterLevel(kLevel);
+    constexpr int kMoments = 12;
+    constexpr int kFramesApart = 5;
+    const auto escapeTwiceAfter = [&](int frames) {
+        Game().RunFrames(frames);
+        Game().PressKey("Escape");
+        Game().PressKey("Escape");
+    };
+    const auto carryOn = [&] {
+        RunUntil(
+            [] { return Controls::CanPress("Retry") || Controls::CanPress("Resume") || UIRoot::IsInStartScene(); });
+        if (UIRoot::IsInStartScene()) return Route::ToLevel(Game(), kLevel);
+        if (Controls::CanPress("Resume")) Game().Click("Resume");
+        Game().Click("Retry");
+    };
+    for (int moment = 0; moment < kMoments; ++moment) {
+        SCOPED_TRACE(moment);
+        BeginClimb();
+        ReachFlag();
+        escapeTwiceAfter(moment * kFramesApart);
+        carryOn();
+        EXPECT_EQ(Record().m_NumTimesCompletedLevel, moment + 1);
+
+        BeginClimb();
+        Die();
+        escapeTwiceAfter(moment * kFramesApart);
+        carryOn();
+    }
+    EXPECT_EQ(Record().m_NumTimesFailed, kMoments);
+}
+
 TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest) {
     EnterAs(LevelType::Limit, 9);
     EXPECT_EQ(TextAt("TimeLimit/Label"), "Time limit: 9 s");
