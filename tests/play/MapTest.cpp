@@ -1,10 +1,12 @@
 // The map of peaks, from the title to a level and back.
 #include <gmock/gmock.h>
 
+#include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
@@ -13,6 +15,7 @@
 #include "game/core/P_GameManager.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/config/ShopBundleConfig.h"
+#include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/liveops/chests/ChestConfig.h"
 #include "game/menus/bars/UIGroupMapScreenButtons.h"
@@ -151,11 +154,11 @@ TEST_F(MapTest, PeaksAnswerTapsButNotDrags) {
     Game().Drag(OnScreen("1002"), OnScreen("1002") - Vec2(0, 120), 0.5f);
     Game().RunSeconds(2);
     EXPECT_LT(OnScreen("1001").y, middle.y - 100);
-    EXPECT_TRUE(Controls::CanPress("Zone/Open"));
+    EXPECT_TRUE(Controls::CanPress("Zone/Open")) << ToJson(Do("state")) << ToJson(Do("controls"));
 
     Game().Tap(OnScreen("1003"));  // out of reach
     Settle();
-    EXPECT_TRUE(Controls::CanPress("Zone/Open"));
+    EXPECT_TRUE(Controls::CanPress("Zone/Open")) << ToJson(Do("state")) << ToJson(Do("controls"));
 
     Game().Tap(OnScreen("1002"));
     Settle();
@@ -222,6 +225,35 @@ TEST_F(MapTest, NoOrderOfClicksLeavesItStuck) {
     if (Menu().isScaleWolrd) Press("Level/Back");
     EXPECT_TRUE(ScrollRectMover::IsAvailable());
     EXPECT_EQ(Menu().isScaleWolrd, Map().IsZoneOpened());
+}
+
+TEST_F(MapTest, PressesDuringTheLoadsToAndFromALevelStrandNobody) {
+    RandomStream dice(11);
+    const auto hammer = [&] {
+        for (int press = 0; press < 40; ++press) {
+            Game().Tap({dice.Range(20.0f, 520.0f), dice.Range(20.0f, 940.0f)});
+            Game().RunFrames(dice.Range(0, 4));
+        }
+    };
+    Press("Zone/Open");
+    Press(Popup("One"));
+    Game().Click("Playable/Play");
+    hammer();
+    Route::ToFirstShot(Game());
+    EXPECT_EQ(LevelManager::instance->m_LevelConfig->id, "One");
+
+    P_GameManager::instance->LoadMainMenu();
+    hammer();
+    // The taps may have opened a screen or even another level on the way: any of them has its way on.
+    RunUntil([] { return !UIRoot::IsInLoading(); });
+    Settle();
+    for (int closing = 0; closing < 5; ++closing) {
+        for (const char* wayOut : {"Button1", "Dialog/Close", "Shop/Close", "Level/Back"}) {
+            if (Controls::CanPress(wayOut)) Press(wayOut);
+        }
+    }
+    EXPECT_FALSE(Pointers::PressableControls().empty()) << ToJson(Do("state"));
+    if (UIRoot::IsInStartScene()) EXPECT_TRUE(ScrollRectMover::IsAvailable()) << ToJson(Do("controls"));
 }
 
 TEST_F(MapTest, AHiddenMapMovesAtOnceAndNeverHoldsUpADeparture) {
