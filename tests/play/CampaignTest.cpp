@@ -122,9 +122,10 @@ protected:
     /// What a player presses to get on, in order of preference, by the ends of their paths.
     static constexpr std::array kOnward{"Dialog/Agree", "Buttons/Go", "TapToStart/Anywhere", "UIGroup_Container/Climb",
                                         "NormalButtons/Next", "Button1", "Content/Continue", "UITutorialPanel/Mask",
-                                        // a chest's, and "not now" to the publisher's questions
+                                        // the day's gifts, and "not now" to the publisher's questions
                                         "NextGroup/OpenButton", "NextGroup/NextButton", "DailyGroup/Bigmap",
-                                        "DailyGroup/Litmap", "PublisherAlert/Dialog/Negative"};
+                                        "DailyGroup/Litmap", "SignIn/Take", "SignIn/Close",
+                                        "PublisherAlert/Dialog/Negative"};
 
     static MapZoneManager& Map() { return *MapZoneManager::instance(); }
 
