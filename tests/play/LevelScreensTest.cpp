@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
@@ -8,6 +9,7 @@
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
+#include "game/climber/rope/GrappleScript.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/config/LevelConfig.h"
@@ -106,6 +108,19 @@ public:
         }
     }
 
+    /// Only the screens need to take the first mountain for an endless one.
+    void ClimbAsIfEndless(int metres, int coins) {
+        EnterLevel(kLevel);
+        BeginClimb();
+        Level().m_GameMode = GameMode::Endless;
+        Node::Create("Endless")->AddComponent<EndlessModeManager>()->SetEnabled(false);
+        GlobalEvents::OnStartedClimbingMountain.Raise();
+        Record().m_BestClimbMeters = 120;
+        EndlessModeManager::instance->m_CurrentHeight = metres;
+        EndlessModeManager::instance->m_MaxHeightReachedThisAttempt = metres;
+        PickupManager::instance->m_NumCoin = coins;
+    }
+
     void WaitForMap() {
         RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); });
     }
@@ -146,6 +161,26 @@ TEST_F(LevelScreensTest, PauseHoldsTheClimbAndEachOfItsWaysOutWorks) {
     Game().PressKey("Escape");
     WaitForMap();
     EXPECT_FALSE(Record().IsCompleted());
+}
+
+TEST_F(LevelScreensTest, PressesOnItsButtonsNeverFireTheRope) {
+    EnterLevel(kLevel);
+    BeginClimb();
+    const GrappleScript& rope = *Level().m_Player->m_Grapple;
+    RunUntil([&] { return rope.m_GrappleAttached; });
+    const Vec3 shot = rope.m_LastFirePosition;
+    const Vec2 hook = rope.m_PivotList().front();
+    const Vec2 pause = RectTransform::Of(*Scenes::FindNode("HUD/Pause")).ScreenCenter();
+    for (int round = 0; round < 3; ++round) {
+        Game().Tap(pause);
+        Game().Tap(pause);  // a double click lands on the pause screen
+        EXPECT_TRUE(IsShown<UIGamePause>());
+        Game().ClickWhenReady("Resume");
+        Game().RunFrames(2);
+        EXPECT_EQ(rope.m_LastFirePosition, shot);
+        ASSERT_TRUE(rope.m_GrappleAttached);
+        EXPECT_EQ(rope.m_PivotList().front(), hook);
+    }
 }
 
 TEST_F(LevelScreensTest, ClosingAScreenUncoversTheOneBelowAndHidesEveryPopUp) {
@@ -298,6 +333,64 @@ TEST_F(LevelScreensTest, NeitherAnEarlyBackKeyNorASecondRequestLosesOrRepeatsACo
     EXPECT_EQ(Global::GameData()->m_NumRecoveriesTakenEver, 1);
 }
 
+TEST_F(SlowLevelScreensTest, DoubleClicksOnTheEndScreenPayOnceAndGoOnOnce) {
+    EnterLevel(kLevel);
+    const int before = Coins();
+    ASSERT_TRUE(Do("climb all")["finished"].AsBool());
+    const auto doubleClick = [&](std::string_view path) {
+        RunUntil([&] { return Controls::CanPress(path); });
+        const Vec2 centre = Controls::FindPressable(path).position;
+        Game().Tap(centre);
+        Game().Tap(centre);
+    };
+    doubleClick("Skip");
+    doubleClick("NormalButtons/Retry");
+    Game().RunSeconds(1);
+    EXPECT_TRUE(IsShown<UIChooseGadgetsScreen>());
+    const int paid = Coins() - before;
+    EXPECT_GT(paid, 0);
+
+    BeginClimb();
+    ReachFlag();
+    doubleClick("Skip");
+    doubleClick("NormalButtons/Next");
+    WaitForMap();
+    EXPECT_EQ(Coins(), before + paid);
+    EXPECT_EQ(Record().m_NumTimesCompletedLevel, 2);
+}
+
+TEST_F(SlowLevelScreensTest, TwoEscapesAtAnyMomentAfterTheFlagOrADeathLeaveAWayOnAndLoseNoCompletion) {
+    EnterLevel(kLevel);
+    constexpr int kMoments = 12;
+    constexpr int kFramesApart = 5;
+    const auto escapeTwiceAfter = [&](int frames) {
+        Game().RunFrames(frames);
+        Game().PressKey("Escape");
+        Game().PressKey("Escape");
+    };
+    const auto carryOn = [&] {
+        RunUntil(
+            [] { return Controls::CanPress("Retry") || Controls::CanPress("Resume") || UIRoot::IsInStartScene(); });
+        if (UIRoot::IsInStartScene()) return Route::ToLevel(Game(), kLevel);
+        if (Controls::CanPress("Resume")) Game().Click("Resume");
+        Game().Click("Retry");
+    };
+    for (int moment = 0; moment < kMoments; ++moment) {
+        SCOPED_TRACE(moment);
+        BeginClimb();
+        ReachFlag();
+        escapeTwiceAfter(moment * kFramesApart);
+        carryOn();
+        EXPECT_EQ(Record().m_NumTimesCompletedLevel, moment + 1);
+
+        BeginClimb();
+        Die();
+        escapeTwiceAfter(moment * kFramesApart);
+        carryOn();
+    }
+    EXPECT_EQ(Record().m_NumTimesFailed, kMoments);
+}
+
 TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest) {
     EnterAs(LevelType::Limit, 9);
     EXPECT_EQ(TextAt("TimeLimit/Label"), "Time limit: 9 s");
@@ -360,9 +453,15 @@ TEST_F(LevelScreensTest, TheMessageBoxClosesBeforeItCallsBackAndAWarningWaitsToB
     EXPECT_TRUE(IsShown<UIGameStart>());
 
     UIWarningMessage::OnWarningMessageDismissed.Subscribe(&Game(), [&] { ++answers; });
-    P_AdManager::OnWarningMessageRequested.Raise("No advert");
-    Game().ClickWhenReady("Content/Continue");
-    EXPECT_EQ(answers, 2);
+    for (const Language& language : Localization::kLanguages) {
+        Localization::SetLanguage(language.code);
+        P_AdManager::OnWarningMessageRequested.Raise(Global::Translate("WarningMessage_AdFail_FailedToShowAdvert") +
+                                                     ": " + Global::Translate("WarningMessage_AdFail_NoInternet"));
+        Game().RunSeconds(0.5f);
+        Game().Shot(ShotFile(fmt::format("level-warning-{}", language.code)));
+        Game().ClickWhenReady("Content/Continue");
+    }
+    EXPECT_EQ(answers, 1 + std::ssize(Localization::kLanguages));
     EXPECT_THAT(Buttons(), testing::IsEmpty());
 }
 
@@ -402,16 +501,7 @@ TEST_F(SlowLevelScreensTest, RescuesArePaidOnceAndTheCoinsShownAreTheCoinsSaved)
 }
 
 TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) {
-    EnterLevel(kLevel);
-    BeginClimb();
-    // Only the screens need to take this mountain for an endless one.
-    Level().m_GameMode = GameMode::Endless;
-    Node::Create("Endless")->AddComponent<EndlessModeManager>()->SetEnabled(false);
-    GlobalEvents::OnStartedClimbingMountain.Raise();
-    Record().m_BestClimbMeters = 120;
-    EndlessModeManager::instance->m_CurrentHeight = 134;
-    EndlessModeManager::instance->m_MaxHeightReachedThisAttempt = 134;
-    PickupManager::instance->m_NumCoin = 45;
+    ClimbAsIfEndless(134, 45);
     EndlessModeManager::OnMovedToNextStage.Raise(2);
     EndlessModeManager::OnBeatPreviousHeight.Raise(120);
     GlobalEvents::OnEndlessNeedHelp.Raise(true);
@@ -435,19 +525,41 @@ TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) 
     EXPECT_EQ(TextAt("Balance/Label"), std::to_string(Coins()));
 }
 
+TEST_F(SlowLevelScreensTest, CoinsPaidOnTheEndlessEndScreenOutlastQuittingThere) {
+    InEarlierLaunch([&] {
+        ClimbAsIfEndless(150, 45);
+        const int before = Coins();
+        Preferences::SetInt("CoinsBefore", before);
+        GlobalEvents::OnGetGadgetComplete.Raise();
+        RunUntil([] { return Controls::CanPress("Skip"); });
+        Game().RunSeconds(1);  // long after the screen's own save
+        Game().Click("Skip");
+        RunUntil([&] { return Coins() == before + 45; });
+        Game().RunFrames(2);
+    });
+    EnterMap();
+    EXPECT_EQ(Coins(), Preferences::GetInt("CoinsBefore") + 45);
+    EXPECT_EQ(Record().m_BestClimbMeters, 150);
+}
+
 TEST_F(SlowLevelScreensTest, EveryKindOfMessageFits) {
     using enum UIMessageBox::MessageType;
     EnterLevel(kLevel);
-    for (const auto type : {Message, UseCoin, FreeGadget, SendGadget, ShareContent}) {
-        UIRoot::ShowSubMenu<UIMessageBox>(
-            UIMessageBox::MessageParam{.type = type,
-                                       .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"),
-                                       .objectId = "900001",
-                                       .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "",
-                                       .count = 300});
-        Game().RunSeconds(0.5f);
-        Look(fmt::format("message{}", static_cast<int>(type)));
-        Game().Click("Button1");
+    // A box writes its words as it opens, so each language opens its own.
+    for (const Language& language : Localization::kLanguages) {
+        Localization::SetLanguage(language.code);
+        for (const auto type : {Message, UseCoin, FreeGadget, SendGadget, ShareContent}) {
+            UIRoot::ShowSubMenu<UIMessageBox>(
+                UIMessageBox::MessageParam{.type = type,
+                                           .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"),
+                                           .objectId = "900001",
+                                           .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "",
+                                           .count = 300});
+            Game().RunSeconds(0.5f);
+            for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+            Game().Shot(ShotFile(fmt::format("level-message{}-{}", static_cast<int>(type), language.code)));
+            Game().Click("Button1");
+        }
     }
 }
 

@@ -1,16 +1,21 @@
 // The map of peaks, from the title to a level and back.
 #include <gmock/gmock.h>
 
+#include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/config/ShopBundleConfig.h"
+#include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/liveops/chests/ChestConfig.h"
 #include "game/menus/bars/UIGroupMapScreenButtons.h"
@@ -149,11 +154,11 @@ TEST_F(MapTest, PeaksAnswerTapsButNotDrags) {
     Game().Drag(OnScreen("1002"), OnScreen("1002") - Vec2(0, 120), 0.5f);
     Game().RunSeconds(2);
     EXPECT_LT(OnScreen("1001").y, middle.y - 100);
-    EXPECT_TRUE(Controls::CanPress("Zone/Open"));
+    EXPECT_TRUE(Controls::CanPress("Zone/Open")) << ToJson(Do("state")) << ToJson(Do("controls"));
 
     Game().Tap(OnScreen("1003"));  // out of reach
     Settle();
-    EXPECT_TRUE(Controls::CanPress("Zone/Open"));
+    EXPECT_TRUE(Controls::CanPress("Zone/Open")) << ToJson(Do("state")) << ToJson(Do("controls"));
 
     Game().Tap(OnScreen("1002"));
     Settle();
@@ -222,6 +227,35 @@ TEST_F(MapTest, NoOrderOfClicksLeavesItStuck) {
     EXPECT_EQ(Menu().isScaleWolrd, Map().IsZoneOpened());
 }
 
+TEST_F(MapTest, PressesDuringTheLoadsToAndFromALevelStrandNobody) {
+    RandomStream dice(11);
+    const auto hammer = [&] {
+        for (int press = 0; press < 40; ++press) {
+            Game().Tap({dice.Range(20.0f, 520.0f), dice.Range(20.0f, 940.0f)});
+            Game().RunFrames(dice.Range(0, 4));
+        }
+    };
+    Press("Zone/Open");
+    Press(Popup("One"));
+    Game().Click("Playable/Play");
+    hammer();
+    Route::ToFirstShot(Game());
+    EXPECT_EQ(LevelManager::instance->m_LevelConfig->id, "One");
+
+    P_GameManager::instance->LoadMainMenu();
+    hammer();
+    // The taps may have opened a screen or even another level on the way: any of them has its way on.
+    RunUntil([] { return !UIRoot::IsInLoading(); });
+    Settle();
+    for (int closing = 0; closing < 5; ++closing) {
+        for (const char* wayOut : {"Button1", "Dialog/Close", "Shop/Close", "Level/Back"}) {
+            if (Controls::CanPress(wayOut)) Press(wayOut);
+        }
+    }
+    EXPECT_FALSE(Pointers::PressableControls().empty()) << ToJson(Do("state"));
+    if (UIRoot::IsInStartScene()) EXPECT_TRUE(ScrollRectMover::IsAvailable()) << ToJson(Do("controls"));
+}
+
 TEST_F(MapTest, AHiddenMapMovesAtOnceAndNeverHoldsUpADeparture) {
     const Vec2 middle = OnScreen("1001");
     Map().SelectZone("1002", false);
@@ -234,6 +268,18 @@ TEST_F(MapTest, AHiddenMapMovesAtOnceAndNeverHoldsUpADeparture) {
 
     GlobalEvents::OnLoadLevelRequest.Raise("One");
     RunUntil(UIRoot::IsInLoading, 1);
+}
+
+TEST_F(MapTest, AMapNoWiderThanItsViewStaysPutAcrossAndStillGlidesUpAndDown) {
+    const ScrollRectMover& mover = *ScrollRectMover::Instance;
+    RectTransform::Of(*Scenes::FindNode("Viewport/Content")).SetWidth(mover.GetComponent<RectTransform>()->Width());
+    const Vec2 start = OnScreen("1001");
+    Map().SelectZone("1002", false);
+    Settle();
+    const Vec2 scrolled = mover.GetComponent<ScrollView>()->NormalizedPosition();
+    EXPECT_TRUE(std::isfinite(scrolled.x) && std::isfinite(scrolled.y));
+    EXPECT_NEAR(OnScreen("1002").y, start.y, 5);
+    EXPECT_TRUE(ScrollRectMover::IsAvailable());
 }
 
 TEST_F(MapTest, TheFirstArrivalHidesTheBarsUntilTheHelicopterIsIn) {

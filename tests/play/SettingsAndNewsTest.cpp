@@ -104,7 +104,7 @@ TEST_F(SettingsAndNewsTest, TheSettingsAreKeptAfterARelaunch) {
         EnterMap();
         Touch("Settings/Open");
         EXPECT_FALSE(Controls::CanPress("DebugMenu") || Controls::CanPress("More/Language"));
-        for (const char* control : {"PowerSaving/Switch", "Switches/Music"}) Touch(control);
+        for (const char* control : {"PowerSaving/Switch", "Switches/Music", "Switches/Sound"}) Touch(control);
         Look("settings");
         Open<UILanguageScreen>();
         Look("language");
@@ -116,7 +116,7 @@ TEST_F(SettingsAndNewsTest, TheSettingsAreKeptAfterARelaunch) {
     EnterMap();
     Touch("Settings/Open");
     EXPECT_TRUE(Global::LangIsChineseSimplified());
-    EXPECT_TRUE(IsOn("Switch/Tick") && IsOn("Music/Muted") && IsOn("Sound/Icon"));
+    EXPECT_TRUE(IsOn("Switch/Tick") && IsOn("Music/Muted") && IsOn("Sound/Muted"));
     Touch("Game/About");
     EXPECT_TRUE(IsShown("Hotline"));
 }

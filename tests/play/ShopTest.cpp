@@ -1,10 +1,16 @@
 #include "engine/platform/Preferences.h"
+#include "engine/render/JointedRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "game/climber/CharacterSkin.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/GadgetInPlayer.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/core/config/GadgetConfig.h"
 #include "game/core/config/PlayerSkinConfig.h"
+#include "game/core/level/LevelManager.h"
 #include "game/progression/P_EconomyManager.h"
 #include "game/progression/helicopters/HelicopterConfig.h"
 #include "game/progression/shop/P_PurchaseManager.h"
@@ -106,17 +112,31 @@ TEST_F(ShopTest, WhatIsBoughtAndChosenIsStillThereAfterARelaunch) {
         EXPECT_FALSE(IsShown("1000150/Chosen"));
         Game().RunSeconds(3);
         EXPECT_THAT(WordsOn("TopBar/Coins"), HasSubstr("2400"));
+
+        Touch("Tabs/Gadgets");
+        TouchInList("2001/Take");
+        DismissMessage();
+        Touch("Tabs/Gifts");
+        TouchInList("3001/Take");  // 1000 coins and 3 radars
+        DismissMessage();
+        Preferences::SetInt("Radars", Radar()->Count());
+        Game().RunSeconds(3);
+        EXPECT_THAT(WordsOn("TopBar/Coins"), HasSubstr("3400"));
     });
 
     OpenShop("Hangar");
-    EXPECT_EQ(Saved().m_NumCredits, 2400);
+    EXPECT_EQ(Saved().m_NumCredits, 3400);
     EXPECT_EQ(Saved().m_CurrentCharId, "1000156");
+    EXPECT_EQ(Radar()->Count(), Preferences::GetInt("Radars"));
+    EXPECT_EQ(Preferences::GetString("android_gift"), "3001");
     EXPECT_TRUE(IsShown("helicopterScrollItem/1001/Chosen"));
     TouchInList("helicopterScrollItem/1002/Choose");
-    EXPECT_EQ(Saved().m_NumCredits, 2400);
+    EXPECT_EQ(Saved().m_NumCredits, 3400);
 
     Route::ToLevel(Game(), "100101");
     EXPECT_TRUE(Scenes::FindNode("Heron"));
+    EXPECT_EQ(LevelManager::instance->m_Player->m_GadgetInPlayer->m_skinMeshRenderer->GetMesh(),
+              LoadTemplate<CharacterSkin>("Climber/Skins/Santa")->CharacterMesh);
 }
 
 TEST_F(ShopTest, ACoinPriceIsChargedOnlyWhenItIsSoundAndCanBeMet) {

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -91,6 +92,26 @@ TEST_F(WindowTest, TheGameOpensAndEndsCleanlyWhenTold) {
     ASSERT_TRUE(Eventually([] { return RunXdotool("search --name Torvane"); })) << game.Errors();
     EXPECT_EQ(game.Terminate(), 0);
     EXPECT_THAT(game.Errors(), testing::Not(testing::HasSubstr("fault")));
+}
+
+TEST_F(WindowTest, AFirstLaunchSpeaksTheSystemsLanguageAndALaterOneKeepsTheChoice) {
+    const std::filesystem::path folder = m_Folder.Path() / "game";
+    std::filesystem::create_directories(folder);
+    const auto launchIn = [&](const char* locale) {
+        setenv("LC_ALL", locale, 1);
+        Process game({BuildFolder() / "torvane", "--data-dir", folder});
+        unsetenv("LC_ALL");
+        const auto language = [&] {
+            const std::optional<Value> preferences = ParseJson(Files::Read(folder / "preferences.json").value_or(""));
+            return preferences ? (*preferences)["Language"].ToText() : "";
+        };
+        EXPECT_TRUE(Eventually([] { return RunXdotool("search --name Torvane"); })) << game.Errors();
+        EXPECT_TRUE(Eventually([&] { return !language().empty(); })) << game.Errors();
+        EXPECT_EQ(game.Terminate(), 0);
+        return language();
+    };
+    EXPECT_EQ(launchIn("zh_CN.UTF-8"), "zh-CN");
+    EXPECT_EQ(launchIn("en_GB.UTF-8"), "zh-CN");
 }
 
 }  // namespace

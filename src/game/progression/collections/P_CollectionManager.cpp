@@ -61,10 +61,18 @@ void P_CollectionManager::OnEventReachingEndMarker() {
 }
 
 void P_CollectionManager::BalanceGroups() {
+    if (!MemberData()) return;
+    // This attempt's rescues reach the level records only when the end screen records them, which is later.
+    const auto isCollected = [this](std::string_view id) {
+        return std::ranges::find(m_lastLevelCollectedPickups, id) != m_lastLevelCollectedPickups.end() ||
+               IsMemberCollected(id);
+    };
     for (const std::string& id : m_lastLevelCollectedPickups) {
         const MemberConfigItem* member = Global::GetMemberInfo(id);
         if (!member || std::ranges::count(m_lastLevelCompleteGroups, member->m_group_id) > 0) continue;
-        if (IsMemberGroupCollected(member->m_group_id)) m_lastLevelCompleteGroups.push_back(member->m_group_id);
+        if (std::ranges::all_of(Global::MemberConfig().FindItemsByGroupId(member->m_group_id), isCollected,
+                                &MemberConfigItem::m_id))
+            m_lastLevelCompleteGroups.push_back(member->m_group_id);
     }
 }
 
