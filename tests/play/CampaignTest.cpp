@@ -11,8 +11,6 @@
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
-#include "game/liveops/chests/GadgetPanelParam.h"
-#include "game/liveops/chests/NextPanelType.h"
 #include "game/progression/map/MapZone.h"
 #include "game/progression/map/MapZoneManager.h"
 #include "game/progression/zones/ZoneConfig.h"
@@ -129,19 +127,6 @@ protected:
 
     static MapZoneManager& Map() { return *MapZoneManager::instance(); }
 
-    /// Where the chest that a first win of a time-limit level earns cannot be shown, it is taken as closed.
-    void StandInForAMissingChest() {
-        GlobalEvents::OnShowPrioritySubMenuRequest.Subscribe(
-            &Scenes::Persistent(), [](const ScreenType&, const std::any& param, bool) {
-                if (!std::any_cast<GadgetPanelParam>(&param)) return;
-                UIRoot::CallAtNextFrame([] {
-                    const Ref<UIGroupSubMenu> shown = UIRoot::CurrentSceneMenu()->LastSubMenu();
-                    if (!shown || shown->GetType().name != "UIGetGadget")
-                        GlobalEvents::OnShowNext.Raise(NextPanelType::LimitLevel);
-                });
-            });
-    }
-
     /// By presses, from wherever the game is to where the first shot at that level is possible.
     void GoTo(const LevelConfigItem& level) {
         const float deadline = Clock::RealTime() + kPatienceSeconds;
@@ -176,7 +161,6 @@ protected:
 };
 
 TEST_F(SlowJourneyTest, FromAnEmptyFolderToTheLastFlagEveryZoneOpensInTurn) {
-    StandInForAMissingChest();
     Do("start");
     std::vector<std::string> zoneOrder;
     for (const ZoneConfigItem& zone : Global::ZoneConfig().zones) zoneOrder.push_back(zone.id);

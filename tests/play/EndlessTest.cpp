@@ -155,9 +155,9 @@ TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {
         EnterEndless(kLevel);
         ASSERT_TRUE(ClimbBot(Game()).ClimbToHeight(kClimbed).finished);
         Climber().Kill(CauseOfDeath::DeathZone);
-        // The reward chest that an endless climb ends with is not there yet: this is what it does once opened.
-        Game().RunSeconds(3);
-        GlobalEvents::OnGetGadgetComplete.Raise();
+        // An endless climb ends with its chest, opened and put away, and then the end screen.
+        Game().ClickWhenReady("OpenGroup/Open");
+        Game().ClickWhenReady("NextGroup/NextButton");
         Game().ClickWhenReady("Skip");
         RunUntil([&] { return best() >= kClimbed; });
     });

@@ -95,7 +95,10 @@ public:
             Game().ClickWhenReady("Decline");
             Game().RunSeconds(1);
         }
-        if (!IsShown<UIGameOver>()) GlobalEvents::OnGetGadgetComplete.Raise();  // in place of the chest's screen
+        if (!IsShown<UIGameOver>()) {  // the endless chest comes first
+            Game().ClickWhenReady("OpenGroup/Open");
+            Game().ClickWhenReady("NextGroup/NextButton");
+        }
         RunUntil([] { return IsShown<UIGameOver>(); });
     }
 
