@@ -20,8 +20,11 @@
 #include "game/devtools/DebugMenu.h"
 #include "game/devtools/TestDevice.h"
 #include "game/liveops/chests/GadgetPanelParam.h"
+#include "game/liveops/events/EventConfig.h"
 #include "game/liveops/timers/P_TimerManager.h"
 #include "game/menus/map/LevelMenu.h"
+#include "game/missions/MissionData.h"
+#include "game/missions/P_MissionManager.h"
 #include "game/presentation/OptimizeManager.h"
 #include "game/services/ads/P_AdManager.h"
 #include "game/ui/gameover/UIGameOver.h"
@@ -139,6 +142,11 @@ TEST_F(DevToolsTest, AnUnreachableServiceLeavesTheToolsOff) {
 
 TEST_F(DevToolsTest, TheSettingsOpenTheMenuAndEveryMapButtonHasItsEffect) {
     ListThisDevice();
+    // A running event, for the button that adds to its items.
+    auto& online = Game().Publisher().Config().onlineParameters;
+    online["summer_festival_switch"] = "on";
+    online["summer_festival_start"] = "2027-1-1 00:00:00";
+    online["summer_festival_end"] = "2027-2-28 23:59:59";
     EnterMap();
     P_GameManager::instance->ToggleReporter();  // the log viewer, which would cover the picture
     Touch("Settings/Open");
@@ -172,6 +180,12 @@ TEST_F(DevToolsTest, TheSettingsOpenTheMenuAndEveryMapButtonHasItsEffect) {
     const auto playableZones = [&] {
         return std::ranges::count_if(game.m_Zones, [](const auto& zone) { return zone.second->IsUnlock(); });
     };
+    const auto heldMissions = [] { return P_MissionManager::GetMissionData()->m_ChallengeMission.size(); };
+    size_t missionsBefore = 0;
+    const auto eventItems = [] {
+        return Global::EventConfig().GetCurrentEvent()->GetDataValue(EventConfigItem::Collect, 0);
+    };
+    int eventItemsBefore = 0;
     long zonesBefore = 0;
     int chestsAsked = 0;
     GlobalEvents::OnShowPrioritySubMenuRequest.Subscribe(
@@ -203,8 +217,13 @@ TEST_F(DevToolsTest, TheSettingsOpenTheMenuAndEveryMapButtonHasItsEffect) {
          }},
         {"Button_DebugToggleReporter",
          [] { EXPECT_TRUE(Scenes::FindComponent<LogViewer>(Search::IncludeInactive)->IsEnabled()); }},
-        {"Button_DebugFillOneMission", [] {}},
-        {"Button_DebugAddEventItem", [] {}},
+        {"Button_DebugFillOneMission", [&] { EXPECT_EQ(heldMissions(), missionsBefore + 1); },
+         [&] {
+             P_MissionManager::GetMissionData()->m_ChallengeMission.pop_back();
+             missionsBefore = heldMissions();
+         }},
+        {"Button_DebugAddEventItem", [&] { EXPECT_EQ(eventItems(), eventItemsBefore + 10); },
+         [&] { eventItemsBefore = eventItems(); }},
         {"Button_DebugDailyLanding", [&] { EXPECT_EQ(chestsAsked, 1); }},
         {"Button_DebugAutoQA", [] { EXPECT_TRUE(DebugAutoQA::Instance->m_GroupActive); }},
     };
