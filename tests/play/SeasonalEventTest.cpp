@@ -1,8 +1,10 @@
 // Seasonal events: switched on by the online parameters alone, shown on the map, and paid step by step.
 #include "engine/platform/Localization.h"
+#include "game/climber/PlayerController.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/core/GlobalEvents.h"
+#include "game/core/config/CollectionConfig.h"
 #include "game/core/config/ShopBundleConfig.h"
 #include "game/core/config/TimerConfig.h"
 #include "game/core/level/LevelManager.h"
@@ -12,8 +14,14 @@
 #include "game/liveops/events/UIEventLinerCollection.h"
 #include "game/liveops/timers/P_TimerManager.h"
 #include "game/liveops/timers/UTimer.h"
+#include "game/missions/views/MissionHud.h"
+#include "game/missions/views/UIMissionCounter.h"
 #include "game/progression/shop/UICollectionScreen.h"
+#include "game/world/pickups/InGamePickup.h"
+#include "game/world/pickups/PickupManager.h"
 #include "play/MenuScreenTest.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
 
 namespace torvane {
 namespace {
@@ -98,6 +106,80 @@ TEST_F(SeasonalEventTest, AnEventSwitchedOnOnlineIsOnTheMapAndPaysEachStepOnceUp
              60);
     Game().RunSeconds(3);
     Game().Shot(ShotFile("event-climb"));
+}
+
+/// The climb takes a while.
+class SlowSeasonalEventTest : public SeasonalEventTest {};
+
+TEST_F(SlowSeasonalEventTest, TheEventsClimbScattersItsItemsAndThosePickedUpCountTowardsItsSteps) {
+    // Every kind of pickup pays a known amount here: coins and gifts 5 event coins, the keepsake 2 of its kind.
+    WriteDataFile("publisher.json", R"({"adverts": "watch", "onlineParameters": {
+        "summer_festival_switch": "on",
+        "summer_festival_start": "2027-1-1 00:00:00",
+        "summer_festival_end": "2027-2-28 23:59:59",
+        "summer_festival_config": "ratio,0,1;coin,5,5,101;item,2,2;step,2,4,6,8,10;types_ratio,30,10,60"}})");
+    EnterMap();
+    ReturnToMapAfterFirstClimb();
+    Touch("EventEntry/Side");
+    Touch("UISummerEvent/Go");
+    Route::ToFirstShot(Game());
+    ASSERT_EQ(LevelManager::CurrentLevelId, "100003");
+
+    std::map<CollectItemType, int> picked;
+    GlobalEvents::OnPickupCollected.Subscribe(LevelManager::instance.Get(),
+                                              [&](Ref<InGamePickup> pickup) { ++picked[pickup->ItemType()]; });
+    const auto isOfTheEvent = [](const Ref<InGamePickup>& pickup) {
+        const CollectionConfigItem* row = Global::GetCollectionItem(pickup->vo.id);
+        return row && row->m_event_id == EventConfig::EventType::SummerEvent &&
+               pickup->GetNode().LocalScale().x == 1.5f;
+    };
+    const Ref<MissionHud> hud = UIRoot::FindInChild<MissionHud>();
+    bool hasLookedAtPickup = false;
+    bool hasLookedAtCounter = false;
+    for (float height = 10; picked[CollectItemType::EventItem] == 0 || !hasLookedAtCounter; height += 10) {
+        ASSERT_LT(height, 400) << "no keepsake picked up";
+        const std::vector<Ref<InGamePickup>> pickups = Scenes::FindComponents<InGamePickup>();
+        ASSERT_FALSE(pickups.empty());
+        EXPECT_TRUE(std::ranges::all_of(pickups, isOfTheEvent));
+        const Vec3 climber = LevelManager::instance->m_Player->GetNode().Position();
+        const bool isPickupInSight = std::ranges::any_of(pickups, [&](const Ref<InGamePickup>& pickup) {
+            const Vec3 offset = pickup->GetNode().Position() - climber;
+            return pickup->ItemType() == CollectItemType::EventItem && std::abs(offset.x) < 12 && offset.y > 4 &&
+                   offset.y < 24;
+        });
+        if (isPickupInSight && !std::exchange(hasLookedAtPickup, true)) Game().Shot(ShotFile("event-climb-pickup"));
+
+        ASSERT_TRUE(ClimbBot(Game()).ClimbToHeight(height).finished);
+        if (!hasLookedAtCounter && picked[CollectItemType::EventItem] > 0 && !hud->FloatingCounters().empty()) {
+            Game().RunSeconds(0.4f);
+            Game().Shot(ShotFile("event-climb-counter"));
+            hasLookedAtCounter = true;
+        }
+    }
+    const PickupManager& haul = *PickupManager::instance;
+    EXPECT_EQ(haul.m_NumEventItem, 2 * picked[CollectItemType::EventItem]);
+    EXPECT_EQ(haul.m_NumEventCoin, 5 * (picked[CollectItemType::EventCoin] + picked[CollectItemType::EventNothing]));
+    EXPECT_EQ(WordsOn("Haul/Count"), std::to_string(haul.m_NumEventItem) + "|");
+
+    // The climb's end adds the keepsakes to the event, and the map opens on its screen.
+    const int items = haul.m_NumEventItem;
+    LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);
+    const auto hasEnded = [] { return Controls::CanPress("Map") || Controls::CanPress("UIMessageBox/Dialog/Close"); };
+    RunUntil([&] { return hasEnded() || Controls::CanPress("Decline"); }, 30);
+    if (!hasEnded()) Game().Click("Decline");  // the offer of another life
+    RunUntil(hasEnded, 30);
+    EXPECT_EQ(Summer().GetDataValue(EventConfigItem::Collect, 0), items);
+    if (Controls::CanPress("UIMessageBox/Dialog/Close")) Game().Click("UIMessageBox/Dialog/Close");  // the new best
+    Game().RunSeconds(0.5f);
+    Game().Shot(ShotFile("event-climb-end"));
+    Game().ClickWhenReady("Map", 20);
+    RunUntil([] { return Controls::CanPress("Steps/Step1"); }, 30);  // once the advert after the climb is over
+    Game().RunSeconds(0.5f);
+    Look("event-climb-steps");
+    const int coins = Saved().m_NumCredits;
+    Touch("Steps/Step1");
+    EXPECT_EQ(Saved().m_NumCredits, coins + 50);
+    EXPECT_EQ(Summer().GetDataValue(EventConfigItem::Reward, 0), 1);
 }
 
 TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBreaksNothing) {

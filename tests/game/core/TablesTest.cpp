@@ -2,6 +2,8 @@
 #include "bake/Yaml.h"
 #include "engine/base/BinaryValue.h"
 #include "engine/base/Files.h"
+#include "game/core/config/CollectionConfig.h"
+#include "game/liveops/events/EventConfig.h"
 #include "support/SavedGameTest.h"
 
 namespace torvane {
@@ -28,6 +30,21 @@ TEST_F(TablesTest, TheShippedRowsHoldWhatTheCodeCountsOn) {
         EXPECT_EQ(std::ranges::count_if(Global::MemberConfig().FindItemsByGroupId(member.m_group_id),
                                         &MemberConfigItem::IsVip),
                   1);
+
+    // The events whose climbs scatter pickups: a coin, a gift and a keepsake of each, and the icons of two of them.
+    using enum EventConfig::EventType;
+    for (const EventConfig::EventType event : {SprintFestival, SpringEvent, SummerEvent}) {
+        for (const CollectItemType kind :
+             {CollectItemType::EventCoin, CollectItemType::EventNothing, CollectItemType::EventItem}) {
+            EXPECT_TRUE(std::ranges::any_of(Global::CollectionConfig().collections,
+                                            [&](const CollectionConfigItem& row) {
+                                                return row.m_event_id == event && row.m_type == kind &&
+                                                       row.ModelPrefab();
+                                            }))
+                << EnumName(event) << " " << EnumName(kind);
+        }
+        EXPECT_EQ(Global::EventConfig().GetEvent(event)->m_icons.size(), 2u) << EnumName(event);
+    }
 
     const EndlessChestConfig& chests = Global::Config()->endlessChestConfig;
     for (const char* zone : {"1002", "1003", "1004", "1005"}) {

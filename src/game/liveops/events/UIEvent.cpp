@@ -23,7 +23,7 @@ namespace {
 /// The entry waits until the first climb is behind the player.
 constexpr auto kFirstLevelId = "100101";
 constexpr int kDebugItems = 10;
-constexpr size_t kEventItemIcon = 0;
+constexpr size_t kEventItemIcon = 1;  // after the event coin's
 
 bool HasClimbedFirstLevel() {
     const Ref<LevelData> level = P_GameManager::GetLevelData(kFirstLevelId);

@@ -126,6 +126,8 @@ void Hud::FindLevelEvent() {
 }
 
 void Hud::OnPlayerStartingLevel() {
+    // The level may read its row only after the first frame of the interface, and the map must still learn of it.
+    FindLevelEvent();
     const GameMode mode = Attempt::Mode();
     m_UIGroupSOS->SetActiveState(false);
     m_UIGroupStarPickupDisplays->SetActiveState(false);
