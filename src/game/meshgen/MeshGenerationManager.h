@@ -21,6 +21,8 @@ public:
     static Ref<MeshGenerationManager> instance();
     /// The last renderer below the outline, active or not. Empty, with an error, if there is none.
     static Ref<MeshRenderer> GetGeneratedMeshFromPolyMesh(const PolyMesh& polyMesh);
+    /// That renderer and, if the bake cut the mesh into tiles, those of the other tiles: all that draw the mesh.
+    static std::vector<Ref<MeshRenderer>> GetGeneratedMeshTilesFromPolyMesh(const PolyMesh& polyMesh);
 
 private:
     static inline Ref<MeshGenerationManager> s_Instance;

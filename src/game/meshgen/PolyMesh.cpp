@@ -41,15 +41,18 @@ void PolyMesh::TakeEndlessMaterial() {
             "In endless mode, but cannot colorize backwall mesh because the endless mode manager doesn't exist");
         return;
     }
-    const Ref<MeshRenderer> renderer =
-        m_DynamicColor ? MeshGenerationManager::GetGeneratedMeshFromPolyMesh(*this) : nullptr;
-    if (!renderer) return;
+    if (!m_DynamicColor) return;
 
+    std::shared_ptr<const Material> material;
     if (m_MeshConfigName == "Dynamic_LayerBack_RockBackWall") {
-        renderer->SetMaterial(endless->GetRockBackWallMaterial());
+        material = endless->GetRockBackWallMaterial();
     } else if (m_MeshConfigName == "Dynamic_LayerFront_RockBlockages") {
-        renderer->SetMaterial(endless->GetRockBlockagesMaterial());
+        material = endless->GetRockBlockagesMaterial();
+    } else {
+        return;
     }
+    for (const Ref<MeshRenderer>& tile : MeshGenerationManager::GetGeneratedMeshTilesFromPolyMesh(*this))
+        tile->SetMaterial(material);
 }
 
 }  // namespace torvane

@@ -7,6 +7,7 @@
 #include "engine/base/BinaryValue.h"
 #include "engine/scene/Resources.h"
 #include "game/meshgen/authoring/Contour.h"
+#include "game/meshgen/authoring/MeshCutter.h"
 #include "game/meshgen/authoring/MeshStages.h"
 #include "game/meshgen/common/MeshColourizer.h"
 #include "game/meshgen/common/MeshUtil.h"
@@ -66,6 +67,15 @@ Mesh MeshOf(const Value& component) {
     return *Read<std::shared_ptr<Mesh>>(component["mesh"]);
 }
 
+/// The generated mesh, in as many tiles as the bake cut it into, with their names.
+std::vector<std::pair<std::string, Mesh>> TilesOf(const Value& piece) {
+    std::vector<std::pair<std::string, Mesh>> tiles;
+    for (const auto& [name, child] : Below(piece, "Outline")["children"].AsMap()) {
+        if (child.Has("MeshRenderer")) tiles.emplace_back(name, MeshOf(child["MeshRenderer"]));
+    }
+    return tiles;
+}
+
 /// A star with deep notches, squashed thin for some seeds and drawn either way round.
 std::string RandomOutline(RandomStream& random) {
     const int corners = random.Range(5, 14);
@@ -86,20 +96,99 @@ TEST(TerrainBakeTest, AnySimpleOutlineGivesASoundMeshThatMatchesItsCollider) {
         const Value piece = BakePiece(kCraggy, outline);
         const auto collider =
             Read<std::vector<Vec3>>(Below(piece, "Outline/Collision_Env2D")["PolygonCollider2D"]["points"]);
-        const Mesh mesh = MeshOf(Below(piece, "Outline/GeneratedMesh")["MeshRenderer"]);
-
         float areaFacingCamera = 0;
-        for (int first = 0; first < mesh.VertexCount(); first += 3) {
-            const Vec3* at = &mesh.Positions()[first];
-            const float area = -FaceNormal(at[0], at[1], at[2]).z / 2;
-            ASSERT_GE(area, -1e-4f);
-            areaFacingCamera += area;
+        for (const auto& [name, mesh] : TilesOf(piece)) {
+            for (int first = 0; first < mesh.VertexCount(); first += 3) {
+                const Vec3* at = &mesh.Positions()[first];
+                const float area = -FaceNormal(at[0], at[1], at[2]).z / 2;
+                ASSERT_GE(area, -1e-4f);
+                areaFacingCamera += area;
+            }
+            ASSERT_EQ(mesh.Uvs().size(), mesh.Positions().size());
         }
         ASSERT_TRUE(Contour::IsSimple(collider));
         ASSERT_NEAR(areaFacingCamera, std::abs(Contour::SignedArea(collider)), 0.05f);
-        ASSERT_EQ(mesh.Uvs().size(), mesh.Positions().size());
         ASSERT_TRUE(ToBinary(piece) == ToBinary(BakePiece(kCraggy, outline))) << "it must bake to the same bytes";
     }
+}
+
+TEST(TerrainBakeTest, ATallPieceIsDrawnAsTilesThatTheClipObjectShowsAndAReRunReplaces) {
+    const std::string tall = "m_KeyPoints: [[0, 0], [30, 0], [30, 100], [0, 100]]";
+    Value level = Level(kCraggy, tall);
+    BuildTerrain(level, MeshGenerator::Top::Scene, Compose);
+    const Value& piece = level["children"]["Piece"];
+
+    const auto tiles = TilesOf(piece);
+    ASSERT_EQ(tiles.size(), 4u);
+    Value::List listed;
+    for (size_t tile = 0; tile < tiles.size(); ++tile) {
+        const auto& [name, mesh] = tiles[tile];
+        EXPECT_EQ(name, tile == 0 ? "GeneratedMesh" : fmt::format("GeneratedMesh_Tile{}", tile));
+        EXPECT_LT(mesh.GetBounds().Size().y, 35) << name;
+        EXPECT_GT(mesh.GetBounds().Size().x, 29) << name;
+        EXPECT_EQ(Below(piece, "Outline/" + name)["MeshRenderer"]["material"], "Rock");
+        listed.emplace_back("../" + name);
+    }
+    EXPECT_EQ(Below(piece, "Outline/CameraClipObject")["CameraClipObject"]["m_meshRenderList"], Value(listed));
+    EXPECT_EQ(std::ranges::count_if(Below(piece, "Outline")["children"].AsMap(),
+                                    [](const auto& child) { return child.second.Has("PolygonCollider2D"); }),
+              1)
+        << "the collider stays whole";
+
+    // Built again, it is cut as before and leaves no tile of the last run behind.
+    MeshGenerator generator(Read<MeshGeneratorSettings>(Below(level, "Generator")["MeshGenerationManager"]), level,
+                            MeshGenerator::Top::Scene, Compose);
+    generator.Outlines().front().RebuildPolyMesh();
+    generator.RegenerateAllGeneratedMeshes(false);
+    generator.Runner().RunToEnd();
+    EXPECT_EQ(TilesOf(level["children"]["Piece"]).size(), tiles.size());
+}
+
+TEST(TerrainBakeTest, CuttingKeepsEveryTriangleWholeOnceAndInItsOrder) {
+    // A flat-shaded sheet of 40 by 100 in unit squares. Each corner's UV says which triangle and corner it is.
+    MeshData sheet;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const Vec3 corner(x, y, 0);
+            for (const Vec3& at : {corner, corner + Vec3(0, 1, 0), corner + Vec3(1, 1, 0), corner,
+                                   corner + Vec3(1, 1, 0), corner + Vec3(1, 0, 0)}) {
+                const auto vertex = static_cast<uint32_t>(sheet.positions.size());
+                sheet.indices.push_back(vertex);
+                sheet.positions.push_back(at);
+                sheet.normals.push_back(-kForward);
+                sheet.uvs.emplace_back(vertex / 3, vertex % 3);
+                sheet.colors.push_back(Color32{static_cast<uint8_t>(vertex / 3), 0, 0, 255});
+            }
+        }
+    }
+    const std::vector<MeshData> tiles = MeshCutter::Cut(sheet);
+    ASSERT_EQ(tiles.size(), 2u * 4u);
+
+    std::vector<int> seen(sheet.indices.size() / 3);
+    for (const MeshData& tile : tiles) {
+        ASSERT_EQ(tile.normals.size(), tile.positions.size());
+        ASSERT_EQ(tile.colors.size(), tile.positions.size());
+        const Bounds bounds = Mesh(tile).GetBounds();
+        EXPECT_EQ(XY(bounds.Size()), Vec2(20, 25));
+        int last = -1;
+        for (size_t first = 0; first < tile.indices.size(); first += 3) {
+            const int triangle = RoundToInt(tile.uvs[tile.indices[first]].x);
+            EXPECT_GT(triangle, last);
+            last = triangle;
+            ++seen[triangle];
+            for (uint32_t corner = 0; corner < 3; ++corner) {
+                const uint32_t vertex = tile.indices[first + corner];
+                ASSERT_EQ(tile.uvs[vertex], Vec2(triangle, corner));
+                ASSERT_EQ(tile.positions[vertex], sheet.positions[3 * triangle + corner]);
+                ASSERT_EQ(tile.colors[vertex], sheet.colors[3 * triangle + corner]);
+            }
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(seen, [](int count) { return count == 1; }));
+
+    const MeshData small{.positions = {{0, 0, 0}, {0, 30, 0}, {30, 0, 0}}, .indices = {0, 1, 2}};
+    ASSERT_EQ(MeshCutter::Cut(small).size(), 1u) << "no larger than about one tile";
+    EXPECT_EQ(MeshCutter::Cut(small)[0].positions, small.positions);
 }
 
 TEST(TerrainBakeTest, MistakesFailTheBakeWithTheirFileAndName) {

@@ -123,16 +123,18 @@ std::vector<PolyMeshDraft*> MeshGenerator::ActiveOutlines(std::optional<std::str
 }
 
 void MeshGenerator::Recolour(PolyMeshDraft& outline, bool fullDebugOutput) {
-    const NodeDraft::Found generated = NodeDraft::FindLastRenderer(outline.GetNode(), Search::IncludeInactive);
-    if (!generated) return Log::Error("No generated mesh found on polymesh");
+    const std::vector<Value*> generated = outline.FindGeneratedMeshes(Search::IncludeInactive);
+    if (generated.empty()) return Log::Error("No generated mesh found on polymesh");
+    if (!outline.ResolveConfig()) return;
 
-    Value& renderer = NodeDraft::Fields(*generated.node, "MeshRenderer");
-    ReadContext context;
-    const std::shared_ptr<Mesh> mesh = Mesh::FromValue(renderer["mesh"], context);
-    if (!mesh || !outline.ResolveConfig()) return;
-
-    MeshColourizer::GenerateVertexColoursForMesh(*mesh, outline.m_MeshConfig);
-    renderer.Set("mesh", mesh->ToValue());
+    for (Value* node : generated) {
+        Value& renderer = NodeDraft::Fields(*node, "MeshRenderer");
+        ReadContext context;
+        const std::shared_ptr<Mesh> mesh = Mesh::FromValue(renderer["mesh"], context);
+        if (!mesh) return;
+        MeshColourizer::GenerateVertexColoursForMesh(*mesh, outline.m_MeshConfig);
+        renderer.Set("mesh", mesh->ToValue());
+    }
     if (fullDebugOutput) outline.DebugOutput("finished setting vertex colours");
 }
 

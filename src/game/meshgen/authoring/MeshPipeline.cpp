@@ -1,11 +1,17 @@
 #include "game/meshgen/authoring/MeshPipeline.h"
 
+#include "game/meshgen/authoring/MeshCutter.h"
 #include "game/meshgen/authoring/MeshGenerator.h"
 #include "game/meshgen/authoring/MeshHelper.h"
 #include "game/meshgen/common/MeshColourizer.h"
 #include "game/meshgen/common/MeshUtil.h"
 
 namespace torvane {
+namespace {
+
+constexpr std::string_view kGeneratedMesh = "GeneratedMesh";
+
+}  // namespace
 
 MeshPipeline::MeshPipeline(MeshGenerator& generator, PolyMeshDraft& outline, const MeshGeneratorConfig& config,
                            bool fullMeshRegen)
@@ -40,6 +46,7 @@ void MeshPipeline::Begin() {
     m_Outline.m_RunningSubTask = false;
     m_Outline.m_MeshSize2D = 0;
 
+    m_Outline.RemoveTiles();
     ChooseStaticFlag();
     if (m_Config.m_ParentOffsetZ != 0) MoveParentToDepth();
     if (!m_Config.m_TemplateToConstructMeshAround.empty()) InstantiateTemplate();
@@ -48,7 +55,7 @@ void MeshPipeline::Begin() {
     m_Outline.DebugLog("{}", NodeDraft::FindLastRenderer(m_Outline.GetNode(), Search::ActiveOnly)
                                  ? "Found existing generated mesh filter in children, using this one."
                                  : "No mesh filter found, creating new one.");
-    SetUpRenderer(FindOrAddRenderer());
+    SetUpRenderer(NodeDraft::Fields(*FindOrAddRenderer().node, "MeshRenderer"));
 }
 
 void MeshPipeline::ChooseStaticFlag() {
@@ -102,13 +109,13 @@ void MeshPipeline::WeighInstance(Value& instance) {
     }
 }
 
-Value& MeshPipeline::FindOrAddRenderer() {
+NodeDraft::Found MeshPipeline::FindOrAddRenderer() {
     Value& outline = m_Outline.GetNode();
-    Value* node = NodeDraft::FindLastRenderer(outline, Search::ActiveOnly).node;
-    if (!node)
-        node = &NodeDraft::Child(m_InstanceName.empty() ? outline : NodeDraft::Child(outline, m_InstanceName),
-                                 "GeneratedMesh");
-    return NodeDraft::Fields(*node, "MeshRenderer");
+    NodeDraft::Found found = NodeDraft::FindLastRenderer(outline, Search::ActiveOnly);
+    if (found) return found;
+    if (m_InstanceName.empty()) return {&NodeDraft::Child(outline, kGeneratedMesh), std::string(kGeneratedMesh)};
+    return {&NodeDraft::Child(NodeDraft::Child(outline, m_InstanceName), kGeneratedMesh),
+            fmt::format("{}/{}", m_InstanceName, kGeneratedMesh)};
 }
 
 void MeshPipeline::SetUpRenderer(Value& renderer) {
@@ -171,10 +178,31 @@ void MeshPipeline::ColourAndStore() {
     if (m_IsFull && m_Config.m_SnowGenType == SnowGen::DuplicatedMesh)
         Log::Error("Duplication of mesh for snow not implemented you dummy!");
 
-    FindOrAddRenderer().Set("mesh", mesh.ToValue());
+    StoreTiles(mesh);
     m_Outline.DebugOutput(fmt::format(
         "---------<<< finished everything. Verts before: {}, Verts after subdividing: {}, final num verts: {}",
         m_VertsBefore, m_VertsAfterSubdividing, mesh.VertexCount()));
+}
+
+void MeshPipeline::StoreTiles(const Mesh& mesh) {
+    const NodeDraft::Found renderer = FindOrAddRenderer();
+    // A template's mesh is its own, and its own code may read it whole.
+    const bool isPlainPiece = m_InstanceName.empty() && renderer.path.find('/') == std::string::npos;
+    std::vector<MeshData> tiles = isPlainPiece ? MeshCutter::Cut(mesh.Data()) : std::vector<MeshData>{};
+    if (tiles.size() <= 1) {
+        NodeDraft::Fields(*renderer.node, "MeshRenderer").Set("mesh", mesh.ToValue());
+        return;
+    }
+
+    // Each tile is a copy of the node, so that whatever else it holds (a recolouring, say) reaches every tile.
+    const Value prototype = *renderer.node;
+    Value::Map& siblings = m_Outline.GetNode().EditMap()["children"].EditMap();
+    for (size_t tile = 0; tile < tiles.size(); ++tile) {
+        Value node = prototype;
+        NodeDraft::Fields(node, "MeshRenderer").Set("mesh", Mesh(std::move(tiles[tile])).ToValue());
+        siblings[MeshTiles::TileName(renderer.path, static_cast<int>(tile))] = std::move(node);
+    }
+    m_Outline.DebugLog("cut the mesh into {} tiles", tiles.size());
 }
 
 }  // namespace torvane

@@ -20,13 +20,16 @@ private:
     void MoveParentToDepth();
     void InstantiateTemplate();
     void WeighInstance(Value& instance);
-    Value& FindOrAddRenderer();
+    /// The node whose renderer takes the mesh.
+    NodeDraft::Found FindOrAddRenderer();
     void SetUpRenderer(Value& renderer);
     void BuildFront();
     void AddFacets();
     Sequence CR_AwaitSubTask(Sequence task);
     void FinishShape();
     void ColourAndStore();
+    /// A large plain piece is stored as tiles beside the renderer's node, which the view can cull one by one.
+    void StoreTiles(const Mesh& mesh);
 
     MeshGenerator& m_Generator;
     PolyMeshDraft& m_Outline;

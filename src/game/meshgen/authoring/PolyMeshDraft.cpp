@@ -6,6 +6,7 @@
 #include "game/meshgen/authoring/MeshGenerator.h"
 #include "game/meshgen/authoring/MeshHelper.h"
 #include "game/meshgen/authoring/Triangulate.h"
+#include "game/meshgen/common/MeshTiles.h"
 
 namespace torvane {
 namespace {
@@ -220,6 +221,29 @@ void PolyMeshDraft::RemoveAnyGeneratedMeshes() {
     for (const NodeDraft::Found& found : NodeDraft::Descendants(GetNode())) {
         if (found.node->Has("MeshRenderer")) NodeDraft::Fields(*found.node, "MeshRenderer").EditMap().Remove("mesh");
     }
+}
+
+std::vector<Value*> PolyMeshDraft::FindGeneratedMeshes(Search search) const {
+    const NodeDraft::Found last = NodeDraft::FindLastRenderer(GetNode(), search);
+    if (!last) return {};
+    if (last.path.find('/') != std::string::npos) return {last.node};
+
+    const std::string first(MeshTiles::FirstTileName(last.path));
+    std::vector<Value*> tiles;
+    for (auto& [name, child] : GetNode().EditMap()["children"].EditMap()) {
+        if (MeshTiles::FirstTileName(name) == first && child.Has("MeshRenderer")) tiles.push_back(&child);
+    }
+    return tiles;
+}
+
+void PolyMeshDraft::RemoveTiles() {
+    if (!GetNode().Has("children")) return;
+    Value::Map& children = GetNode().EditMap()["children"].EditMap();
+    std::vector<std::string> tiles;
+    for (const auto& [name, child] : children) {
+        if (MeshTiles::FirstTileName(name) != name) tiles.push_back(name);
+    }
+    for (const std::string& tile : tiles) children.Remove(tile);
 }
 
 void PolyMeshDraft::OnDuplicated() {

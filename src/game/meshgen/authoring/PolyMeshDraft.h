@@ -53,6 +53,11 @@ public:
     void Generate3DMeshCollider(std::span<const Vec3> points, std::span<const uint32_t> triangles);
     void InitClipObject();
     void RemoveAnyGeneratedMeshes();
+    /// The nodes that hold the generated mesh: the last renderer below the outline and, if its mesh was cut into tiles,
+    /// the other tiles. Empty if there is no renderer.
+    std::vector<Value*> FindGeneratedMeshes(Search search) const;
+    /// Takes away the tiles of an earlier run, all but the first, which a new run fills again.
+    void RemoveTiles();
     /// Gives a copied outline colliders, meshes and a seed of its own.
     void OnDuplicated();
     void GenerateSeed();
