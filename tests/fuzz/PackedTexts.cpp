@@ -1,0 +1,107 @@
+// The short texts that pack a list into one saved or downloaded value, such as "1000,True;1001,False". The first
+// byte chooses the reader, from 'a' on, and the rest is its text. Where a writer stands beside the reader, what was
+// read is written, read again and written again, and the two texts must be the same.
+#include "engine/scene/Frame.h"
+#include "engine/scene/Node.h"
+#include "fuzz/FuzzWorld.h"
+#include "game/core/P_GameManager.h"
+#include "game/core/config/ItemConfig.h"
+#include "game/core/config/ShopBundleConfig.h"
+#include "game/core/save/GadgetData.h"
+#include "game/core/save/GameDataSaveable.h"
+#include "game/core/save/LevelData.h"
+#include "game/core/save/UnlockRecord.h"
+#include "game/liveops/chests/ChestConfig.h"
+#include "game/liveops/timers/UTimer.h"
+#include "game/missions/MissionData.h"
+#include "game/services/NetworkManager.h"
+
+using namespace torvane;
+
+namespace {
+
+/// Reads, writes, reads the written text and writes again.
+template <class Read, class Write>
+void CheckRoundTrip(std::string_view text, Read read, Write write, std::string_view what) {
+    const std::string written = write(read(text));
+    Fuzz::CheckSame(written, write(read(written)), what);
+}
+
+std::string GadgetsToText(GadgetData::List items) {
+    return GadgetData{std::move(items)}.GadgetItemListToString();
+}
+
+std::string SlotsRoundTrip(std::string_view text) {
+    LevelData level;
+    level.WriteCollectedList(text);
+    return level.ReadCollectedList();
+}
+
+/// A store of its own for each text, so that one input's timers do not pile onto the next's.
+std::string TimersRoundTrip(std::string_view text) {
+    const Ref<Node> holder = Node::Create("Timers");
+    std::string written;
+    if (const std::string records(text); !records.empty()) {
+        UTimer& timers = *holder->AddComponent<UTimer>();
+        timers.SetupTimers(records);
+        written = timers.ToString();
+    }
+    DestroyNow(holder);
+    return written;
+}
+
+std::string ActionTypesToText(std::vector<ActionType> actions) {
+    MissionData missions;
+    missions.m_LastCompleteActionTypes = std::move(actions);
+    return missions.LastCompleteMissionActionTypesToString();
+}
+
+/// The rewards of chests and of the shop's bundles, from the tables or from online parameters.
+void ReadRewards(std::string_view text) {
+    std::ignore = ItemAmount::Parse(text);
+    std::ignore = ChestRewardConfig::CreateFromRaw(text);
+    std::ignore = ShopBundleContentItem::CreateFromRawString(text);
+}
+
+/// A version stamp from a save, and the server's answer to the time.
+void ReadStamps(std::string_view text) {
+    std::ignore = P_GameManager::JugdingVersionNumIsUp(text, "1.2.0");
+    std::ignore = NetworkManager::ParseTime(text);
+}
+
+using Reader = void (*)(std::string_view text);
+
+const Reader kReaders[] = {
+    [](std::string_view text) {
+        CheckRoundTrip(text, ParseUnlockRecord, UnlockRecordToText, "an unlock record changed");
+    },
+    [](std::string_view text) {
+        CheckRoundTrip(text, GadgetData::GetGadgetsListFromString, GadgetsToText, "the gadgets changed");
+    },
+    [](std::string_view text) {
+        CheckRoundTrip(text, GameDataSaveable::UnlockedLevelElementsFromString,
+                       GameDataSaveable::UnlockedLevelElementsToString, "the unlocked elements changed");
+    },
+    [](std::string_view text) {
+        CheckRoundTrip(text, MissionData::MissionItemListFromString, MissionData::MissionItemListToString,
+                       "the missions changed");
+    },
+    [](std::string_view text) {
+        CheckRoundTrip(text, MissionData::LastCompleteMissionActionTypesFromString, ActionTypesToText,
+                       "the last kinds of mission changed");
+    },
+    [](std::string_view text) { CheckRoundTrip(text, SlotsRoundTrip, std::identity{}, "the pickups changed"); },
+    [](std::string_view text) { CheckRoundTrip(text, TimersRoundTrip, std::identity{}, "the timers changed"); },
+    ReadRewards,
+    ReadStamps,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz::StartGame();
+    if (size == 0) return 0;
+    const uint8_t choice = static_cast<uint8_t>(data[0] - 'a') % std::size(kReaders);
+    kReaders[choice](Fuzz::Bytes(data + 1, size - 1));
+    return 0;
+}
