@@ -8,7 +8,7 @@ using namespace torvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::StartGame();
-    std::optional<CloudData> record = Util::ReadObject<CloudData>(Fuzz::Bytes(data, size));
+    std::optional<CloudData> record = Util::ReadObject<CloudData>(Fuzz::AsStored(Fuzz::Bytes(data, size)));
     if (!record) return 0;
 
     const std::optional<CloudData> again = Util::ReadObject<CloudData>(Util::ToJson(*record, true));

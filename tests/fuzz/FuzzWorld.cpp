@@ -14,6 +14,7 @@
 #include "game/core/save/GameData.h"
 #include "game/core/save/GameDataSaveable.h"
 #include "game/core/save/SaveFile.h"
+#include "game/core/util/TextUtil.h"
 #include "game/missions/MissionData.h"
 #include "support/TempFolder.h"
 
@@ -67,6 +68,10 @@ void Fail(std::string_view what) {
 
 void CheckSame(std::string_view first, std::string_view second, std::string_view what) {
     if (first != second) Fail(fmt::format("{}:\n  {}\n  {}", what, first, second));
+}
+
+std::string AsStored(std::string_view bytes) {
+    return bytes.starts_with('{') ? Util::ToBase64String(bytes) : std::string(bytes);
 }
 
 std::optional<std::string> PlayFrom(GameDataSaveable& record) {

@@ -31,6 +31,10 @@ std::optional<std::string> PlayFrom(GameDataSaveable& record);
 /// Takes the record in, stores it out, reads that text and does it again: the two texts must be the same.
 void CheckKeepsItsGame(GameDataSaveable record);
 
+/// A text that starts as JSON does is wrapped in Base64 as a stored record is, so that the fuzzer can change the
+/// JSON itself rather than its Base64. Any other text is taken as it is.
+std::string AsStored(std::string_view bytes);
+
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }

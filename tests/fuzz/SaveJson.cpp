@@ -7,7 +7,8 @@ using namespace torvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::StartGame();
-    const std::optional<GameDataSaveable> record = Util::ReadObject<GameDataSaveable>(Fuzz::Bytes(data, size));
+    const std::optional<GameDataSaveable> record =
+        Util::ReadObject<GameDataSaveable>(Fuzz::AsStored(Fuzz::Bytes(data, size)));
     if (!record) return 0;
 
     const std::string written = Util::ToJson(*record, true);
