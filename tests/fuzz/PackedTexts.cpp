@@ -1,7 +1,7 @@
 // The short texts that pack a list into one saved or downloaded value, such as "1000,True;1001,False". The first
 // byte chooses the reader, from 'a' on, and the rest is its text. Where a writer stands beside the reader, what was
 // read is written, read again and written again, and the two texts must be the same.
-#include "engine/scene/Frame.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "fuzz/FuzzWorld.h"
 #include "game/core/P_GameManager.h"
@@ -47,6 +47,8 @@ std::string TimersRoundTrip(std::string_view text) {
         written = timers.ToString();
     }
     DestroyNow(holder);
+    // With no frames running, the end of one is where what was destroyed is freed.
+    Lifecycle::FinishDestruction();
     return written;
 }
 
