@@ -4,14 +4,17 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "fuzz/FuzzWorld.h"
+#include "game/core/Global.h"
 #include "game/core/P_GameManager.h"
 #include "game/core/config/ItemConfig.h"
 #include "game/core/config/ShopBundleConfig.h"
 #include "game/core/save/GadgetData.h"
+#include "game/core/save/GameData.h"
 #include "game/core/save/GameDataSaveable.h"
 #include "game/core/save/LevelData.h"
 #include "game/core/save/UnlockRecord.h"
 #include "game/liveops/chests/ChestConfig.h"
+#include "game/liveops/signin/SignInParam.h"
 #include "game/liveops/timers/UTimer.h"
 #include "game/missions/MissionData.h"
 #include "game/services/NetworkManager.h"
@@ -19,6 +22,8 @@
 using namespace torvane;
 
 namespace {
+
+constexpr int kDaysInWeek = 7;
 
 /// Reads, writes, reads the written text and writes again.
 template <class Read, class Write>
@@ -71,6 +76,15 @@ void ReadStamps(std::string_view text) {
     std::ignore = NetworkManager::ParseTime(text);
 }
 
+/// The sign-in record of the saved game, "3_true_20270115", which says which day's reward comes next.
+void ReadSignIn(std::string_view text) {
+    std::string& record = Global::GameData()->m_DailyLoginNum;
+    const std::string kept = std::exchange(record, std::string(text));
+    const std::optional<int> day = ParseInt(SignInParam::FromSavedGame().ContinuousDay);
+    record = kept;
+    Fuzz::Check(day && *day >= 0 && *day < kDaysInWeek, "the next sign-in reward is for no day of the week");
+}
+
 using Reader = void (*)(std::string_view text);
 
 const Reader kReaders[] = {
@@ -96,6 +110,7 @@ const Reader kReaders[] = {
     [](std::string_view text) { CheckRoundTrip(text, TimersRoundTrip, std::identity{}, "the timers changed"); },
     ReadRewards,
     ReadStamps,
+    ReadSignIn,
 };
 
 }  // namespace
