@@ -1,6 +1,7 @@
 // The short texts that pack a list into one saved or downloaded value, such as "1000,True;1001,False". The first
 // byte chooses the reader, from 'a' on, and the rest is its text. Where a writer stands beside the reader, what was
 // read is written, read again and written again, and the two texts must be the same.
+#include "engine/base/DateTime.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Node.h"
 #include "fuzz/FuzzWorld.h"
@@ -63,6 +64,10 @@ std::string ActionTypesToText(std::vector<ActionType> actions) {
     return missions.LastCompleteMissionActionTypesToString();
 }
 
+std::string DateToText(std::optional<DateTime> date) {
+    return date ? date->ToText() : "";
+}
+
 /// The rewards of chests and of the shop's bundles, from the tables or from online parameters.
 void ReadRewards(std::string_view text) {
     std::ignore = ItemAmount::Parse(text);
@@ -70,10 +75,11 @@ void ReadRewards(std::string_view text) {
     std::ignore = ShopBundleContentItem::CreateFromRawString(text);
 }
 
-/// A version stamp from a save, and the server's answer to the time.
+/// A version stamp from a save, the server's answer to the time, and a day that a save remembers.
 void ReadStamps(std::string_view text) {
     std::ignore = P_GameManager::JugdingVersionNumIsUp(text, "1.2.0");
     std::ignore = NetworkManager::ParseTime(text);
+    CheckRoundTrip(text, DateTime::Parse, DateToText, "a saved day changed");
 }
 
 /// The sign-in record of the saved game, "3_true_20270115", which says which day's reward comes next.
