@@ -352,12 +352,13 @@ std::string GameDataSaveable::UnlockedLevelElementsToString(std::span<const Leve
 }
 
 std::vector<LevelElementType> GameDataSaveable::UnlockedLevelElementsFromString(std::string_view text) {
-    if (text.empty()) return {LevelElementType::CollapsingSnow};
     std::vector<LevelElementType> elements;
     for (const std::string& part : Split(text, '_')) {
         if (const std::optional<int> number = ParseInt(part))
             elements.push_back(static_cast<LevelElementType>(*number));
     }
+    // Nothing readable is written back as an empty text, so it must read as an empty text does.
+    if (elements.empty()) elements.push_back(LevelElementType::CollapsingSnow);
     return elements;
 }
 

@@ -37,7 +37,7 @@ public:
     static Value DialogDataToDict(const std::optional<std::vector<int>>& groups);
     static std::vector<int> DialogDataFromDict(const Value& dict);
     static std::string UnlockedLevelElementsToString(std::span<const LevelElementType> elements);
-    /// An empty text stands for collapsing snow alone.
+    /// An empty text, or one with no element that can be read, stands for collapsing snow alone.
     static std::vector<LevelElementType> UnlockedLevelElementsFromString(std::string_view text);
 
     /// A missing key gives the default; a value of another type leaves the target as it is. Both are logged.

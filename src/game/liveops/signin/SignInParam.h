@@ -12,6 +12,9 @@ struct DailyLoginConfigItem;
 struct SignInParam {
     /// The day that the player has reached.
     static SignInParam FromSavedGame();
+    /// The rewards taken so far, the first number of the saved record "3_true_20270115". A damaged or negative count
+    /// is 0, and a count is held low enough that the next day's can be added to it.
+    static int ClaimedDays();
 
     std::string weeek;
     std::string ContinuousDay;  // from 0

@@ -51,10 +51,6 @@ bool IsClaimedToday() {
     return Contains(Global::GameData()->m_DailyLoginNum, "true");
 }
 
-int ClaimCount() {
-    return ParseInt(Split(Global::GameData()->m_DailyLoginNum, '_').front()).value_or(0);
-}
-
 /// The local calendar day, as yyyyMMdd.
 std::string Today() {
     const DateTime now = Calendar::LocalNow();
@@ -120,7 +116,7 @@ void UIGroup_SignIn::GetAction() {
     PlayEffect();
     ShowItemIma();
 
-    const int count = ClaimCount();
+    const int count = SignInParam::ClaimedDays();
     P_AnalyticsManager::LoginAwardDays(count + 1);
     GameData& game = *Global::GameData();
     game.m_DailyLoginNum = fmt::format("{}_true_{}", count + 1, Today());
