@@ -15,6 +15,9 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/missions/ActionType.h"
+#include "game/missions/P_MissionManager.h"
+#include "game/missions/views/MissionHud.h"
+#include "game/missions/views/UIMissionCounter.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
@@ -329,6 +332,23 @@ TEST_F(SlowMissionActionTest, EveryActionComesFromItsCause) {
     Do("climb 5");
     EXPECT_EQ(m_Tally->Count(UseGadget), 1);
     EXPECT_EQ(m_Tally->Amount(UseGadget), 2);
+}
+
+TEST_F(SlowMissionActionTest, AHookedPanelShowsItsPlusOneOverIt) {
+    ASSERT_TRUE(P_MissionManager::DebugerSetHeadMission("200003"));  // hook collapsing snow
+    LevelManager::instance->ReStartLevel();
+    Route::ToFirstShot(Game());
+    Do("climb 5");
+    BuildBay(0);
+    Spawn("Hazards/Panel", {0, 14});
+    PutClimberAt({-3, kOnFloor});
+    Hook({0, 14});
+    const Ref<MissionHud> hud = UIRoot::FindInChild<MissionHud>();
+    RunUntil([&] { return !hud->FloatingCounters().empty(); }, 1);
+    const Ref<UIMissionCounter> label = hud->FloatingCounters().front();
+    EXPECT_EQ(label->Text(), "+1");
+    Game().RunSeconds(0.7f);
+    Game().Shot(ShotFile("mission-plus-one"));
 }
 
 using SlowMissionLevelActionTest = PlayTest;
