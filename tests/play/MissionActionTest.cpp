@@ -27,7 +27,6 @@
 #include "game/world/pickups/InGamePickup.h"
 #include "game/world/pickups/Pickup.h"
 #include "play/PlayTest.h"
-#include "playtest/Controls.h"
 #include "playtest/Route.h"
 
 namespace torvane {
@@ -129,6 +128,29 @@ protected:
         RunUntil([] { return Climber().m_Grapple->m_GrappleAttached; }, 1);
     }
 
+    /// Drops the climber from that height through what is set down.
+    void FallThrough(std::string_view name, Vec2 at, float height) {
+        Spawn(name, at);
+        PutClimberAt({0, height});
+        Game().RunSeconds(2);
+    }
+
+    /// Hooks what is set down, there, from the floor below.
+    void HookOne(std::string_view name, Vec2 at, Vec2 hold) {
+        Spawn(name, at);
+        PutClimberAt({hold.x - 6, kOnFloor});
+        Hook(hold);
+        Game().RunSeconds(0.5f);
+    }
+
+    /// Sets a cat down there and, once it has settled, the climber where it leaps at him.
+    MountainCat& OfferToACat(float x) {
+        MountainCat& cat = SpawnOne<MountainCat>("Animals/MountainCat", {x, 1.4f});
+        Game().RunSeconds(1);
+        PutClimberAt(cat.GetNode().Position2D() - m_Bay + Vec2(7, 1));
+        return cat;
+    }
+
     void AwaitAction(ActionType action, float seconds) {
         RunUntil([&] { return m_Tally->Count(action) > 0; }, seconds);
     }
@@ -192,19 +214,11 @@ TEST_F(SlowMissionActionTest, EveryActionComesFromItsCause) {
          {{CollectItem, 1}, {EndlessCollectItem, 1}, {FallingTouchItem, 1}},
          {}},
         {"a waterfall on the way down",
-         [&] {
-             Spawn("Hazards/Waterfall", {0, 34});
-             PutClimberAt({0, 30});
-             Game().RunSeconds(2);
-         },
+         [&] { FallThrough("Hazards/Waterfall", {0, 34}, 30); },
          {{TouchWaterfall, 1}, {FallingTouchWaterfall, 1}},
          {}},
         {"lava on the way down",
-         [&] {
-             Spawn("Hazards/Lava", {0, 12});
-             PutClimberAt({0, 22});
-             Game().RunSeconds(2);
-         },
+         [&] { FallThrough("Hazards/Lava", {0, 12}, 22); },
          {{FallingPassLavaPatch, 1}},
          {{SurviveInLavaPatch, 0.3f, 1}}},
         {"a blast in the air",
@@ -217,23 +231,10 @@ TEST_F(SlowMissionActionTest, EveryActionComesFromItsCause) {
          {},
          {{BlewUpwards, 2, 12}}},
         {"a snow panel hooked",
-         [&] {
-             Spawn("Hazards/Panel", {0, 14});
-             PutClimberAt({0, kOnFloor});
-             Hook({0, 14});
-             Game().RunSeconds(0.5f);
-         },
+         [&] { HookOne("Hazards/Panel", {0, 14}, {0, 14}); },
          {{GrabCollapsingSnow, 1}, {EndlessTouchCollapsingSnow, 1}},
          {}},
-        {"an icicle hooked",
-         [&] {
-             Spawn("Hazards/Icicle", {4, 20});
-             PutClimberAt({-2, kOnFloor});
-             Hook({4, 16});
-             Game().RunSeconds(0.5f);
-         },
-         {{GrabStalactite, 1}},
-         {}},
+        {"an icicle hooked", [&] { HookOne("Hazards/Icicle", {4, 20}, {4, 16}); }, {{GrabStalactite, 1}}, {}},
         {"a goat hooked",
          [&] {
              Goat& goat = SpawnOne<Goat>("Animals/Goat", {6, 1.8f});
@@ -283,9 +284,7 @@ TEST_F(SlowMissionActionTest, EveryActionComesFromItsCause) {
          {}},
         {"a cat's pounce dodged",
          [&] {
-             MountainCat& cat = SpawnOne<MountainCat>("Animals/MountainCat", {4, 1.4f});
-             Game().RunSeconds(1);
-             PutClimberAt(cat.GetNode().Position2D() - m_Bay + Vec2(7, 1));
+             MountainCat& cat = OfferToACat(4);
              RunUntil([&] { return cat.m_RigidBody->Velocity().y > 1; }, 3);  // it has leapt
              Body().SetPosition(m_Bay + Vec2(-14, 20));
              AwaitAction(DodgeFromMountaincat, 4);
@@ -294,14 +293,25 @@ TEST_F(SlowMissionActionTest, EveryActionComesFromItsCause) {
          {}},
         {"caught by a cat",
          [&] {
-             MountainCat& cat = SpawnOne<MountainCat>("Animals/MountainCat", {4, 1.4f});
-             Game().RunSeconds(1);
-             PutClimberAt(cat.GetNode().Position2D() - m_Bay + Vec2(7, 1));
+             OfferToACat(4);
              RunUntil([] { return Climber().Behaviour() == CaughtByAnimal; }, 2);
              Game().RunSeconds(0.5f);
          },
          {{CaughtByMountaincat, 1}},
          {{StandForMountaincatBitten, 0.3f, 0.6f}}},
+        {"taken from a swinging climber by another cat",
+         [&] {
+             Spawn("Terrain/Snow", {2, 20});
+             MountainCat& cat = OfferToACat(-4);
+             RunUntil([] { return Climber().Behaviour() == CaughtByAnimal; }, 2);
+             Game().TapWorld(m_Bay + Vec2(2, 18));
+             RunUntil([&] { return cat.Behaviour() == HangingOntoSwinger; }, 1);
+             Spawn("Terrain/Rock", {15, 12});
+             Spawn("Animals/MountainCat", {12, 17.4f})->SetLocalScale({-1.25f, 1.25f, 1.25f});
+             AwaitAction(BittenByAnotherMountaincat, 3);
+         },
+         {{BittenByAnotherMountaincat, 1}},
+         {}},
     };
     for (int index = 0; index < std::ssize(cases); ++index) {
         const ActionCase& each = cases[index];
@@ -354,35 +364,26 @@ TEST_F(SlowMissionActionTest, AHookedPanelShowsItsPlusOneOverIt) {
 using SlowMissionLevelActionTest = PlayTest;
 
 TEST_F(SlowMissionLevelActionTest, ALevelReportsItsRescuesAndItsFirstAndLaterCompletions) {
-    const auto climbToTheEnd = [this](const std::string& level) {
-        Route::ToLevel(Game(), level);
-        Do("climb all");
-        RunUntil([] { return Controls::CanPress("NormalButtons/Next"); });
+    struct Visit {
+        std::string_view level;
+        int rescued, vips, wholeGroups, firstCompletions;
     };
+    // The second level holds the rest of the first group, and its leader; the first one again rescues nobody new.
+    constexpr Visit kVisits[] = {{"100101", 3, 0, 0, 1}, {"100102", 3, 1, 1, 1}, {"100101", 0, 0, 0, 0}};
     EnterMap();
     ActionTally tally(Game());
-    climbToTheEnd("100101");
-    EXPECT_EQ(tally.Count(RescueSurvivor), 3);
-    EXPECT_EQ(tally.Count(RescueVIP), 0);
-    EXPECT_EQ(tally.Count(RescueSurvivorGroup), 0);
-    EXPECT_EQ(tally.Count(CompleteNewLevel), 1);
-    EXPECT_EQ(tally.Count(CompleteLevel), 1);
-
-    // The second level holds the rest of the first group, and its leader.
-    Game().ClickWhenReady("NormalButtons/Next");
-    RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); });
-    tally.Clear();
-    climbToTheEnd("100102");
-    EXPECT_EQ(tally.Count(RescueSurvivor), 3);
-    EXPECT_EQ(tally.Count(RescueVIP), 1);
-    EXPECT_EQ(tally.Count(RescueSurvivorGroup), 1);
-
-    Game().ClickWhenReady("NormalButtons/Next");
-    RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); });
-    tally.Clear();
-    climbToTheEnd("100101");
-    EXPECT_EQ(tally.Count(CompleteNewLevel), 0);
-    EXPECT_EQ(tally.Count(CompleteLevel), 1);
+    for (const auto& [level, rescued, vips, wholeGroups, firstCompletions] : kVisits) {
+        tally.Clear();
+        Route::ToLevel(Game(), std::string(level));
+        Do("climb all");
+        Game().ClickWhenReady("NormalButtons/Next");
+        EXPECT_EQ(tally.Count(RescueSurvivor), rescued) << level;
+        EXPECT_EQ(tally.Count(RescueVIP), vips) << level;
+        EXPECT_EQ(tally.Count(RescueSurvivorGroup), wholeGroups) << level;
+        EXPECT_EQ(tally.Count(CompleteNewLevel), firstCompletions) << level;
+        EXPECT_EQ(tally.Count(CompleteLevel), 1) << level;
+        RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); });
+    }
 }
 
 }  // namespace
