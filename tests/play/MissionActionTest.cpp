@@ -1,4 +1,4 @@
-// What happens on the endless mountain, brought about on the real physics, and the mission actions it raises.
+// What happens on the mountains, brought about on the real physics, and the mission actions it raises.
 #include <map>
 
 #include "engine/physics/RigidBody2D.h"
@@ -361,7 +361,10 @@ TEST_F(SlowMissionActionTest, AHookedPanelShowsItsPlusOneOverIt) {
     Game().Shot(ShotFile("mission-plus-one"));
 }
 
-using SlowMissionLevelActionTest = PlayTest;
+class SlowMissionLevelActionTest : public PlayTest {
+protected:
+    std::optional<ActionTally> m_Tally;  // outlives the game, which may report until it quits
+};
 
 TEST_F(SlowMissionLevelActionTest, ALevelReportsItsRescuesAndItsFirstAndLaterCompletions) {
     struct Visit {
@@ -371,7 +374,7 @@ TEST_F(SlowMissionLevelActionTest, ALevelReportsItsRescuesAndItsFirstAndLaterCom
     // The second level holds the rest of the first group, and its leader; the first one again rescues nobody new.
     constexpr Visit kVisits[] = {{"100101", 3, 0, 0, 1}, {"100102", 3, 1, 1, 1}, {"100101", 0, 0, 0, 0}};
     EnterMap();
-    ActionTally tally(Game());
+    ActionTally& tally = m_Tally.emplace(Game());
     for (const auto& [level, rescued, vips, wholeGroups, firstCompletions] : kVisits) {
         tally.Clear();
         Route::ToLevel(Game(), std::string(level));
