@@ -132,8 +132,11 @@ TEST_F(SlowMissionTest, AnEndlessClimbCountsShowsCompletesAndPaysItsMissionsOnce
     EXPECT_EQ(UIRoot::FindInChild<MissionHud>()->Items().size(), 3u);
 
     std::set<ActionType> raised;
-    GlobalEvents::OnActionEvent.Subscribe(LevelManager::instance.Get(),
-                                          [&](ActionType action, float) { raised.insert(action); });
+    float challengesCompleted = 0;
+    GlobalEvents::OnActionEvent.Subscribe(LevelManager::instance.Get(), [&](ActionType action, float amount) {
+        raised.insert(action);
+        if (action == ActionType::CompleteChallenge) challengesCompleted += amount;
+    });
     const Value climb = Do("climb 60");
     for (const ActionType action :
          {ActionType::ShootGrapple, ActionType::TouchSnow, ActionType::Time, ActionType::EndlessClimbUp})
@@ -154,6 +157,8 @@ TEST_F(SlowMissionTest, AnEndlessClimbCountsShowsCompletesAndPaysItsMissionsOnce
     Look("end");
     EXPECT_FALSE(UIRoot::FindInChild<UIMissionListView>()->Items().empty());
     EXPECT_EQ(Held("100002").Status(), MissionStatus::Balanced);
+    EXPECT_EQ(challengesCompleted,
+              std::ranges::count(Missions().m_ChallengeMission, MissionStatus::Balanced, &UserMissionItem::Status));
     Game().RunSeconds(5);
     Look("end-later");
     const int paid = Coins() - before;

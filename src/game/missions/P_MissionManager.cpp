@@ -609,7 +609,7 @@ void P_MissionManager::OnEventPickupCollected(Ref<InGamePickup> pickup) {
         OnPlayerDoAction(ActionType::RescueSurvivor);
         if (vo.IsVIPMember()) OnPlayerDoAction(ActionType::RescueVIP);
         const MemberConfigItem* member = Global::GetMemberInfo(vo.id);
-        if (member && P_CollectionManager::IsMemberGroupCollected(member->m_group_id))
+        if (member && P_CollectionManager::IsMemberGroupCollected(member->m_group_id, vo.id))
             OnPlayerDoAction(ActionType::RescueSurvivorGroup);
         return;
     }

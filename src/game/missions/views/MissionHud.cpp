@@ -30,6 +30,13 @@
 namespace torvane {
 namespace {
 
+/// Whether the node hangs anywhere below that one: a hook that bites hangs from a pivot under its target.
+bool IsHeldBy(const Node& node, const Ref<Node>& holder) {
+    for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent())
+        if (parent == holder) return true;
+    return false;
+}
+
 constexpr auto kHudNode = "HUD";
 constexpr auto kCoinPicture = "Textures/Coin/UI_Icon_Coin";
 /// Missions with smaller targets sound each step, since each one matters.
@@ -305,7 +312,7 @@ Sequence MissionHud::CR_CheckObjectCounter(ActionType type) {
     const Ref<GrappleInputManager> input = GrappleInputManager::Instance;
     if (const Ref<GrappleScript> grapple = input ? input->GetComponent<GrappleScript>() : nullptr) {
         co_await Until([=] {
-            return !target || !grapple->m_GrappleHookEnd || grapple->m_GrappleHookEnd->GetNode().Parent() == target;
+            return !target || !grapple->m_GrappleHookEnd || IsHeldBy(grapple->m_GrappleHookEnd->GetNode(), target);
         });
         if (!target) co_return;
         offset = target->PointToLocal(grapple->m_LastFirePosition) * target->WorldScale();

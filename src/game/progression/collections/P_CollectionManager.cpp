@@ -38,9 +38,13 @@ bool P_CollectionManager::IsMemberCollected(std::string_view memberId) {
     return MemberData() && MemberData()->IsMemberCollected(memberId);
 }
 
-bool P_CollectionManager::IsMemberGroupCollected(std::string_view groupId) {
-    return MemberData() && std::ranges::all_of(Global::MemberConfig().FindItemsByGroupId(groupId), IsMemberCollected,
-                                               &MemberConfigItem::m_id);
+bool P_CollectionManager::IsMemberGroupCollected(std::string_view groupId, std::string_view justRescued) {
+    const auto isRescued = [&](const MemberConfigItem* member) {
+        const std::string& id = member->m_id;
+        return id == justRescued || IsMemberCollected(id) ||
+               std::ranges::count(Instance->m_lastLevelCollectedPickups, id) > 0;
+    };
+    return MemberData() && std::ranges::all_of(Global::MemberConfig().FindItemsByGroupId(groupId), isRescued);
 }
 
 void P_CollectionManager::OnPlayerStartingLevel() {

@@ -16,7 +16,9 @@ public:
 
     // Both are false until the saved game is ready.
     static bool IsMemberCollected(std::string_view memberId);
-    static bool IsMemberGroupCollected(std::string_view groupId);
+    /// The level stores its rescues only at its end, so the survivors rescued on this climb count too, and so does
+    /// one being rescued just now.
+    static bool IsMemberGroupCollected(std::string_view groupId, std::string_view justRescued = {});
     /// For developers: counts all this level's survivors as just rescued.
     static void CollectedAllMemeber();
 
