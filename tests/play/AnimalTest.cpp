@@ -10,7 +10,7 @@
 #include "game/world/animals/MountainCat.h"
 #include "game/world/hazards/Avalanche.h"
 #include "game/world/hazards/Explosive.h"
-#include "play/PlayTest.h"
+#include "play/AnimalYardTest.h"
 #include "playtest/Route.h"
 
 namespace torvane {
@@ -19,36 +19,8 @@ namespace {
 using enum BehaviourState;
 using testing::Contains;
 
-class AnimalTest : public PlayTest {
+class AnimalTest : public AnimalYardTest {
 protected:
-    template <class T>
-    static T& Named(const std::string& name) {
-        return *Scenes::FindNode("Hazards/" + name)->GetComponent<T>();
-    }
-    static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
-    static MountainCat& Cat() { return Named<MountainCat>("Cat"); }
-
-    void SetUp() override {
-        EnterLevel("AnimalYard");
-        PlayerController::OnPlayerKilled.Subscribe(&Game(), [this](CauseOfDeath cause, float) { m_Death = cause; });
-        BeginClimb();
-    }
-
-    void BeginClimb() {
-        Game().TapWorld({0, 22});
-        Game().RunSeconds(2);
-    }
-
-    static void Drop(PhysicalObject& object, Vec2 position) {
-        object.m_RigidBody->SetPosition(position);
-        object.m_RigidBody->SetVelocity(Vec2(0));
-    }
-
-    static void DropClimber(Vec2 position) {
-        Climber().DisconnectFromGrapple();
-        Drop(Climber(), position);
-    }
-
     void GetCaught() {
         DropClimber(Cat().GetNode().Position2D() + Vec2(7, 1));
         RunUntil([] { return Climber().Behaviour() == CaughtByAnimal; }, 2);
@@ -59,8 +31,6 @@ protected:
         Game().TapWorld({Climber().GetNode().Position().x, 18});
         RunUntil([] { return Cat().Behaviour() == HangingOntoSwinger; }, 1);
     }
-
-    std::optional<CauseOfDeath> m_Death;
 };
 
 TEST_F(AnimalTest, GoatsHopOnTheSpotAndOnlyTheNearestTwoCall) {

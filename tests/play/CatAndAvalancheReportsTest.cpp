@@ -10,7 +10,7 @@
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
 #include "game/world/hazards/Avalanche.h"
-#include "play/PlayTest.h"
+#include "play/AnimalYardTest.h"
 #include "playtest/Route.h"
 
 namespace torvane {
@@ -18,43 +18,19 @@ namespace {
 
 using enum BehaviourState;
 
-class CatAndAvalancheReportsTest : public PlayTest {
+class CatAndAvalancheReportsTest : public AnimalYardTest {
 protected:
-    template <class T>
-    static T& Named(const std::string& name) {
-        return *Scenes::FindNode("Hazards/" + name)->GetComponent<T>();
-    }
-    static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
-    static MountainCat& Cat() { return Named<MountainCat>("Cat"); }
     static Avalanche& TheAvalanche() { return Named<Avalanche>("Avalanche"); }
 
     void SetUp() override {
-        EnterLevel("AnimalYard");
-        PlayerController::OnPlayerKilled.Subscribe(&Game(), [this](CauseOfDeath cause, float) { m_Death = cause; });
+        AnimalYardTest::SetUp();
         GlobalEvents::OnActionEvent.Subscribe(&Game(), [this](ActionType action, float) { m_Raised.insert(action); });
-        BeginClimb();
-    }
-
-    /// Hooks the snow above the start, out of every animal's reach.
-    void BeginClimb() {
-        Game().TapWorld({0, 22});
-        Game().RunSeconds(2);
     }
 
     void Restart() {
         Do("call LevelManager ReStartLevel");
         Route::ToFirstShot(Game());
         m_Death.reset();
-    }
-
-    static void Drop(PhysicalObject& object, Vec2 position) {
-        object.m_RigidBody->SetPosition(position);
-        object.m_RigidBody->SetVelocity(Vec2(0));
-    }
-
-    static void DropClimber(Vec2 position) {
-        Climber().DisconnectFromGrapple();
-        Drop(Climber(), position);
     }
 
     /// Sets the climber down within the cat's reach, and waits for its leap.
@@ -71,7 +47,6 @@ protected:
 
     size_t Count(ActionType action) const { return m_Raised.count(action); }
 
-    std::optional<CauseOfDeath> m_Death;
     std::multiset<ActionType> m_Raised;
 };
 
