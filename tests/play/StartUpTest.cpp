@@ -2,6 +2,7 @@
 #include "engine/base/Json.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -43,6 +44,14 @@ TEST_F(StartUpTest, TheStartButtonWaitsForTheAgreementWhichIsRemembered) {
 
         WaitForTitle();
         EXPECT_FALSE(Controls::CanPress(kStart));
+        // A press on the greyed button points to what it waits for.
+        const Ref<Node> toggle = Scenes::FindNode(kAgreement);
+        Game().Tap(RectTransform::Of(*Scenes::FindNode(kStart)).ScreenCenter());
+        Game().RunFrames(2);
+        EXPECT_GT(toggle->LocalScale().x, 1.1f);
+        Game().RunSeconds(1);
+        EXPECT_FLOAT_EQ(toggle->LocalScale().x, 1);
+        EXPECT_TRUE(Route::IsAtTitle());
         Game().Click(kAgreement);
         EXPECT_TRUE(Controls::CanPress(kStart));
     });

@@ -2,6 +2,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/climber/PlayerController.h"
@@ -132,6 +133,7 @@ public:
     bool ClimbTowardsHand() {
         if (const Ref<TutorialHandGuide> hand = Scenes::FindComponent<TutorialHandGuide>()) {
             try {
+                ExpectWordsClearOfTheTopBar(*hand);
                 Look("hand-in-level-" + hand->GetNode().Name());
                 Game().TapWorld(hand->GetNode().Position2D());
                 ++m_HandsInLevelTapped;
@@ -144,6 +146,21 @@ public:
         const ClimbBot::Result climb = ClimbBot(Game()).ClimbToFlag(ClimbBot::Pickups::Collect);
         m_Climbs.push_back(LevelManager::CurrentLevelId + (climb.finished ? " flag" : " " + climb.cause));
         return true;
+    }
+
+    /// A hand comes into sight as the one below it is reached, and its words must not start out under the stars.
+    static void ExpectWordsClearOfTheTopBar(TutorialHandGuide& hand) {
+        const Ref<Node> words = hand.GetNode().FindChild("Sheet/Label");
+        const Ref<Node> stars = Scenes::FindNode("Pickups/Stars");
+        ASSERT_TRUE(words);
+        if (!stars) return;  // before the first shot the bar is not up yet
+        const Ref<Camera> camera = Camera::Main();
+        float wordsTop = 0;
+        for (const Vec3& corner : RectTransform::Of(*words).WorldCorners())
+            wordsTop = std::max(wordsTop, camera->WorldToScreen(corner).y);
+        const RectTransform& bar = RectTransform::Of(*stars);
+        const float barBottom = bar.LocalToScreen(bar.LocalRect().min).y;
+        EXPECT_LT(wordsTop, barBottom) << "the words of the hand " << hand.GetNode().Name();
     }
 
     /// Presses on until the condition holds. A tutorial that leaves nothing to press for long has stranded the player.

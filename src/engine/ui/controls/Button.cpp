@@ -15,7 +15,7 @@ void Button::Click() {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (AcceptsInput()) Click();
+    AcceptsInput() ? Click() : OnRefusedClick.Raise();
 }
 
 }  // namespace torvane

@@ -10,6 +10,8 @@ public:
     static void Describe(Type<Button>& type);
 
     Event<> OnClick;
+    /// A click while it takes no input, so that the screen can say why.
+    Event<> OnRefusedClick;
 
     /// Acts as if clicked, whether or not it could be.
     void Click();

@@ -1,6 +1,7 @@
 #include "game/core/title/TitleScreen.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tweens.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Localization.h"
@@ -26,6 +27,9 @@ constexpr float kMusicDelaySeconds = 0.1f;
 constexpr float kShortestLoadSeconds = 1;
 constexpr float kSpinnerStepSeconds = 0.1f;
 constexpr float kSpinnerStepDegrees = -30;
+// The toggle swells and settles when start is pressed before it is on.
+constexpr float kAgreementNudgeScale = 1.35f;
+constexpr float kAgreementNudgeSeconds = 0.4f;
 
 void ShowAlert(const std::string& message) {
     PelqoGxUtils::ShowAlert("温馨提示", message, "确定");
@@ -81,6 +85,7 @@ void TitleScreen::OnCreate() {
 
 void TitleScreen::OnStart() {
     m_UserAgree->OnValueChanged.Subscribe(this, &TitleScreen::OnUserAgree);
+    m_StartButton->OnRefusedClick.Subscribe(this, &TitleScreen::PointToAgreement);
     m_ButtonQuit->OnClick.Subscribe(this, &TitleScreen::QuitGame);
     GlobalEvents::OnLanguageChange.Subscribe(this, &TitleScreen::OnLanguageChange);
 
@@ -145,6 +150,12 @@ void TitleScreen::ShowStartGame() {
 
 bool TitleScreen::GetUserAgree() {
     return Preferences::GetInt(K_USER_AGREE) == 1;
+}
+
+void TitleScreen::PointToAgreement() {
+    Node& toggle = m_UserAgree->GetNode();
+    toggle.SetLocalScale(Vec3(kAgreementNudgeScale));
+    Tweens::Scale(toggle, 1, kAgreementNudgeSeconds);
 }
 
 void TitleScreen::OnUserAgree(bool ison) {

@@ -58,6 +58,7 @@ private:
 
     static bool GetUserAgree();
     void OnUserAgree(bool ison);
+    void PointToAgreement();
     void StartGame();
     void QuitGame();
     void PolicyButton();
