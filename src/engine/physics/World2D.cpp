@@ -148,6 +148,7 @@ void World2D::Step(float seconds) {
     for (const ListedBody& listed : m_Bodies) listed.body->EndStep();
 
     Sync();
+    ListBodyFixtures();
     for (Collider2D* trigger : m_Triggers) RecordOverlaps(*trigger);
     m_Contacts.Deliver();
 }
@@ -223,17 +224,22 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
         b2AABB reach = own->GetAABB(0);
         reach.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
         reach.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);
-        for (const ListedBody& listed : m_Bodies) {
-            b2Body* body = listed.body->m_Body;
-            if (!body || !body->IsEnabled()) continue;  // as in the search, where a body switched off has no place
-            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-                for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                    if (b2TestOverlap(reach, fixture->GetAABB(child))) {
-                        visit(*fixture);
-                        break;
-                    }
-                }
-            }
+        for (const auto& [fixture, bounds] : m_BodyFixtures) {
+            if (b2TestOverlap(reach, bounds)) visit(*fixture);
+        }
+    }
+}
+
+void World2D::ListBodyFixtures() {
+    m_BodyFixtures.clear();
+    for (const ListedBody& listed : m_Bodies) {
+        b2Body* body = listed.body->m_Body;
+        if (!body || !body->IsEnabled()) continue;  // as in a search, where a body switched off has no place
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2AABB bounds = fixture->GetAABB(0);
+            for (int child = 1; child < fixture->GetShape()->GetChildCount(); ++child)
+                bounds.Combine(fixture->GetAABB(child));
+            m_BodyFixtures.emplace_back(fixture, bounds);
         }
     }
 }
