@@ -3,12 +3,9 @@
 namespace torvane {
 namespace {
 
-/// From the box's centre to the middle of three of its faces, in the world.
-glm::mat3 HalfAxes(const BoxCollider3D& box) {
-    const glm::mat3 toWorld(box.GetNode().LocalToWorld());
-    const Vec3 half = box.Size() / 2.0f;
-    return {toWorld[0] * half.x, toWorld[1] * half.y, toWorld[2] * half.z};
-}
+/// How much wider than exact the quick test of the world-aligned boxes is, so that rounding never makes it part two
+/// boxes that the full test would find touching.
+constexpr float kReachSlack = 1e-4f;
 
 }  // namespace
 
@@ -21,9 +18,22 @@ void BoxCollider3D::Describe(Type<BoxCollider3D>& type) {
     type.Field("trigger", &BoxCollider3D::m_Trigger);
 }
 
-bool BoxCollider3D::Overlaps(const BoxCollider3D& other) const {
-    const glm::mat3 a = HalfAxes(*this), b = HalfAxes(other);
-    const Vec3 apart = other.GetNode().PointToWorld(other.m_Center) - GetNode().PointToWorld(m_Center);
+BoxCollider3D::Placement BoxCollider3D::Placed() const {
+    const glm::mat3 toWorld(GetNode().LocalToWorld());
+    const Vec3 half = m_Size / 2.0f;
+    Placement placed{.center = GetNode().PointToWorld(m_Center),
+                     .halfAxes = {toWorld[0] * half.x, toWorld[1] * half.y, toWorld[2] * half.z}};
+    for (int axis = 0; axis < 3; ++axis) placed.reach += glm::abs(placed.halfAxes[axis]);
+    return placed;
+}
+
+bool BoxCollider3D::Placement::Overlaps(const Placement& other) const {
+    const Vec3 apart = other.center - center;
+    // Boxes whose world-aligned bounds are clearly apart are apart, which settles most pairs cheaply.
+    const Vec3 reaches = (reach + other.reach) * (1 + kReachSlack) + kReachSlack;
+    if (glm::any(glm::greaterThan(glm::abs(apart), reaches))) return false;
+
+    const glm::mat3 &a = halfAxes, &b = other.halfAxes;
     const auto separates = [&](const Vec3& axis) {
         return std::abs(Dot(apart, axis)) > Dot(glm::abs(axis * a) + glm::abs(axis * b), Vec3(1));
     };

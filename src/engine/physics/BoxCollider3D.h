@@ -16,7 +16,17 @@ public:
     bool IsTrigger() const { return m_Trigger; }
     void SetTrigger(bool trigger) { m_Trigger = trigger; }
 
-    bool Overlaps(const BoxCollider3D& other) const;
+    /// The box as it lies in the world now, worked out once to be tested against many others.
+    struct Placement {
+        bool Overlaps(const Placement& other) const;
+
+        Vec3 center{0};
+        glm::mat3 halfAxes{0};  // from the centre to the middle of three of its faces
+        Vec3 reach{0};          // half the size of the world-aligned box round it
+    };
+
+    Placement Placed() const;
+    bool Overlaps(const BoxCollider3D& other) const { return Placed().Overlaps(other.Placed()); }
 
 private:
     Bounds LocalBounds() const override { return Bounds::Around(m_Center, m_Size); }

@@ -6,6 +6,12 @@
 #include "engine/physics/World2D.h"
 
 namespace torvane {
+namespace {
+
+/// Widens the sweep a little past each box's end, so that rounding never hides a touching pair from the full test.
+constexpr float kSweepSlack = 1e-4f;
+
+}  // namespace
 
 PhysicsSystem::PhysicsSystem() {
     World2D::Get().Restart();
@@ -18,18 +24,44 @@ void PhysicsSystem::Step() {
 }
 
 PhysicsSystem::BoxOverlaps PhysicsSystem::FindBoxOverlaps() {
-    std::vector<BoxCollider3D*> boxes;
+    struct Listed {
+        BoxCollider3D* box;
+        size_t age;  // its place among the live colliders: the older of a pair comes first in its key
+        BoxCollider3D::Placement placed;
+        float start = 0, end = 0;  // along the axis swept
+    };
+    std::vector<Listed> boxes;
+    Vec3 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
     for (Collider3D* collider : Collider3D::AllLive()) {
-        if (auto* box = dynamic_cast<BoxCollider3D*>(collider)) boxes.push_back(box);
+        if (auto* box = dynamic_cast<BoxCollider3D*>(collider)) {
+            boxes.push_back({.box = box, .age = boxes.size(), .placed = box->Placed()});
+            lowest = glm::min(lowest, boxes.back().placed.center);
+            highest = glm::max(highest, boxes.back().placed.center);
+        }
     }
 
+    // Swept along the axis the boxes spread furthest on (up, in a climb), each box meets only those that begin before
+    // it ends, not every other in the level.
+    const Vec3 spread = highest - lowest;
+    const int axis = spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
+    for (Listed& listed : boxes) {
+        const float middle = listed.placed.center[axis], reach = listed.placed.reach[axis];
+        // A box lost to a bad number sorts first and meets none, rather than spoil the order of the rest.
+        listed.start = std::isnan(middle - reach) ? -std::numeric_limits<float>::infinity() : middle - reach;
+        listed.end = middle + reach;
+        listed.end += std::abs(listed.end) * kSweepSlack + kSweepSlack;
+    }
+    std::ranges::sort(boxes, {}, &Listed::start);
+
     BoxOverlaps overlaps;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            BoxCollider3D &older = *boxes[j], &newer = *boxes[i];
-            if (!older.IsTrigger() && !newer.IsTrigger()) continue;
-            if (Physics2D::LayersCollide(older.GetNode().Layer(), newer.GetNode().Layer()) && older.Overlaps(newer)) {
-                overlaps[{older.Stay(), newer.Stay()}] = {older, newer};
+    for (auto first = boxes.begin(); first != boxes.end(); ++first) {
+        for (auto second = std::next(first); second != boxes.end() && second->start <= first->end; ++second) {
+            const auto& [older, newer] =
+                std::minmax(*first, *second, [](const Listed& a, const Listed& b) { return a.age < b.age; });
+            if (!older.box->IsTrigger() && !newer.box->IsTrigger()) continue;
+            if (Physics2D::LayersCollide(older.box->GetNode().Layer(), newer.box->GetNode().Layer()) &&
+                older.placed.Overlaps(newer.placed)) {
+                overlaps[{older.box->Stay(), newer.box->Stay()}] = {*older.box, *newer.box};
             }
         }
     }

@@ -148,6 +148,7 @@ void World2D::Step(float seconds) {
     for (const ListedBody& listed : m_Bodies) listed.body->EndStep();
 
     Sync();
+    ListBodyFixtures();
     for (Collider2D* trigger : m_Triggers) RecordOverlaps(*trigger);
     m_Contacts.Deliver();
 }
@@ -203,7 +204,7 @@ void World2D::RecordRestingContacts() {
 void World2D::RecordOverlaps(Collider2D& trigger) {
     if (!trigger.m_Carrier->IsEnabled()) return;
     for (b2Fixture* own : trigger.m_Fixtures) {
-        FixtureSearch search([&](b2Fixture& fixture) {
+        const auto visit = [&](b2Fixture& fixture) {
             Collider2D& other = ColliderOf(fixture);
             if (other.m_JoinedBody == trigger.m_JoinedBody) return;  // one body, or none on either side
             if (!LayersCollide(trigger.GetNode().Layer(), other.GetNode().Layer())) return;
@@ -211,8 +212,35 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
             if (Overlaps(*own->GetShape(), trigger.m_Carrier->GetTransform(), fixture)) {
                 m_Contacts.Record({.first = trigger, .second = other, .overlap = true});
             }
-        });
-        m_Solver->QueryAABB(&search, own->GetAABB(0));
+        };
+        if (trigger.m_JoinedBody) {
+            FixtureSearch search(visit);
+            m_Solver->QueryAABB(&search, own->GetAABB(0));
+            continue;
+        }
+
+        // A trigger of no body can meet only the fixtures of bodies, which are few beside the fixed ground that a
+        // search of the whole world would wade through: a trigger round the level would meet every piece of it.
+        b2AABB reach = own->GetAABB(0);
+        reach.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        reach.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        for (const auto& [fixture, bounds] : m_BodyFixtures) {
+            if (b2TestOverlap(reach, bounds)) visit(*fixture);
+        }
+    }
+}
+
+void World2D::ListBodyFixtures() {
+    m_BodyFixtures.clear();
+    for (const ListedBody& listed : m_Bodies) {
+        b2Body* body = listed.body->m_Body;
+        if (!body || !body->IsEnabled()) continue;  // as in a search, where a body switched off has no place
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2AABB bounds = fixture->GetAABB(0);
+            for (int child = 1; child < fixture->GetShape()->GetChildCount(); ++child)
+                bounds.Combine(fixture->GetAABB(child));
+            m_BodyFixtures.emplace_back(fixture, bounds);
+        }
     }
 }
 

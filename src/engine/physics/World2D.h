@@ -67,6 +67,8 @@ private:
     void Record(b2Contact& contact);
     void RecordRestingContacts();
     void RecordOverlaps(Collider2D& trigger);
+    /// The fixtures of the bodies, with the bounds of all their parts, for the triggers of no body to test.
+    void ListBodyFixtures();
 
     std::unique_ptr<b2World> m_Solver;
     std::array<LayerMask, kLayerCount> m_IgnoredLayers{};
@@ -75,6 +77,7 @@ private:
     std::vector<ListedBody> m_Bodies;
     std::vector<WeldJoint2D*> m_Joints;
     std::vector<Collider2D*> m_Triggers;
+    std::vector<std::pair<b2Fixture*, b2AABB>> m_BodyFixtures;
     std::vector<Ref<RigidBody2D>> m_MovedBodies;
     std::vector<Ref<Collider2D>> m_StaleColliders;
     uint64_t m_LastStay = 0;

@@ -1,3 +1,5 @@
+#include "engine/base/Random.h"
+#include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsTest.h"
 #include "engine/physics/RigidBody3D.h"
@@ -87,6 +89,39 @@ TEST_F(QueryTest, TriggerBoxesReportEachOtherAndEnterAfreshWhenSwitchedOn) {
     crag->SetActive(true);
     RunSeconds(1);
     EXPECT_THAT(lens->Take(), ElementsAre("enter Crag", "enter Crag", "exit Crag"));
+}
+
+TEST_F(QueryTest, AScatterOfTurnedTriggerBoxesReportsJustThePairsThatOverlap) {
+    // Long thin boxes reach far along x past shorter neighbours, so a search that stopped early would miss them.
+    RandomStream random(7);
+    std::vector<Ref<Node>> nodes;
+    for (int i = 0; i < 40; ++i) {
+        const bool thin = i % 5 == 0;
+        const Vec3 at(random.Range(-12.0f, 12.0f), random.Range(-6.0f, 6.0f), random.Range(-1.0f, 1.0f));
+        const Vec3 size(thin ? 16 : random.Range(0.5f, 3.0f), thin ? 0.2f : random.Range(0.5f, 3.0f),
+                        random.Range(0.5f, 2.0f));
+        nodes.push_back(Add(fmt::format("Box{}", i),
+                            fmt::format("position: [{}, {}, {}], BoxCollider3D: {{trigger: true, size: [{}, {}, {}]}}",
+                                        at.x, at.y, at.z, size.x, size.y, size.z)));
+        nodes.back()->SetRotation(random.Rotation());
+        nodes.back()->AddComponent<ContactDiary>();
+    }
+    RunFrames();
+
+    size_t pairs = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        std::vector<std::string> expected;
+        for (size_t j = 0; j < nodes.size(); ++j) {
+            if (j != i && nodes[i]->GetComponent<BoxCollider3D>()->Overlaps(*nodes[j]->GetComponent<BoxCollider3D>()))
+                expected.push_back("enter " + nodes[j]->Name());
+        }
+        pairs += expected.size();
+        std::vector<std::string> reported = nodes[i]->GetComponent<ContactDiary>()->Take();
+        std::ranges::sort(expected);
+        std::ranges::sort(reported);
+        EXPECT_EQ(reported, expected) << nodes[i]->Name();
+    }
+    EXPECT_GT(pairs, 20u);
 }
 
 TEST_F(QueryTest, APressGoesToTheColliderUnderItAndSoDoesItsRelease) {

@@ -7,6 +7,26 @@ namespace {
 
 constexpr int kIdleDrawingsToKeepMesh = 120;
 
+/// The next level of a mipmap: half the size each way, rounded down, and each pixel the mean of the four it covers.
+Pixels Halved(const Pixels& pixels) {
+    Pixels half(glm::max(pixels.size / 2, Vec2i(1)));
+    for (int y = 0; y < half.size.y; ++y) {
+        const int top = std::min(2 * y, pixels.size.y - 1), bottom = std::min(2 * y + 1, pixels.size.y - 1);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = std::min(2 * x, pixels.size.x - 1), right = std::min(2 * x + 1, pixels.size.x - 1);
+            const std::array four{pixels.At(left, top), pixels.At(right, top), pixels.At(left, bottom),
+                                  pixels.At(right, bottom)};
+            const auto mean = [&](uint8_t Color32::* channel) {
+                int sum = 2;  // to round to the nearest
+                for (const Color32& color : four) sum += color.*channel;
+                return static_cast<uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
 /// To the bound texture: bottom row first, and with colours multiplied by alpha so that filtering leaves no fringe.
 void Upload(const Texture& texture) {
     Pixels pixels = texture.GetPixels();
@@ -17,8 +37,14 @@ void Upload(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.colors.data());
 
+    // The smaller levels are made here, down to a single pixel: software GL makes them far more slowly, and before the
+    // first picture that wait was the longest of all.
     const Texture::Options& options = texture.GetOptions();
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1; options.mipmaps && !pixels.colors.empty() && pixels.size != Vec2i(1); ++level) {
+        pixels = Halved(pixels);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.colors.data());
+    }
     SetGlSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                   options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
