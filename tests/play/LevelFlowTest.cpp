@@ -12,6 +12,8 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/progression/helicopters/HelicopterDisplay.h"
+#include "game/ui/framework/UIRoot.h"
+#include "game/ui/level/UIGamePause.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
 #include "playtest/Route.h"
@@ -188,6 +190,18 @@ TEST_F(LevelFlowTest, ARestartJustAfterTheFlagLeavesNoEndScreenPending) {
     Game().RunSeconds(5);
     EXPECT_EQ(endScreens, 0);
     EXPECT_TRUE(Flag().FindChild("Pole")->GetComponent<Animator>()->IsInState("Reset"));
+}
+
+TEST_F(LevelFlowTest, PastTheFlagThePauseButtonCannotLeaveBeforeTheClimbIsRecorded) {
+    Climb();
+    TapFlag();
+    for (const GameState state : {SuckToEndMarkerSequence, LevelEndSequence}) {
+        RunUntil([state] { return Level().m_GameState == state; }, 5);
+        Game().Click("HUD/Pause");
+        const Ref<UIGamePause> pause = UIRoot::FindInChild<UIGamePause>();
+        EXPECT_FALSE(pause && pause->IsLive()) << EnumName(state);
+    }
+    RunUntil([] { return P_GameManager::GetLevelData(kLevelId)->IsCompleted(); }, 5);
 }
 
 TEST_F(LevelFlowTest, TheRescueFetchesTheClimberAtFullSpeed) {
