@@ -30,11 +30,6 @@ constexpr float kPatienceSeconds = 120;
 constexpr auto kStartedFresh = "fresh";
 constexpr auto kStartedFromTheSave = "loaded";
 
-int Setting(const char* name, int usual) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value_or(usual) : usual;
-}
-
 /// What a save said of itself: enough to tell it from every other, and to tell which came later.
 struct SaveMark {
     size_t digest = 0;
@@ -67,9 +62,8 @@ protected:
             if (HasFailure() && !std::exchange(toldOfFault, true)) tell("failed: a fault in the log");
         });
         try {
-            P_GameManager::OnGameDataInitialised.Subscribe(&Game(), [&] {
-                tell(P_GameManager::instance->m_FreshStart ? kStartedFresh : kStartedFromTheSave);
-            });
+            P_GameManager::OnGameDataInitialised.Subscribe(
+                &Game(), [&] { tell(P_GameManager::instance->m_FreshStart ? kStartedFresh : kStartedFromTheSave); });
             // Only this launch writes the file, so at this moment it holds what was just saved.
             GlobalEvents::OnGameDataSaved.Subscribe(&Game(), [&] {
                 const std::optional<SaveMark> mark = MarkOf(SavePath());

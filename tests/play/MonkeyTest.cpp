@@ -17,11 +17,6 @@ namespace {
 constexpr float kPatienceSeconds = 600;
 constexpr int kMinutesBetweenSearches = 3;
 
-int Setting(const char* name, int usual) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value_or(usual) : usual;
-}
-
 /// Whose game the monkey finds on the first launch.
 enum class Profile { Fresh, MidGame, Finished };
 
