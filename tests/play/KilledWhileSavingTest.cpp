@@ -25,8 +25,10 @@ namespace fs = std::filesystem;
 using Clockwork = std::chrono::steady_clock;
 
 /// Long enough for a kill to find a launch starting up, in the shop or on the rope, in real time.
-constexpr int kLongestLifeMs = 6'000;
+constexpr int kLongestLifeMs = 5'000;
 constexpr float kPatienceSeconds = 120;
+/// Something that opens over the map late, such as news, may cover the shop: then the monkey clears it again.
+constexpr int kTriesAtTheShop = 3;
 constexpr auto kStartedFresh = "fresh";
 constexpr auto kStartedFromTheSave = "loaded";
 
@@ -72,9 +74,7 @@ protected:
             EnterMap();
             Monkey monkey(Game(), m_Options.seed);
             for (;;) {
-                // Whatever the map has to say after a climb, the monkey sees to.
-                if (!monkey.FindMap(kPatienceSeconds)) throw PlaytestError("the map was not found");
-                BuyCoins();
+                BuyCoins(monkey);
                 Route::ToLevel(Game(), NextLevel());
                 ClimbBot(Game()).ClimbToFlag();
             }
@@ -84,7 +84,19 @@ protected:
         for (;;) pause();
     }
 
-    void BuyCoins() {
+    /// From wherever the climb ended. Whatever the map has to say, the monkey sees to.
+    void BuyCoins(Monkey& monkey) {
+        for (int tries = 1;; ++tries) {
+            if (!monkey.FindMap(kPatienceSeconds)) throw PlaytestError("the map was not found");
+            try {
+                return BuyCoinsOnTheMap();
+            } catch (const PlaytestError&) {
+                if (tries == kTriesAtTheShop) throw;
+            }
+        }
+    }
+
+    void BuyCoinsOnTheMap() {
         Touch("Left/Shop");
         Touch("Tabs/Coins");
         Touch("coinScrollItem/1001/Take");
@@ -114,7 +126,8 @@ TEST_F(SlowKilledWhileSavingTest, AKillAtAnyMomentLosesNothingThatWasSaved) {
     int saves = 0;
     fs::file_time_type lastCutShort;
 
-    for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
+    int kill = 1;
+    for (; kill <= kills && !HasFailure(); ++kill) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         std::fflush(nullptr);
@@ -175,7 +188,7 @@ TEST_F(SlowKilledWhileSavingTest, AKillAtAnyMomentLosesNothingThatWasSaved) {
     for (const fs::directory_entry& entry : fs::directory_iterator(m_DataFolder.Path()))
         EXPECT_FALSE(Contains(entry.path().string(), ".unreadable")) << entry.path();
     fmt::print("{} kills, {} of them in mid-write and {} after a save that was not yet reported; {} saves reported\n",
-               kills, killsInMidWrite, savesBeyondTheReport, saves);
+               kill - 1, killsInMidWrite, savesBeyondTheReport, saves);
 }
 
 }  // namespace
