@@ -12,8 +12,6 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/progression/helicopters/HelicopterDisplay.h"
-#include "game/ui/framework/UIRoot.h"
-#include "game/ui/level/UIGamePause.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
 #include "playtest/Route.h"
@@ -192,14 +190,16 @@ TEST_F(LevelFlowTest, ARestartJustAfterTheFlagLeavesNoEndScreenPending) {
     EXPECT_TRUE(Flag().FindChild("Pole")->GetComponent<Animator>()->IsInState("Reset"));
 }
 
-TEST_F(LevelFlowTest, PastTheFlagThePauseButtonCannotLeaveBeforeTheClimbIsRecorded) {
+TEST_F(LevelFlowTest, PastTheFlagThePauseScreenCanOnlyResumeUntilTheClimbIsRecorded) {
     Climb();
     TapFlag();
     for (const GameState state : {SuckToEndMarkerSequence, LevelEndSequence}) {
         RunUntil([state] { return Level().m_GameState == state; }, 5);
         Game().Click("HUD/Pause");
-        const Ref<UIGamePause> pause = UIRoot::FindInChild<UIGamePause>();
-        EXPECT_FALSE(pause && pause->IsLive()) << EnumName(state);
+        Game().RunSeconds(0.5f);
+        EXPECT_FALSE(Controls::CanPress("Leave")) << EnumName(state);
+        EXPECT_FALSE(Controls::CanPress("Restart")) << EnumName(state);
+        Game().Click("Resume");
     }
     RunUntil([] { return P_GameManager::GetLevelData(kLevelId)->IsCompleted(); }, 5);
 }

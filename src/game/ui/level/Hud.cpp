@@ -194,10 +194,6 @@ void Hud::OnDisable() {
 }
 
 void Hud::ButtonPause() {
-    // Past the flag, the pause screen's way to the map would leave before the end screen records the climb.
-    const GameState state = LevelManager::instance ? LevelManager::instance->m_GameState : GameState::Normal;
-    if (state == GameState::SuckToEndMarkerSequence || state == GameState::LevelEndSequence) return;
-
     P_AnalyticsManager::ButtonClick("behavior.inGame.Pause");
     SetActiveState(false);
     UIRoot::ShowSubMenu<UIGamePause>();
