@@ -1,5 +1,5 @@
 // Launches killed at random moments while they climb, buy and save, one after another on the same data folder. Set
-// TORVANE_KILLS for more of them than the quick check's.
+// TORVANE_KILLS for more of them than the quick check's, and TORVANE_KILL_SEED for other moments.
 #include <poll.h>
 #include <unistd.h>
 
