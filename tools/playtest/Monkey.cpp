@@ -19,7 +19,7 @@ constexpr auto kQuitQuestion = "PublisherExit/Dialog/Positive";
 constexpr auto kStayButton = "PublisherExit/Dialog/Negative";
 /// Pressable only on the map, and only while nothing covers it.
 constexpr auto kMapControl = "Settings/Open";
-constexpr std::array kWaysOut{"Leave", "Map", "Next", "Skip", "Decline", "Close", "Back", "Pause"};
+constexpr std::array kWaysOut{"Leave", "Map", "Next", "Skip", "Decline", "Close", "Back", "Resume", "Pause"};
 /// How often it answers yes when the game asks whether to quit, and how often putting the game away means closing it.
 constexpr float kQuitWhenAskedChance = 0.06f;
 constexpr float kCloseWhenPuttingAwayChance = 0.25f;
@@ -60,8 +60,9 @@ bool Monkey::FindMap(float patienceSeconds) {
 
 bool Monkey::IsKeptInGuidedLevel() const {
     if (!LevelManager::instance || TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::ForceGuideEnd)) return false;
+    // Paused there, the pause screen offers no way to the map, and the climb has to be resumed first.
     const GameState state = LevelManager::instance->m_GameState;
-    return state == GameState::ReadyToStart || state == GameState::Normal;
+    return (state == GameState::ReadyToStart || state == GameState::Normal) && !LevelManager::instance->IsGamePaused();
 }
 
 void Monkey::AskForAHand() {
