@@ -190,6 +190,20 @@ TEST_F(LevelFlowTest, ARestartJustAfterTheFlagLeavesNoEndScreenPending) {
     EXPECT_TRUE(Flag().FindChild("Pole")->GetComponent<Animator>()->IsInState("Reset"));
 }
 
+TEST_F(LevelFlowTest, PastTheFlagThePauseScreenCanOnlyResumeUntilTheClimbIsRecorded) {
+    Climb();
+    TapFlag();
+    for (const GameState state : {SuckToEndMarkerSequence, LevelEndSequence}) {
+        RunUntil([state] { return Level().m_GameState == state; }, 5);
+        Game().Click("HUD/Pause");
+        Game().RunSeconds(0.5f);
+        EXPECT_FALSE(Controls::CanPress("Leave")) << EnumName(state);
+        EXPECT_FALSE(Controls::CanPress("Restart")) << EnumName(state);
+        Game().Click("Resume");
+    }
+    RunUntil([] { return P_GameManager::GetLevelData(kLevelId)->IsCompleted(); }, 5);
+}
+
 TEST_F(LevelFlowTest, TheRescueFetchesTheClimberAtFullSpeed) {
     Climb();
     Level().EndlessHelp();

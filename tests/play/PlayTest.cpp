@@ -33,6 +33,11 @@ int PlayTest::CountNodes() {
     return count;
 }
 
+int PlayTest::Setting(const char* name, int usual) {
+    const char* text = std::getenv(name);
+    return text ? ParseInt(text).value_or(usual) : usual;
+}
+
 std::filesystem::path PlayTest::ShotFile(std::string_view name) {
     return BuildFolder() / "shots" / fmt::format("{}.png", name);
 }

@@ -32,6 +32,9 @@ public:
     /// Every node of every scene, active or not: a count that grows with each restart shows a leak.
     static int CountNodes();
 
+    /// A whole number from the environment, by which a slow test is made to run longer than its quick check.
+    static int Setting(const char* name, int usual);
+
     /// Where a test leaves a picture for people to look at: build/shots/NAME.png.
     static std::filesystem::path ShotFile(std::string_view name);
 

@@ -96,6 +96,13 @@ TEST_F(SavedGamePlayTest, RequestsShareAWriteAndWaitForTimeToRun) {
     EXPECT_EQ(m_Saves, 3);
 }
 
+TEST_F(SavedGamePlayTest, SavesLessThanASecondApartStillAddUpThePlayTime) {
+    StartUp();
+    const int before = Global::GameData()->m_TotalLifeTimePlayTimeLastSave;
+    for (int save = 0; save < 30; ++save, Game().RunSeconds(0.7f)) Manager().SaveAllDataRequest();
+    EXPECT_NEAR(Global::GameData()->m_TotalLifeTimePlayTimeLastSave - before, 30 * 0.7f, 1.5f);
+}
+
 TEST_F(SavedGamePlayTest, ASaveThatFailsIsNotReportedAndTheNextOneWorks) {
     StartUp();
     const auto save = [&] {

@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointers.h"
@@ -18,17 +19,28 @@ constexpr auto kQuitQuestion = "PublisherExit/Dialog/Positive";
 constexpr auto kStayButton = "PublisherExit/Dialog/Negative";
 /// Pressable only on the map, and only while nothing covers it.
 constexpr auto kMapControl = "Settings/Open";
-constexpr std::array kWaysOut{"Leave", "Map", "Next", "Skip", "Decline", "Close", "Back", "Pause"};
+constexpr std::array kWaysOut{"Leave", "Map", "Next", "Skip", "Decline", "Close", "Back", "Resume", "Pause"};
+/// How often it answers yes when the game asks whether to quit, and how often putting the game away means closing it.
+constexpr float kQuitWhenAskedChance = 0.06f;
+constexpr float kCloseWhenPuttingAwayChance = 0.25f;
 
 }  // namespace
 
-void Monkey::Play(float seconds) {
-    for (const float end = Clock::RealTime() + seconds; Clock::RealTime() < end;) Act();
+bool Monkey::Play(float seconds) {
+    try {
+        for (const float end = Clock::RealTime() + seconds; Clock::RealTime() < end && !Application::IsQuitting();)
+            Act();
+    } catch (const PlaytestError&) {
+        // The game may take a few frames to close after the monkey has asked it to.
+        if (!Application::IsQuitting()) throw;
+    }
+    return !Application::IsQuitting();
 }
 
 bool Monkey::FindMap(float patienceSeconds) {
+    m_MayQuit = false;
     for (const float end = Clock::RealTime() + patienceSeconds; Clock::RealTime() < end;) {
-        if (P_GameManager::AreWeInTheMainMenu() && Controls::CanPress(kMapControl)) return true;
+        if (P_GameManager::AreWeInTheMainMenu() && Controls::CanPress(kMapControl)) return m_MayQuit = true;
         if (IsKeptInGuidedLevel()) {
             AskForAHand();
             continue;
@@ -42,13 +54,15 @@ bool Monkey::FindMap(float patienceSeconds) {
             Act();
         }
     }
+    m_MayQuit = true;
     return false;
 }
 
 bool Monkey::IsKeptInGuidedLevel() const {
     if (!LevelManager::instance || TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::ForceGuideEnd)) return false;
+    // Paused there, the pause screen offers no way to the map, and the climb has to be resumed first.
     const GameState state = LevelManager::instance->m_GameState;
-    return state == GameState::ReadyToStart || state == GameState::Normal;
+    return (state == GameState::ReadyToStart || state == GameState::Normal) && !LevelManager::instance->IsGamePaused();
 }
 
 void Monkey::AskForAHand() {
@@ -66,7 +80,10 @@ void Monkey::Act() {
         {&Monkey::PressAControl, 34}, {&Monkey::TapAnywhere, 34}, {&Monkey::Dawdle, 22},
         {&Monkey::DragAnywhere, 5},   {&Monkey::GoBack, 4},       {&Monkey::PutAway, 1},
     };
-    if (Controls::CanPress(kQuitQuestion)) return m_Game.Click(kStayButton);
+    if (Controls::CanPress(kQuitQuestion)) {
+        if (m_MayQuit && m_Random.Fraction() < kQuitWhenAskedChance) return Quit("said yes to quitting");
+        return m_Game.Click(kStayButton);
+    }
 
     int roll = m_Random.Range(0, 100);
     for (const Habit& habit : kHabits) {
@@ -104,9 +121,16 @@ void Monkey::GoBack() {
 
 void Monkey::PutAway() {
     constexpr std::array kAbsences{2, 90, 4'000, 90'000};  // seconds
+    if (m_MayQuit && m_Random.Fraction() < kCloseWhenPuttingAwayChance) return Quit("closed the game");
     const std::string line = fmt::format("suspend {}", m_Random.Pick(kAbsences));
     Note(line);
     Execute(m_Game, line);
+}
+
+void Monkey::Quit(std::string_view how) {
+    Note(std::string(how));
+    if (Controls::CanPress(kQuitQuestion)) return m_Game.Click(kQuitQuestion);
+    Application::Quit();
 }
 
 void Monkey::Dawdle() {

@@ -5,14 +5,16 @@
 
 namespace torvane {
 
-/// Plays like a toddler: presses whatever is on offer, taps, drags, backs out and puts the game away, all at random.
-/// It does everything but quit.
+/// Plays like a toddler: presses whatever is on offer, taps, drags, backs out, puts the game away and now and then
+/// quits it, all at random.
 class Monkey {
 public:
     Monkey(Playtest& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
 
-    void Play(float seconds);
-    /// Plays on, favouring the ways out, until it is on the map with nothing open. False if it never gets there.
+    /// Plays for so long, unless the game quits first. False once it has quit: only a new launch goes on from there.
+    [[nodiscard]] bool Play(float seconds);
+    /// Plays on, favouring the ways out and never quitting, until it is on the map with nothing open. False if it
+    /// never gets there.
     [[nodiscard]] bool FindMap(float patienceSeconds);
 
     /// Its last few acts, for the report of a failure.
@@ -30,6 +32,7 @@ private:
     void DragAnywhere();
     void GoBack();
     void PutAway();
+    void Quit(std::string_view how);
     void Dawdle();
 
     Vec2 AnyPoint();
@@ -39,6 +42,8 @@ private:
     Playtest& m_Game;
     RandomStream m_Random;
     std::vector<std::string> m_Acts;
+    /// While it looks for the map, it keeps the game open.
+    bool m_MayQuit = true;
 };
 
 }  // namespace torvane

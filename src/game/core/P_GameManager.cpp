@@ -378,8 +378,11 @@ Sequence P_GameManager::CR_SaveAllDataToFile() {
     m_IsNotReadyForSaving = false;
     if (!m_GameData || !m_GameDataSaveable) co_return;
 
-    m_GameData->m_TotalLifeTimePlayTimeLastSave = static_cast<int>(GetTotalLifeTimePlayTime());
-    m_TimeLastSavedGame = Clock::RealTime();
+    // The file keeps whole seconds. The fraction left over counts towards the next save, or saves that came less
+    // than a second apart would stop the play time altogether.
+    const float playTime = GetTotalLifeTimePlayTime();
+    m_GameData->m_TotalLifeTimePlayTimeLastSave = static_cast<int>(playTime);
+    m_TimeLastSavedGame = Clock::RealTime() - (playTime - std::floor(playTime));
     m_GameData->m_GameVersion = m_BuildVersion;
     if (!m_GameDataSaveable->StoreGameDataToSaveable(m_GameData.get())) co_return;
     co_await Seconds(kSaveStepSeconds);

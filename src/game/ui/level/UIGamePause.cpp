@@ -81,7 +81,13 @@ void UIGamePause::InitSubMenu(const std::any&) {
     m_collectionList->SetActive(m_gameMode == GameMode::Normal);
     m_LimitUI->SetActive(m_gameMode == GameMode::Limit);
     m_heightNode->SetActive(m_gameMode == GameMode::Endless);
-    m_buttonReturnToMenu->SetInteractable(TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::ForceGuideEnd));
+    // Past the flag the climb is won, but only the end screen records it: leaving or starting again before then
+    // would throw it away.
+    const GameState state = LevelManager::instance ? LevelManager::instance->m_GameState : GameState::Normal;
+    const bool isWon = state == GameState::SuckToEndMarkerSequence || state == GameState::LevelEndSequence;
+    m_buttonReturnToMenu->SetInteractable(TutorialManager::IsFeatureUnlock(TutorialUnlockFeature::ForceGuideEnd) &&
+                                          !isWon);
+    m_buttonRestartLevel->SetInteractable(!isWon);
     GadgetIcon();
 }
 
