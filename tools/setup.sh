@@ -8,7 +8,14 @@ install_missing_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        # A bare Debian has no sudo until someone installs it.
+        if ! command -v sudo >/dev/null; then
+            echo "Installing these needs root, and there is no sudo here: run this once as root." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
