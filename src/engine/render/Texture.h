@@ -26,6 +26,8 @@ public:
 
     explicit Texture(Pixels pixels) : Texture(std::move(pixels), Options()) {}
     Texture(Pixels pixels, const Options& options) : m_Pixels(std::move(pixels)), m_Options(options) {}
+    /// One read from a file, which it keeps so that its pixels need not stay in memory once the GPU has them.
+    static std::shared_ptr<Texture> FromFile(std::string encoded, const Options& options);
 
     /// One for a camera to draw into. Its pixels stay on the GPU, where RenderSystem can read them.
     static std::shared_ptr<Texture> CreateTarget(Vec2i size);
@@ -38,15 +40,22 @@ public:
     Vec2 Size() const { return Vec2(m_Pixels.size) / m_Options.density; }
     const Vec4& Border() const { return m_Options.border; }
     const Options& GetOptions() const { return m_Options; }
-    bool IsTarget() const { return m_Pixels.colors.empty(); }
+    bool IsTarget() const { return m_Pixels.colors.empty() && m_Encoded.empty(); }
 
-    const Pixels& GetPixels() const { return m_Pixels; }
+    /// A picture from a file is decoded again here if its pixels went to the GPU.
+    const Pixels& GetPixels() const;
     /// The changes, which may include the size, show at the next drawing.
     Pixels& EditPixels();
     uint32_t Version() const { return m_Version; }
 
+    /// The pixels to hand to the GPU. A picture that can be decoded again from its file gives its own up, since
+    /// otherwise every picture on screen would be held twice, once here and once by the driver.
+    Pixels TakePixelsForGpu() const;
+
 private:
-    Pixels m_Pixels;
+    // Mutable because they are a cache of m_Encoded, when that is set.
+    mutable Pixels m_Pixels;
+    std::string m_Encoded;
     Options m_Options;
     uint32_t m_Version = 1;
 };

@@ -217,5 +217,30 @@ TEST_F(DrawingTest, TexturesAndCameraTargetsAreTheRightWayUp) {
     EXPECT_EQ(m_Render.CaptureCamera(*m_Camera).At(32, 16), kRed);
 }
 
+TEST_F(DrawingTest, APictureFromAFileCanStillBeReadAndEditedOnceTheGpuHasIt) {
+    Pixels stripes({2, 2}, kGreen);
+    stripes.At(0, 1) = stripes.At(1, 1) = kBlue;
+    const std::shared_ptr<Texture> picture = Texture::FromFile(stripes.ToPng(), {});
+    ASSERT_TRUE(picture);
+    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {100, 100}}, {}, *Material::Flat(), picture.get());
+    };
+    Draw();
+    EXPECT_EQ(PixelAt({50, 95}), kGreen);
+    EXPECT_EQ(PixelAt({50, 5}), kBlue);
+    // Handed to the GPU, and decoded again when asked for.
+    EXPECT_EQ(picture->PixelSize(), Vec2i(2, 2));
+    EXPECT_FALSE(picture->IsTarget());
+    EXPECT_EQ(picture->GetPixels().colors, stripes.colors);
+
+    picture->EditPixels().At(0, 0) = kRed;
+    Draw();
+    EXPECT_EQ(PixelAt({2, 98}), kRed);
+    EXPECT_EQ(PixelAt({98, 2}), kBlue);
+    // An edited picture no longer matches its file, so it keeps its pixels through the next drawing.
+    Draw();
+    EXPECT_EQ(picture->GetPixels().At(0, 0), kRed);
+}
+
 }  // namespace
 }  // namespace torvane

@@ -29,7 +29,7 @@ Pixels Halved(const Pixels& pixels) {
 
 /// To the bound texture: bottom row first, and with colours multiplied by alpha so that filtering leaves no fringe.
 void Upload(const Texture& texture) {
-    Pixels pixels = texture.GetPixels();
+    Pixels pixels = texture.TakePixelsForGpu();
     pixels.FlipRows();
     for (Color32& color : pixels.colors) {
         for (uint8_t* channel : {&color.r, &color.g, &color.b}) *channel = *channel * color.a / UINT8_MAX;
