@@ -192,6 +192,38 @@ TEST_F(HazardTest, ATripwireDropsAnIcicleWhichShatters) {
     EXPECT_TRUE(Hazard<MeshRenderer>("Icicle").IsEnabled());
 }
 
+TEST_F(HazardTest, ATripwireWaitsForTheClimbToStartAndStillWorksOnTheWayToTheEnd) {
+    int warnings = 0;
+    Collapser::OnCollapserTriggered.Subscribe(&Game(), [&] { ++warnings; });
+    GameState& state = LevelManager::instance->m_GameState;
+    for (const auto [during, fires] : {std::pair{GameState::ReadyToStart, false},
+                                       {GameState::LevelStartSequence, false},
+                                       {GameState::SuckToEndMarkerSequence, true}}) {
+        PutClimberAt({100, 28});
+        state = during;
+        Climber().m_RigidBody->SetPosition({100, 16});
+        Game().RunFrames(3);
+        state = GameState::Normal;
+        EXPECT_EQ(warnings, fires ? 1 : 0) << EnumName(during);
+    }
+}
+
+TEST_F(HazardTest, ARockSetToGoOffWhenStruckIsSetOffOnlyByAFastBlow) {
+    Collapser& rock = Hazard<Collapser>("Rock");
+    ASSERT_TRUE(rock.SetField("m_TriggeredOnHardPhysicalObjImpact", true));
+    int warnings = 0;
+    Collapser::OnCollapserTriggered.Subscribe(&Game(), [&] { ++warnings; });
+    RigidBody2D& body = *Climber().m_RigidBody;
+    for (const auto [speed, setsOff] : {std::pair{3.0f, false}, {10.0f, true}}) {
+        PutClimberAt({43, 40});  // a little to the left of the rock's reach
+        body.SetGravityScale(0);
+        body.SetVelocity({speed, 0});
+        Game().RunSeconds(2);
+        body.SetGravityScale(1);
+        EXPECT_EQ(warnings, setsOff ? 1 : 0) << speed;
+    }
+}
+
 TEST_F(HazardTest, ARockThatLeavesTheLevelIsParkedUntilTheRestart) {
     Collapser& rock = Hazard<Collapser>("Overhang");
     const Vec3 home = rock.GetNode().Position();
