@@ -126,6 +126,24 @@ TEST_F(HazardTest, AHookedPanelCracksDropsTheRopeAndShatters) {
     EXPECT_EQ(panel.GetNode().LocalPosition(), Vec3(0));
 }
 
+TEST_F(HazardTest, APanelOfUnknownSizeHoldsForTheFullTimeAndOnlyOneOverSeventyFallsLoudly) {
+    CollapsingPanel& panel = Hazard<CollapsingPanel>("Panel");
+    const float fullTime = LevelManager::instance->m_TimeBeforeCollapsingPanelStartsToFallAtMaxSize;
+    for (const auto [area, sound] : {std::pair{0.0f, "event:/FX/Enviro/SnowPanelComesOffSmall"},
+                                     {70.0f, "event:/FX/Enviro/SnowPanelComesOffSmall"},
+                                     {70.5f, "event:/FX/Enviro/SnowPanelComesOffBig"}}) {
+        panel.SetMeshSize(area);
+        PutClimberAt({22, 28});
+        Hook({22, 36});
+        const float hooked = Clock::Time();
+        RunUntil([&] { return panel.m_Collapsed; }, fullTime + 1);
+        if (area == 0) EXPECT_NEAR(Clock::Time() - hooked, fullTime, 0.05f);
+        EXPECT_THAT(Game().TakeSounds(), Contains(sound)) << area;
+        Restart();
+        Start();
+    }
+}
+
 TEST_F(HazardTest, AHookThatReachesAPanelWhichBrokeUpOnTheWayIsNotShownHolding) {
     CollapsingPanel& panel = Hazard<CollapsingPanel>("Panel");
     PutClimberAt({22, 28});
