@@ -126,6 +126,24 @@ TEST_F(HazardTest, AHookedPanelCracksDropsTheRopeAndShatters) {
     EXPECT_EQ(panel.GetNode().LocalPosition(), Vec3(0));
 }
 
+TEST_F(HazardTest, APanelOfUnknownSizeHoldsForTheFullTimeAndOnlyOneOverSeventyFallsLoudly) {
+    CollapsingPanel& panel = Hazard<CollapsingPanel>("Panel");
+    const float fullTime = LevelManager::instance->m_TimeBeforeCollapsingPanelStartsToFallAtMaxSize;
+    for (const auto [area, sound] : {std::pair{0.0f, "event:/FX/Enviro/SnowPanelComesOffSmall"},
+                                     {70.0f, "event:/FX/Enviro/SnowPanelComesOffSmall"},
+                                     {70.5f, "event:/FX/Enviro/SnowPanelComesOffBig"}}) {
+        panel.SetMeshSize(area);
+        PutClimberAt({22, 28});
+        Hook({22, 36});
+        const float hooked = Clock::Time();
+        RunUntil([&] { return panel.m_Collapsed; }, fullTime + 1);
+        if (area == 0) EXPECT_NEAR(Clock::Time() - hooked, fullTime, 0.05f);
+        EXPECT_THAT(Game().TakeSounds(), Contains(sound)) << area;
+        Restart();
+        Start();
+    }
+}
+
 TEST_F(HazardTest, AHookThatReachesAPanelWhichBrokeUpOnTheWayIsNotShownHolding) {
     CollapsingPanel& panel = Hazard<CollapsingPanel>("Panel");
     PutClimberAt({22, 28});
@@ -190,6 +208,38 @@ TEST_F(HazardTest, ATripwireDropsAnIcicleWhichShatters) {
     EXPECT_FALSE(icicle.m_Shattered);
     EXPECT_TRUE(icicle.m_ColliderMain->IsEnabled());
     EXPECT_TRUE(Hazard<MeshRenderer>("Icicle").IsEnabled());
+}
+
+TEST_F(HazardTest, ATripwireWaitsForTheClimbToStartAndStillWorksOnTheWayToTheEnd) {
+    int warnings = 0;
+    Collapser::OnCollapserTriggered.Subscribe(&Game(), [&] { ++warnings; });
+    GameState& state = LevelManager::instance->m_GameState;
+    for (const auto [during, fires] : {std::pair{GameState::ReadyToStart, false},
+                                       {GameState::LevelStartSequence, false},
+                                       {GameState::SuckToEndMarkerSequence, true}}) {
+        PutClimberAt({100, 28});
+        state = during;
+        Climber().m_RigidBody->SetPosition({100, 16});
+        Game().RunFrames(3);
+        state = GameState::Normal;
+        EXPECT_EQ(warnings, fires ? 1 : 0) << EnumName(during);
+    }
+}
+
+TEST_F(HazardTest, ARockSetToGoOffWhenStruckIsSetOffOnlyByAFastBlow) {
+    Collapser& rock = Hazard<Collapser>("Rock");
+    ASSERT_TRUE(rock.SetField("m_TriggeredOnHardPhysicalObjImpact", true));
+    int warnings = 0;
+    Collapser::OnCollapserTriggered.Subscribe(&Game(), [&] { ++warnings; });
+    RigidBody2D& body = *Climber().m_RigidBody;
+    for (const auto [speed, setsOff] : {std::pair{3.0f, false}, {10.0f, true}}) {
+        PutClimberAt({43, 40});  // a little to the left of the rock's reach
+        body.SetGravityScale(0);
+        body.SetVelocity({speed, 0});
+        Game().RunSeconds(2);
+        body.SetGravityScale(1);
+        EXPECT_EQ(warnings, setsOff ? 1 : 0) << speed;
+    }
 }
 
 TEST_F(HazardTest, ARockThatLeavesTheLevelIsParkedUntilTheRestart) {

@@ -64,11 +64,11 @@ void DynamicObject::GrappleConnected(GrappleScript& grapple) {
     m_IsGrappleAttachedToMe = true;
 }
 
-bool DynamicObject::IsCurrentlyInMotion() const {
+bool DynamicObject::IsCurrentlyInMotion(std::source_location caller) const {
     Log::Warning(
         "IsCurrentlyInMotion was called directly in DynamicObject by {} from function {}, instead of being overidden "
         "by a child class. Doing nothing.",
-        GetNode().Name(), __func__);
+        GetNode().Name(), caller.function_name());
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "game/world/base/SceneObject.h"
 
 namespace torvane {
@@ -17,7 +19,8 @@ public:
 
     virtual void GrappleConnected(GrappleScript& grapple);
     virtual void GrappleDisconnected() { m_IsGrappleAttachedToMe = false; }
-    virtual bool IsCurrentlyInMotion() const;
+    /// The caller is named when an object that cannot tell is asked.
+    virtual bool IsCurrentlyInMotion(std::source_location caller = std::source_location::current()) const;
 
     float TimeLastReset() const { return m_TimeLastReset; }
 

@@ -50,8 +50,11 @@ void PhysicalDestructible::CreateHeatEffects() {
         m_ParticlesSizzlingEmissionMax = m_ParticleSystemSizzling->EmissionRate();
         m_ParticlesSizzlingStartSizeMax = m_ParticleSystemSizzling->StartSize();
     }
-    for (size_t i = 0; i < std::min(m_ParticleSystemCoolant.size(), CoolantEffect.size()); ++i) {
-        CoolantEffect[i] = Instantiate(m_ParticleSystemCoolant[i], GetNode());
+    // A list whose first stage is empty is taken for no list at all.
+    if (!m_ParticleSystemCoolant.empty() && m_ParticleSystemCoolant.front()) {
+        for (size_t i = 0; i < std::min(m_ParticleSystemCoolant.size(), CoolantEffect.size()); ++i) {
+            if (m_ParticleSystemCoolant[i]) CoolantEffect[i] = Instantiate(m_ParticleSystemCoolant[i], GetNode());
+        }
     }
     if (m_PreUICoolant) {
         UICoolant = Instantiate(m_PreUICoolant, GetNode());

@@ -203,7 +203,7 @@ Sequence PhysicalObject::CR_MoveTowardsGrappleSource() {
     }
 }
 
-bool PhysicalObject::IsCurrentlyInMotion() const {
+bool PhysicalObject::IsCurrentlyInMotion(std::source_location) const {
     return m_RigidBody->Speed() > m_SpeedUnderWhichShouldBeStationary;
 }
 

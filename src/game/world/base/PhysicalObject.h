@@ -23,7 +23,7 @@ public:
     void Reset() override;
     void GrappleConnected(GrappleScript& grapple) override;
     void GrappleDisconnected() override;
-    bool IsCurrentlyInMotion() const override;
+    bool IsCurrentlyInMotion(std::source_location caller = std::source_location::current()) const override;
 
     /// Throws the object away from a point. The force is a speed: heavy and light things fly alike.
     virtual void ApplyImpulseForce(Vec2 sourcePosition, float impulseForce, float angularVelocityToApply);

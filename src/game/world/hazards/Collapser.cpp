@@ -175,7 +175,7 @@ Sequence Collapser::CR_FallingChecks() {
     m_VelocityLastFrame = Vec2(0);
 }
 
-bool Collapser::IsCurrentlyInMotion() const {
+bool Collapser::IsCurrentlyInMotion(std::source_location) const {
     return m_StartedCollapsing && m_RigidBody->IsAwake();
 }
 

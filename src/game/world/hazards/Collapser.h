@@ -25,7 +25,7 @@ public:
     void Reset() override;
     void Deactivate() override;
     void GrappleConnected(GrappleScript& grapple) override;
-    bool IsCurrentlyInMotion() const override;
+    bool IsCurrentlyInMotion(std::source_location caller = std::source_location::current()) const override;
     /// It has finished breaking free.
     bool IsInPhysicsMotion() const;
 
