@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include "engine/base/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -17,8 +18,10 @@ namespace {
 constexpr size_t kActsRemembered = 25;
 constexpr auto kQuitQuestion = "PublisherExit/Dialog/Positive";
 constexpr auto kStayButton = "PublisherExit/Dialog/Negative";
-/// Pressable only on the map, and only while nothing covers it.
+/// Pressable only on the map. The top bar stays above the screens, so it is not enough on its own.
 constexpr auto kMapControl = "Settings/Open";
+/// Where the screens that open over the map keep their controls.
+constexpr std::string_view kScreensOverTheMap = "/UIMain/Screens/";
 constexpr std::array kWaysOut{"Leave", "Map", "Next", "Skip", "Decline", "Close", "Back", "Resume", "Pause"};
 /// How often it answers yes when the game asks whether to quit, and how often putting the game away means closing it.
 constexpr float kQuitWhenAskedChance = 0.06f;
@@ -40,7 +43,7 @@ bool Monkey::Play(float seconds) {
 bool Monkey::FindMap(float patienceSeconds) {
     m_MayQuit = false;
     for (const float end = Clock::RealTime() + patienceSeconds; Clock::RealTime() < end;) {
-        if (P_GameManager::AreWeInTheMainMenu() && Controls::CanPress(kMapControl)) return m_MayQuit = true;
+        if (IsOnTheBareMap()) return m_MayQuit = true;
         if (IsKeptInGuidedLevel()) {
             AskForAHand();
             continue;
@@ -56,6 +59,14 @@ bool Monkey::FindMap(float patienceSeconds) {
     }
     m_MayQuit = true;
     return false;
+}
+
+bool Monkey::IsOnTheBareMap() {
+    if (!P_GameManager::AreWeInTheMainMenu() || !Controls::CanPress(kMapControl)) return false;
+    // A message box or a shop over the map leaves the top bar pressable, but nothing of the map below it.
+    return std::ranges::none_of(Pointers::PressableControls(), [](const Pointers::Control& control) {
+        return Contains(control.node->Path(), kScreensOverTheMap);
+    });
 }
 
 bool Monkey::IsKeptInGuidedLevel() const {

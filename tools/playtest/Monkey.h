@@ -21,6 +21,7 @@ public:
     std::string RecentActs() const;
 
 private:
+    static bool IsOnTheBareMap();
     /// The first level cannot be left until it has been climbed once, and random taps seldom reach its flag.
     bool IsKeptInGuidedLevel() const;
     /// As a toddler would, it has someone else climb to the flag.
