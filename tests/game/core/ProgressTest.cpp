@@ -132,6 +132,20 @@ TEST_F(ProgressTest, AGadgetSpendsItsBonusBeforeItsStock) {
     EXPECT_EQ(inventory.GadgetItemListToString(), "900002_1_1_0_1,900003_0_0_-1_0,900004_2_1_-1_0,900007_0_0_-1_0");
 }
 
+TEST_F(ProgressTest, CopyingAnInventoryTakesCountsAndUnlocksButNeitherSlotsNorWhatIsWorn) {
+    GadgetData inventory = GadgetData::GetDefaultValue();
+    inventory.SetItemSlotId(GadgetType::Radar, 0);
+    inventory.SetItemUnlocked(GadgetType::Coolant, true);
+    EXPECT_FALSE(inventory.CopyDataFromList({}));
+
+    EXPECT_TRUE(inventory.CopyDataFromList(GadgetData::GetGadgetsListFromString("900001_4_1_2_1,900009_1_1_-1_0")));
+    EXPECT_TRUE(inventory.GetGadgetUnlocked(GadgetType::Radar));
+    EXPECT_TRUE(inventory.GetGadgetUnlocked("900006"));
+    EXPECT_EQ(inventory.GadgetItemListToString(),
+              "900001_4_1_0_0,900002_0_0_-1_0,900003_0_0_-1_0,900004_0_0_-1_0,900005_0_0_-1_0,900006_0_1_-1_0,"
+              "900009_1_1_-1_0");
+}
+
 }  // namespace
 
 }  // namespace torvane
