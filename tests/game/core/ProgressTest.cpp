@@ -83,6 +83,16 @@ TEST_F(ProgressTest, AZoneIsCompleteWithoutItsSideLevelsAndOpensTheNext) {
     EXPECT_EQ(Suggested(), "N");
 }
 
+TEST_F(ProgressTest, ALevelBehindOneThatIsNotThereStaysAsItWasAndSaysSo) {
+    UseLevels({Row("A", "0"), Row("B", "Z")});
+    EXPECT_EQ(Level("B").m_Status, Hidden);
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::Contains("Could not find requirelevel for B"));
+
+    Level("A").SetStaticData("Q", "Quarry", "1002");
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre("LevelData SetStaticData Error, need to recreate, old:A, new:Q"));
+    EXPECT_EQ(Level("A").m_ZoneId, "1002");
+}
+
 TEST_F(ProgressTest, TheSuggestionMovesOnThenFallsBackToTheSideLevels) {
     UseLevels({Row("E", "A", LevelType::Endless), Row("L", "A", LevelType::Limit), Row("A", "0"), Row("B", "A"),
                Row("C", "A")});
