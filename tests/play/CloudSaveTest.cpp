@@ -149,7 +149,15 @@ TEST_F(CloudSaveTest, TheEditorKeepsItsCopyInAFile) {
     CloudDataSaveable::LoadCloudForEditor(keep);
     CloudDataSaveable::SaveCloudForEditor("雪山");
     CloudDataSaveable::LoadCloudForEditor(keep);
-    EXPECT_THAT(loaded, testing::ElementsAre("", "雪山"));
+
+    // Writing the file by hand forgets the copy held from the last download, but only when there is something to write.
+    CloudDataSaveable::SetM_LocalCloudData(nullptr);
+    CloudDataSaveable::WriteToLocalDataCache("");
+    EXPECT_TRUE(CloudDataSaveable::GetLocalCloudData());
+    CloudDataSaveable::WriteToLocalDataCache("峰");
+    EXPECT_FALSE(CloudDataSaveable::GetLocalCloudData());
+    CloudDataSaveable::LoadCloudForEditor(keep);
+    EXPECT_THAT(loaded, testing::ElementsAre("", "雪山", "峰"));
 }
 
 TEST_F(CloudSaveTest, ACopyFromAnOlderReleaseIsMigrated) {

@@ -14,6 +14,7 @@
 #include "game/progression/helicopters/HelicopterDisplay.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
+#include "playtest/Inspector.h"
 #include "playtest/Route.h"
 
 namespace torvane {
@@ -133,15 +134,39 @@ TEST_F(LevelFlowTest, ARecoveryDropsTheClimberAtTheLastHoldAndARestartAtTheFoot)
     EXPECT_LT(Distance(Camera::Main()->GetNode().Position2D(), kHold + cameraOffset), 1);
     EXPECT_LT(Distance(ClimberPosition(), kHold), kHoverReach);
     EXPECT_NEAR(Level().GetTimeBeenPlayingLevel(), timeAtDeath, 0.01f);
+    EXPECT_EQ(Level().GetTimeSinceLastRecovery(), 0);
 
     const int& climbs = Count(GlobalEvents::OnStartedClimbingMountain);
+    const int& readies = Count(LevelManager::OnStartSequenceFinished);
     Level().ReStartLevel();
     Game().RunSeconds(1);
+    Level().PlayerPutIntoPosition();
+    EXPECT_EQ(readies, 1);
     EXPECT_LT(Length(ClimberPosition()), kHoverReach);
     EXPECT_EQ(Level().GetTimeBeenPlayingLevel(), 0);
     EXPECT_TRUE(IsHelicopterShown());
     Shoot();
     EXPECT_EQ(climbs, 1);
+}
+
+TEST_F(LevelFlowTest, AKillThatADeveloperSwitchIgnoresIsCountedButOpensNothing) {
+    Climb();
+    const int& hits = Count(LevelManager::OnPlayerHitWithForce);
+    const int& deaths = Count(GlobalEvents::OnPlayerKilled);
+    Inspector::Set("LevelManager", "m_DebugIgnoreCrashes", true);
+    Level().HandleEventAnimalHitPlayer({0, 0}, 5);
+    Level().m_Player->Kill(CauseOfDeath::HitSurfaceHard);
+    Level().HandleEventAnimalHitPlayer({0, 0}, 5);
+    EXPECT_EQ(hits, 1) << "a kick lands only during the climb";
+    EXPECT_EQ(Level().m_GameState, DeathSequence);
+
+    Level().ReStartLevel();
+    Game().RunSeconds(1);
+    Shoot();
+    Level().m_Player->Kill(CauseOfDeath::SelfExploded);
+    EXPECT_EQ(Level().m_GameState, DeathSequence);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(LevelManager::CurrentLevelData()->m_NumTimesFailed, 2);
 }
 
 TEST_F(LevelFlowTest, TheFlagAnswersATapOnlyDuringTheClimb) {

@@ -83,6 +83,16 @@ TEST_F(ProgressTest, AZoneIsCompleteWithoutItsSideLevelsAndOpensTheNext) {
     EXPECT_EQ(Suggested(), "N");
 }
 
+TEST_F(ProgressTest, ALevelBehindOneThatIsNotThereStaysAsItWasAndSaysSo) {
+    UseLevels({Row("A", "0"), Row("B", "Z")});
+    EXPECT_EQ(Level("B").m_Status, Hidden);
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::Contains("Could not find requirelevel for B"));
+
+    Level("A").SetStaticData("Q", "Quarry", "1002");
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre("LevelData SetStaticData Error, need to recreate, old:A, new:Q"));
+    EXPECT_EQ(Level("A").m_ZoneId, "1002");
+}
+
 TEST_F(ProgressTest, TheSuggestionMovesOnThenFallsBackToTheSideLevels) {
     UseLevels({Row("E", "A", LevelType::Endless), Row("L", "A", LevelType::Limit), Row("A", "0"), Row("B", "A"),
                Row("C", "A")});
@@ -130,6 +140,20 @@ TEST_F(ProgressTest, AGadgetSpendsItsBonusBeforeItsStock) {
     EXPECT_FALSE(gadget.Consume(2));
     EXPECT_THAT(announced, ElementsAre(1));
     EXPECT_EQ(inventory.GadgetItemListToString(), "900002_1_1_0_1,900003_0_0_-1_0,900004_2_1_-1_0,900007_0_0_-1_0");
+}
+
+TEST_F(ProgressTest, CopyingAnInventoryTakesCountsAndUnlocksButNeitherSlotsNorWhatIsWorn) {
+    GadgetData inventory = GadgetData::GetDefaultValue();
+    inventory.SetItemSlotId(GadgetType::Radar, 0);
+    inventory.SetItemUnlocked(GadgetType::Coolant, true);
+    EXPECT_FALSE(inventory.CopyDataFromList({}));
+
+    EXPECT_TRUE(inventory.CopyDataFromList(GadgetData::GetGadgetsListFromString("900001_4_1_2_1,900009_1_1_-1_0")));
+    EXPECT_TRUE(inventory.GetGadgetUnlocked(GadgetType::Radar));
+    EXPECT_TRUE(inventory.GetGadgetUnlocked("900006"));
+    EXPECT_EQ(inventory.GadgetItemListToString(),
+              "900001_4_1_0_0,900002_0_0_-1_0,900003_0_0_-1_0,900004_0_0_-1_0,900005_0_0_-1_0,900006_0_1_-1_0,"
+              "900009_1_1_-1_0");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/BinaryValue.h"
 #include "engine/base/Files.h"
 #include "game/core/config/CollectionConfig.h"
+#include "game/core/config/ModelConfig.h"
 #include "game/liveops/events/EventConfig.h"
 #include "support/SavedGameTest.h"
 
@@ -80,6 +81,64 @@ TEST_F(TablesTest, HazardsDecideWhichGadgetsAndMissionsSuitALevel) {
         EXPECT_EQ(mission.CanComplete("goats"), amongGoats) << fields;
         EXPECT_EQ(mission.CanComplete("endless"), inEndless) << fields;
     }
+}
+
+TEST_F(TablesTest, LevelRowsFindWhatFollowsThemAndSortAcrossZones) {
+    using enum LevelType;
+    LevelConfig table{
+        .levels = {{.id = "A", .zoneId = "1001", .sortIndex = 2},
+                   {.id = "B", .zoneId = "1001", .requireLevelId = "A", .pickupIds = {"1", "2", "3"}, .sortIndex = 5},
+                   {.id = "C", .zoneId = "1002", .requireLevelId = "A", .sortIndex = 1},
+                   {.id = "E1", .zoneId = "1003", .leveltype = Endless},
+                   {.id = "P", .zoneId = "1003", .requireCoinCount = 50},
+                   {.id = "E2", .zoneId = "1003", .leveltype = Endless}},
+        .initialUnlocked = {{.id = "E1", .hasUnlocked = {LevelElementType::Rock}}}};
+    const auto ids = [](const std::vector<const LevelConfigItem*>& rows) {
+        std::vector<std::string> found;
+        for (const LevelConfigItem* row : rows) found.push_back(row->id);
+        return found;
+    };
+    EXPECT_THAT(ids(table.FindLinkedLevels("A")), ElementsAre("B", "C"));
+    EXPECT_TRUE(table.FindLinkedLevels("C").empty());
+    EXPECT_EQ(table.GetFirstLevel("1003")->id, "E2") << "only endless levels are free";
+    EXPECT_EQ(table.GetFirstLevel("1009"), nullptr);
+    EXPECT_EQ(LevelConfig::CompareLevel(*table.GetLevelById("A"), *table.GetLevelById("B")), -3);
+    EXPECT_GT(LevelConfig::CompareLevel(*table.GetLevelById("C"), *table.GetLevelById("B")), 0) << "a later zone";
+    EXPECT_TRUE(table.IsElementUnlockedInLevel("E1", LevelElementType::Rock));
+    EXPECT_FALSE(table.IsElementUnlockedInLevel("E1", LevelElementType::Goat));
+    EXPECT_FALSE(table.IsElementUnlockedInLevel("E2", LevelElementType::Rock));
+
+    LevelConfigItem& row = table.levels[1];
+    for (const auto& [id, pos, taken] : {std::tuple{"", 0, false}, {"9", -1, false}, {"9", 3, false}, {"9", 1, true}})
+        EXPECT_EQ(row.SetupPickupId(id, pos), taken) << id << " at " << pos;
+    EXPECT_THAT(row.pickupIds, ElementsAre("1", "9", "3"));
+}
+
+TEST_F(TablesTest, LookupsTakeTheFirstMatchingRowAndNothingElse) {
+    const ModelConfig models{.memeberClips = {{.id = "idle", .loop = true}, {.id = "idle"}},
+                             .memberModels = {{.id = "7"}},
+                             .itemModels = {{.id = "abc"}}};
+    EXPECT_TRUE(models.IsMemberClipsAvailable());
+    EXPECT_FALSE(ModelConfig().IsMemberClipsAvailable());
+    EXPECT_TRUE(models.GetMemberAnimationClip("idle")->loop);
+    EXPECT_EQ(models.GetMemberAnimationClip("wave"), nullptr);
+    EXPECT_EQ(models.GetMemberModleConfig("7")->ID(), 7);
+    EXPECT_EQ(models.GetItemModleConfig("abc")->ID(), 0);
+    EXPECT_EQ(models.GetItemModleConfig("7"), nullptr);
+
+    for (const GadgetConfigItem& gadget : Global::GadgetConfig().gadgets)
+        EXPECT_EQ(Global::GadgetConfig().FindGadgetByName(gadget.name), &gadget);
+    EXPECT_EQ(Global::GadgetConfig().FindGadgetByName("Umbrella"), nullptr);
+
+    // Ranges that overlap: the earlier row gives the chest, and every lower end reached is listed.
+    const EndlessChestConfig chests{.chestList = {{.id = "1", .zoneID = "z", .min = 0, .max = 100, .animation = "0"},
+                                                  {.id = "2", .zoneID = "y", .min = 0, .max = 999, .animation = "y"},
+                                                  {.id = "3", .zoneID = "z", .min = 50, .max = 200, .animation = "1"}}};
+    EXPECT_EQ(chests.FindChestByHeight("z", 100), &chests.chestList[0].award);
+    EXPECT_EQ(chests.FindAnimation("z", 50), "0");
+    EXPECT_EQ(chests.FindAnimation("z", 101), "1");
+    EXPECT_FALSE(chests.FindAnimation("z", 201));
+    EXPECT_THAT(chests.GetMeterList("z", 60), ElementsAre(0, 50));
 }
 
 TEST_F(TablesTest, AChestDrawsByWeight) {

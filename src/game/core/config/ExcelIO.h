@@ -4,7 +4,7 @@
 
 namespace torvane {
 
-/// Marks a node whose tables are kept in a spreadsheet. It does nothing in the game.
+/// Marks the node that holds the tables. It does nothing in the game.
 class ExcelIO final : public Component {};
 
 }  // namespace torvane

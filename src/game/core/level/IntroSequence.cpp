@@ -109,29 +109,28 @@ Sequence IntroSequence::CR_RunIntroSequence() {
     m_HeliFlyToReadPosAnim->Play(m_HeliFlyToReadyPosAnimName);
 
     const float startTime = Clock::Time();
+    const float targetFOV = m_TargetCamera->FieldOfView();
     Node& target = m_TargetCamera->GetNode();
     target.SetPosition(WithZ(target.Position2D(), m_TargetCamPositionBackupZ));
+    const Node& camera = m_IntroCamera->GetNode();
+    const Pose from{camera.Position(), camera.Rotation()};
     co_await NextFrame();
     SetupPlayerInHelicopter();
-    co_await CR_BlendCameras(startTime);
+    co_await CR_BlendCameras(startTime, from, targetFOV);
 
     m_IntroCamera->SetEnabled(false);
     m_OriginalOffsetFromHeliPlayerPosToBaseStartPos = Carrier().Position() - PlayerMarker().Position();
     OnFinishedIntroSequence.Raise();
 }
 
-Sequence IntroSequence::CR_BlendCameras(float startTime) {
+Sequence IntroSequence::CR_BlendCameras(float startTime, Pose from, float targetFOV) {
     Node& camera = m_IntroCamera->GetNode();
     const Node& target = m_TargetCamera->GetNode();
-    const Vec3 fromPosition = camera.Position();
-    const Quat fromRotation = camera.Rotation();
-    const float targetFOV = m_TargetCamera->FieldOfView();
-
     while (Clock::Time() < startTime + m_AnimDuration) {
         co_await EndOfFrame();
         const float blend = std::min(1.0f, m_CameraPosOverTime.Evaluate((Clock::Time() - startTime) / m_AnimDuration));
-        camera.SetPosition(Slerp(fromPosition, target.Position(), blend));
-        camera.SetRotation(Slerp(fromRotation, target.Rotation(), blend));
+        camera.SetPosition(Slerp(from.position, target.Position(), blend));
+        camera.SetRotation(Slerp(from.rotation, target.Rotation(), blend));
         m_IntroCamera->SetFieldOfView(Lerp(m_InitialFOV, targetFOV, blend));
     }
 }

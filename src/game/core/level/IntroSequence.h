@@ -44,8 +44,14 @@ private:
     void HandleEventPlayerResurrected();
     void HandleEventReachedEndMarker(Vec3 flagPosition);
 
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
     Sequence CR_RunIntroSequence();
-    Sequence CR_BlendCameras(float startTime);
+    /// From where the intro camera stood as the intro began, to the level's camera.
+    Sequence CR_BlendCameras(float startTime, Pose from, float targetFOV);
     Sequence CR_FlyHeliAway();
     Sequence CR_Resurrect(Vec2 position);
 

@@ -325,7 +325,7 @@ void LevelManager::IsShowBox() {
 }
 
 void LevelManager::EndlessHelp() {
-    if (m_IntroSequence) StartSequence(m_IntroSequence->CR_EndlessHelp());
+    if (m_IntroSequence) m_IntroSequence->StartEndlessHelpSequence();
 }
 
 void LevelManager::HandleEventAnimalHitPlayer(Vec2 sourceLocation, float power) {
