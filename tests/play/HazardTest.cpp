@@ -1,6 +1,8 @@
 // Every hazard against the real climber, in the scene HazardYard.
 #include <set>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundInstance.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -239,6 +241,28 @@ TEST_F(HazardTest, HookedDynamiteFizzesThenKills) {
     EXPECT_TRUE(charge.m_Alive);
     PutClimberAt(charge.GetNode().Position2D() + Vec2(2.8f, 0.3f));
     EXPECT_EQ(AwaitDeath(1), CauseOfDeath::Exploded);
+}
+
+TEST_F(HazardTest, AFuseLitTwiceStopsFizzingWhenItBlows) {
+    const auto fizzing = [] {
+        AudioSystem& audio = *AudioSystem::Current();
+        const auto last = static_cast<uint64_t>(SoundManager::Instance().PlayEvent("event:/FX/Goat/Idle", Vec3(0)));
+        int count = 0;
+        for (uint64_t handle = 1; handle < last; ++handle) {
+            const SoundInstance* sound = audio.Find(SoundHandle{handle});
+            count += sound && sound->Path() == "event:/FX/Enviro/DynamiteFizzes" &&
+                     audio.State(SoundHandle{handle}) == PlaybackState::Playing;
+        }
+        return count;
+    };
+    Explosive& charge = Hazard<Explosive>("Charge2");
+    charge.PerformTriggeredAction();
+    Game().RunSeconds(0.5f);
+    charge.PerformTriggeredAction();
+    EXPECT_EQ(fizzing(), 1);
+    Game().RunSeconds(2);
+    EXPECT_FALSE(charge.m_Alive);
+    EXPECT_EQ(fizzing(), 0);
 }
 
 TEST_F(HazardTest, ABlastThrowsFromAfarButNotThroughRock) {
