@@ -86,6 +86,18 @@ protected:
         Hook({x, kBand});
     }
 
+    /// How many sounds of that event are being heard, fading ones aside.
+    static int CountPlaying(std::string_view path) {
+        AudioSystem& audio = *AudioSystem::Current();
+        const auto last = static_cast<uint64_t>(SoundManager::Instance().PlayEvent("event:/FX/Goat/Idle", Vec3(0)));
+        int count = 0;
+        for (uint64_t handle = 1; handle < last; ++handle) {
+            const SoundInstance* sound = audio.Find(SoundHandle{handle});
+            count += sound && sound->Path() == path && audio.State(SoundHandle{handle}) == PlaybackState::Playing;
+        }
+        return count;
+    }
+
     std::optional<CauseOfDeath> AwaitDeath(float seconds = 6) {
         std::ignore = Game().RunUntil([this] { return m_Death.has_value(); }, seconds);
         return m_Death;
@@ -244,25 +256,14 @@ TEST_F(HazardTest, HookedDynamiteFizzesThenKills) {
 }
 
 TEST_F(HazardTest, AFuseLitTwiceStopsFizzingWhenItBlows) {
-    const auto fizzing = [] {
-        AudioSystem& audio = *AudioSystem::Current();
-        const auto last = static_cast<uint64_t>(SoundManager::Instance().PlayEvent("event:/FX/Goat/Idle", Vec3(0)));
-        int count = 0;
-        for (uint64_t handle = 1; handle < last; ++handle) {
-            const SoundInstance* sound = audio.Find(SoundHandle{handle});
-            count += sound && sound->Path() == "event:/FX/Enviro/DynamiteFizzes" &&
-                     audio.State(SoundHandle{handle}) == PlaybackState::Playing;
-        }
-        return count;
-    };
     Explosive& charge = Hazard<Explosive>("Charge2");
     charge.PerformTriggeredAction();
     Game().RunSeconds(0.5f);
     charge.PerformTriggeredAction();
-    EXPECT_EQ(fizzing(), 1);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/DynamiteFizzes"), 1);
     Game().RunSeconds(2);
     EXPECT_FALSE(charge.m_Alive);
-    EXPECT_EQ(fizzing(), 0);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/DynamiteFizzes"), 0);
 }
 
 TEST_F(HazardTest, ABlastThrowsFromAfarButNotThroughRock) {
@@ -327,6 +328,15 @@ TEST_F(HazardTest, AnAvalancheDropsNoSnowOnceTheLevelIsOver) {
     GlobalEvents::OnLevelFinished.Raise();
     Game().RunSeconds(3);
     EXPECT_THAT(Game().TakeSounds(), Not(Contains("event:/FX/Enviro/AvalancheSnowFalling")));
+}
+
+TEST_F(HazardTest, AnAvalancheFallsSilentOnceItIsOver) {
+    Hazard<Avalanche>("Avalanche").PerformTriggeredAction();
+    Game().RunSeconds(3);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/AvalancheSnowFalling"), 1);
+    Game().RunSeconds(10);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/AvalanchePreRumble"), 0);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/AvalancheSnowFalling"), 0);
 }
 
 TEST_F(HazardTest, OnlyBlastsCloseTogetherMakeADisaster) {
