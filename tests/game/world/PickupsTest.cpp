@@ -6,6 +6,7 @@
 #include "game/progression/collections/MemberConfig.h"
 #include "game/world/hazards/shattering/Shatterable.h"
 #include "game/world/pickups/CollectionsForEndless.h"
+#include "game/world/pickups/Human.h"
 #include "game/world/pickups/InGamePickupVO.h"
 #include "game/world/pickups/PickupCollection.h"
 #include "game/world/pickups/PickupEndless.h"
@@ -108,6 +109,24 @@ TEST_F(PickupsTest, AFigureOnShowCelebratesAndOnlyAHumanOneMovesOnItsOwn) {
     const Animator& still = *item.GetComponent<Animator>();
     const std::string before(still.CurrentState());
     EXPECT_THAT(statesOver(still, 12), testing::ElementsAre(before));
+}
+
+TEST_F(PickupsTest, ABystanderKeepsGoingBackToStandingAbout) {
+    const Ref<Node> bystander = Spawn("use: Survivors/Bystander");
+    Animator& moves = *bystander->GetComponent<Animator>();
+    Human& human = *bystander->GetComponent<Human>();
+
+    moves.Play("Clap");
+    EXPECT_TRUE(human.ChangeBehaviourState(HelperBehaviourState::Wave));
+    EXPECT_EQ(moves.CurrentState(), "Clap");
+    RunSeconds(1.1f);
+    EXPECT_EQ(moves.CurrentState(), "Idle");
+
+    moves.Play("Clap");
+    RunSeconds(2.8f);
+    EXPECT_EQ(moves.CurrentState(), "Clap");
+    RunSeconds(0.3f);
+    EXPECT_EQ(moves.CurrentState(), "Idle");
 }
 
 TEST_F(PickupsTest, AnEndlessItemWearsTheArtItIsGivenOrSaysWhyNot) {
