@@ -1,6 +1,8 @@
 // Every hazard against the real climber, in the scene HazardYard.
 #include <set>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundInstance.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -82,6 +84,18 @@ protected:
     void HangAt(float x) {
         PutClimberAt({x, kBand - 7});
         Hook({x, kBand});
+    }
+
+    /// How many sounds of that event are being heard, fading ones aside.
+    static int CountPlaying(std::string_view path) {
+        AudioSystem& audio = *AudioSystem::Current();
+        const auto last = static_cast<uint64_t>(SoundManager::Instance().PlayEvent("event:/FX/Goat/Idle", Vec3(0)));
+        int count = 0;
+        for (uint64_t handle = 1; handle < last; ++handle) {
+            const SoundInstance* sound = audio.Find(SoundHandle{handle});
+            count += sound && sound->Path() == path && audio.State(SoundHandle{handle}) == PlaybackState::Playing;
+        }
+        return count;
     }
 
     std::optional<CauseOfDeath> AwaitDeath(float seconds = 6) {
@@ -291,6 +305,17 @@ TEST_F(HazardTest, HookedDynamiteFizzesThenKills) {
     EXPECT_EQ(AwaitDeath(1), CauseOfDeath::Exploded);
 }
 
+TEST_F(HazardTest, AFuseLitTwiceStopsFizzingWhenItBlows) {
+    Explosive& charge = Hazard<Explosive>("Charge2");
+    charge.PerformTriggeredAction();
+    Game().RunSeconds(0.5f);
+    charge.PerformTriggeredAction();
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/DynamiteFizzes"), 1);
+    Game().RunSeconds(2);
+    EXPECT_FALSE(charge.m_Alive);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/DynamiteFizzes"), 0);
+}
+
 TEST_F(HazardTest, ABlastThrowsFromAfarButNotThroughRock) {
     PutClimberAt({-58, kOnFloor});
     Hazard<Explosive>("Charge1").Kill(CauseOfDeath::HitSurfaceHard);
@@ -353,6 +378,15 @@ TEST_F(HazardTest, AnAvalancheDropsNoSnowOnceTheLevelIsOver) {
     GlobalEvents::OnLevelFinished.Raise();
     Game().RunSeconds(3);
     EXPECT_THAT(Game().TakeSounds(), Not(Contains("event:/FX/Enviro/AvalancheSnowFalling")));
+}
+
+TEST_F(HazardTest, AnAvalancheFallsSilentOnceItIsOver) {
+    Hazard<Avalanche>("Avalanche").PerformTriggeredAction();
+    Game().RunSeconds(3);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/AvalancheSnowFalling"), 1);
+    Game().RunSeconds(10);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/AvalanchePreRumble"), 0);
+    EXPECT_EQ(CountPlaying("event:/FX/Enviro/AvalancheSnowFalling"), 0);
 }
 
 TEST_F(HazardTest, OnlyBlastsCloseTogetherMakeADisaster) {

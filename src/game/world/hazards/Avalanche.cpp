@@ -92,12 +92,10 @@ void Avalanche::StopAvalanche(bool HardStop) {
     m_AvalancheMainParticles->Stop();
     m_AvalancheWarningParticles->Stop();
     if (m_CameraFollower) m_CameraFollower->StopFollowing();
-    if (HardStop) {
-        SoundManager::Instance().StopEvent(m_SoundEventAvalancheWarning, false);
-        SoundManager::Instance().StopEvent(m_SoundEventAvalancheSequence, false);
-    } else {
-        StartSequence(CR_FadeOutAvalancheEffects());
-    }
+    // Both sounds loop: a soft stop lets them die away by their own fade, a hard one cuts them.
+    SoundManager::Instance().StopEvent(m_SoundEventAvalancheWarning, !HardStop);
+    SoundManager::Instance().StopEvent(m_SoundEventAvalancheSequence, !HardStop);
+    if (!HardStop) StartSequence(CR_FadeOutAvalancheEffects());
 }
 
 Sequence Avalanche::CR_FadeOutAvalancheEffects() {

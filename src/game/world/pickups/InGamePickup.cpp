@@ -239,13 +239,28 @@ void InGamePickup::RescueMember() {
         PlaySfx(SFXLib::FX::Survivor_Rescued(vo.gender), kVoiceVolume);
     }
     Rescue::instance->StartRescue(GetNode().Position(), m_modelObject, WhileAlive(this, [this] { OnTakenUpToHeli(); }),
-                                  WhileAlive(this, [this] { OnHookConnecting(); }));
+                                  WhileAlive(this, [this, from = rescue_type] {
+                                      switch (from) {
+                                          case RescueType::Snow: return OnHookConnecting_Snow();
+                                          case RescueType::Wall: return OnHookConnecting_IcePiton();
+                                          case RescueType::Collapsing: return OnHookConnecting_CollapsingSnowPanel();
+                                      }
+                                  }));
 }
 
-void InGamePickup::OnHookConnecting() {
+void InGamePickup::OnHookConnecting_Snow() {
     ChangeMemberAction(Hold_handle);
-    if (rescue_type == RescueType::Snow) m_ParticlesDebris->Play();
+    if (m_ParticlesDebris) m_ParticlesDebris->Play();
     PlaySfx(SFXLib::FX::Survivor_PulledUpByHeliHook(vo.gender), kVoiceVolume);
+}
+
+void InGamePickup::OnHookConnecting_IcePiton() {
+    ChangeMemberAction(Hold_handle);
+    PlaySfx(SFXLib::FX::Survivor_PulledUpByHeliHook(vo.gender), kVoiceVolume);
+}
+
+void InGamePickup::OnHookConnecting_CollapsingSnowPanel() {
+    OnHookConnecting_IcePiton();  // the same, once the snow has gone from under them
 }
 
 void InGamePickup::OnTakenUpToHeli() {

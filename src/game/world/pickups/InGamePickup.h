@@ -54,7 +54,9 @@ private:
 
     // Rescued
     void RescueMember();
-    void OnHookConnecting();
+    void OnHookConnecting_Snow();
+    void OnHookConnecting_IcePiton();
+    void OnHookConnecting_CollapsingSnowPanel();
     void OnTakenUpToHeli();
 
     Ref<MemberAnimator> GetMemberAnimator() const;

@@ -12,11 +12,12 @@ class Pickup;
 class PickupManager final : public Component {
 public:
     static constexpr int kPickupsInALevel = 3;
+    using PickupManagerAction = Event<>;
 
     static void Describe(Type<PickupManager>& type);
 
     static inline Ref<PickupManager> instance;
-    static inline Event<> AllPickupsCollected;
+    static inline PickupManagerAction AllPickupsCollected;
 
     void CollectPickup(Pickup& pickup);
 

@@ -69,6 +69,8 @@ void Rescue::OnStart() {
 
     if (m_HelicopterStaircase) m_HelicopterStaircase->SetEnabled(false);
     ShowHook(Hook::Hidden);
+    m_HeliHookCharacterAnchorPositionBackup = m_HeliHookCharacterAnchor->LocalPosition();
+    m_HeliHookCharacterAnchorRotationBackup = m_HeliHookCharacterAnchor->LocalRotation();
 }
 
 void Rescue::StartRescue(const Vec3& targetPostion, Ref<Node> pickup, Callback takenUpToHeliAction,
@@ -93,6 +95,8 @@ void Rescue::PlanLine(const Vec3& survivor) {
     m_target = WithZ(XY(survivor), m_LineSafeOffsetZ) * m_FractionAlongLineThatWeGrabPickup;
     m_shakepos = WithZ(XY(LerpUnclamped(m_origin, m_target, m_ImpactExtensionFactor)), m_LineSafeOffsetZ);
     m_HelicopterHookTransform->SetRotation(FromToRotation(kUp, m_origin - m_target));
+    m_HeliHookCharacterAnchor->SetLocalPosition(m_HeliHookCharacterAnchorPositionBackup);
+    m_HeliHookCharacterAnchor->SetLocalRotation(m_HeliHookCharacterAnchorRotationBackup);
     MoveHook(m_origin);
 }
 

@@ -14,6 +14,7 @@ class Renderer;
 class Rescue final : public Component {
 public:
     using Callback = std::function<void()>;
+    using RescueAction = Event<>;
 
     static constexpr std::string_view K_RESCUE_NAME = "RescueManager";
     static constexpr std::string_view K_RESCUE_PREFAB_PATH = "Rescue/RescueManager";
@@ -21,7 +22,7 @@ public:
     static void Describe(Type<Rescue>& type);
 
     static inline Ref<Rescue> instance;
-    static inline Event<> OnFirstRescued;
+    static inline RescueAction OnFirstRescued;
 
     static void Setup();
     static void SendEventOnFirstRescue() { OnFirstRescued.Raise(); }
@@ -91,6 +92,9 @@ private:
     Quat m_PickupBackupOfRotation = kNoRotation;
     Ref<HelicopterDisplay> m_SpawnedHelicopter;
     SoundHandle m_SoundEventHeliFly{};
+    // Where a survivor hangs on the hook, as the template has it.
+    Vec3 m_HeliHookCharacterAnchorPositionBackup{0};
+    Quat m_HeliHookCharacterAnchorRotationBackup = kNoRotation;
 };
 
 }  // namespace torvane

@@ -55,7 +55,10 @@ void Shatterable::Describe(Type<Shatterable>& type) {
 void Shatterable::OnCreate() {
     SceneObject::OnCreate();
     if (m_MeshRenderer) m_OriginalMesh = m_MeshRenderer->GetMesh();
-    if (!m_OriginalMesh) Log::Warning("No mesh renderer found on object {}", GetNode().Name());
+    if (!m_OriginalMesh) {
+        Log::Warning("No mesh renderer found on object {}", GetNode().Name());
+        m_OriginalMesh = std::make_shared<Mesh>();  // it still breaks, into nothing
+    }
 }
 
 void Shatterable::Reset() {
@@ -67,7 +70,6 @@ void Shatterable::Reset() {
 }
 
 void Shatterable::Shatter(Vec2 velocityBeforeImpact) {
-    if (!m_OriginalMesh) return;
     if (!GetNode().IsActive()) return RunToEnd(CR_ShatterIntoFragments(velocityBeforeImpact));
     StartSequence(CR_ShatterIntoFragments(velocityBeforeImpact));
 }
@@ -94,7 +96,7 @@ Sequence Shatterable::CR_ShatterIntoFragments(Vec2 velocityBeforeImpact) {
         if (m_NumFragmentsToProcessInBatch > 0 && count % m_NumFragmentsToProcessInBatch == 0)
             co_await NextPhysicsStep();
     }
-    m_MeshRenderer->SetEnabled(false);
+    if (m_MeshRenderer) m_MeshRenderer->SetEnabled(false);
     m_CurrentlyShattering = false;
 }
 
