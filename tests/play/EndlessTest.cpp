@@ -3,6 +3,7 @@
 #include "game/climber/PlayerController.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
+#include "game/core/level/IntroSequence.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/LevelData.h"
 #include "game/endless/EndlessEndMarker.h"
@@ -20,6 +21,7 @@ namespace torvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -189,6 +191,32 @@ TEST_F(EndlessTest, AMissingOrEmptySubLevelOrSetIsLoggedAndTheClimbGoesOn) {
     const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(height);
     ASSERT_TRUE(climb.finished) << climb.cause;
     EXPECT_GE(Manager().SceneIndex(), 1);
+}
+
+TEST_F(EndlessTest, AnEndMarkerSettlesForAMomentAndARecoveryAboveItStillFinishesItsSubLevel) {
+    EnterEndless(kLevel);
+    const EndlessSceneNode first = Manager().SubLevelsInUse().front();
+    EndlessEndMarker& marker = *Holder(first).GetComponentInChildren<EndlessEndMarker>(Search::IncludeInactive);
+    ASSERT_EQ(marker.m_SceneIndex, first.index);
+    std::vector<int> ended;
+    GlobalEvents::OnEndlessSubLevelEnd.Subscribe(&Game(), [&](int index) { ended.push_back(index); });
+
+    marker.Reset();
+    marker.PerformTriggeredAction();
+    EXPECT_THAT(ended, testing::IsEmpty()) << "touched as it is put in place";
+    Game().RunSeconds(0.15f);
+    marker.PerformTriggeredAction();
+    marker.PerformTriggeredAction();
+    EXPECT_THAT(ended, ElementsAre(first.index, first.index)) << "every touch tells, the streaming sorts them out";
+
+    ended.clear();
+    marker.Reset();
+    Game().RunSeconds(0.15f);
+    const Vec2 top = marker.GetNode().Position2D();
+    IntroSequence::OnPlayerResurrectionFinished.Raise(top - Vec2(0, 1));
+    EXPECT_THAT(ended, testing::IsEmpty()) << "dropped back below it";
+    IntroSequence::OnPlayerResurrectionFinished.Raise(top + Vec2(0, 1));
+    EXPECT_THAT(ended, ElementsAre(first.index)) << "dropped back above it, never having reached it";
 }
 
 TEST_F(EndlessTest, MarkersPassedTogetherMoveTheWindowOnceEachAndARecoveryNeverGoesBelowTheStart) {

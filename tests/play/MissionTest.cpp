@@ -233,6 +233,25 @@ TEST_F(MissionTest, AMalformedSavedMissionIsDroppedAndTheOthersKept) {
     EXPECT_EQ(Held("200001").targetValue, 120);  // the Medium target of its row, for one saved without
 }
 
+TEST_F(MissionTest, AnAdvertSwapsAMissionInItsOwnSlotForOneOfAnotherKind) {
+    EnterMap();
+    Game().Publisher().Config().adverts = AdvertMode::Watch;
+    ASSERT_THAT(HeldIds(), SizeIs(3));
+    const std::vector<std::string> before = HeldIds();
+    const ActionType oldKind = Held(before[1]).GetActionType();
+    ASSERT_TRUE(P_MissionManager::IsSkipAvailable());
+
+    ASSERT_TRUE(P_MissionManager::Instance()->ReplaceMission(&Held(before[1])));
+    RunUntil([&] { return HeldIds().size() == 3 && HeldIds()[1] != before[1]; });
+    EXPECT_EQ(HeldIds()[0], before[0]);
+    EXPECT_EQ(HeldIds()[2], before[2]);
+    EXPECT_NE(Held(HeldIds()[1]).GetActionType(), oldKind);
+    // One swap, then a wait before the next.
+    EXPECT_TRUE(P_TimerManager::IsTimerRunning(TimerType::MissionReplace));
+    EXPECT_FALSE(P_MissionManager::IsSkipAvailable());
+    EXPECT_FALSE(P_MissionManager::Instance()->ReplaceMission(&Held(HeldIds()[0])));
+}
+
 TEST_F(MissionTest, AfterADeathInANormalLevelTheHooksReportAgainFromTheNextLife) {
     EnterLevel("100101");
     Do("climb 10");
