@@ -1,10 +1,14 @@
 #include "engine/base/Json.h"
 #include "engine/physics/RigidBody2D.h"
 #include "game/climber/PlayerController.h"
+#include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
+#include "game/core/level/IntroSequence.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/save/GameData.h"
 #include "game/core/save/LevelData.h"
+#include "game/core/util/Util.h"
 #include "game/endless/EndlessEndMarker.h"
 #include "game/endless/EndlessLevelSettings.h"
 #include "game/endless/EndlessModeManager.h"
@@ -20,6 +24,7 @@ namespace torvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -189,6 +194,108 @@ TEST_F(EndlessTest, AMissingOrEmptySubLevelOrSetIsLoggedAndTheClimbGoesOn) {
     const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(height);
     ASSERT_TRUE(climb.finished) << climb.cause;
     EXPECT_GE(Manager().SceneIndex(), 1);
+}
+
+TEST_F(EndlessTest, TheClimbIsMeasuredFromItsFirstShotAndABestIsPassedOnlyByAWholeMetre) {
+    const Ref<Node> pickupTemplate = Node::Create("OnlyPickup");
+    EnterEndless(kLevel, [&](EndlessLevelSettings& settings) {
+        Global::GameData()->GetLevelData(kLevel)->m_BestClimbMeters = 51;
+        settings.GetEndlessBaseConfig().m_Template_PickupItemsValueLow = {pickupTemplate};
+    });
+    LevelData& record = *Global::GameData()->GetLevelData(kLevel);
+    ASSERT_NE(record.m_Status, LevelStatus::Completed);
+    std::vector<int> passed;
+    std::vector<int> stored;
+    EndlessModeManager::OnBeatPreviousHeight.Subscribe(&Game(), [&](int best) { passed.push_back(best); });
+    EndlessModeManager::OnFinishedLevelBeatingPreviousBestHeight.Subscribe(&Game(),
+                                                                           [&](int best) { stored.push_back(best); });
+
+    Do("climb 10");
+    EXPECT_EQ(record.m_Status, LevelStatus::Completed) << "an endless climb counts as done once begun";
+    EXPECT_EQ(Global::GameData()->m_NumTimesAttemptedEndlessMountain, 1);
+    RigidBody2D& body = *Climber().m_RigidBody;
+    body.SetSimulated(false);
+    const Vec2 start = body.Position() - Vec2(0, Manager().m_CurrentHeight);
+    EXPECT_NEAR(Manager().m_BestLine->Position().y, start.y + 51, 0.01f);
+
+    const auto standAt = [&](float height) {
+        body.SetPosition(start + Vec2(0, height));
+        Game().RunFrames();
+    };
+    standAt(51.5f);
+    EXPECT_THAT(passed, testing::IsEmpty()) << "51 whole metres do not pass a best of 51";
+    standAt(52.5f);
+    EXPECT_THAT(passed, ElementsAre(51));
+    standAt(-20);
+    EXPECT_EQ(Manager().m_CurrentHeight, 0) << "never below the start";
+    EXPECT_EQ(Manager().m_MaxHeightReachedThisAttempt, 52);
+    EXPECT_FALSE(Manager().ShouldWeAwardBonusForReachingMinHeight());
+    standAt(101.5f);
+    EXPECT_TRUE(Manager().ShouldWeAwardBonusForReachingMinHeight());
+    EXPECT_THAT(passed, ElementsAre(51)) << "told once a level load";
+
+    Manager().StoreNewMaxHeightIfBeatBest();
+    Manager().StoreNewMaxHeightIfBeatBest();
+    EXPECT_EQ(record.m_BestClimbMeters, 101);
+    EXPECT_THAT(stored, ElementsAre(101));
+
+    // What scene objects and the mountain's outlines ask of it.
+    const Ref<Node> object = Node::Create("Object");
+    object->SetPosition(WithZ(body.Position() - Vec2(0, 15), 0));
+    EXPECT_FALSE(Manager().ShouldThisObjectBeTidiedUp(*object));
+    object->SetPosition(WithZ(body.Position() - Vec2(0, 15.01f), 0));
+    EXPECT_TRUE(Manager().ShouldThisObjectBeTidiedUp(*object));
+    EXPECT_EQ(Manager().GetCurrentSubSceneName(), Util::GetCurrentSceneNameKey()) << "still on the start piece";
+    EXPECT_FALSE(Manager().GenerateSecondaryMeshColourForBackwall());
+    for (int draw = 0; draw < 3; ++draw)
+        EXPECT_EQ(Manager().GetTemplateForItemPickup(CollectItemType::Low), pickupTemplate);
+    EXPECT_FALSE(Manager().GetTemplateForItemPickup(CollectItemType::Clue));
+}
+
+TEST_F(EndlessTest, TheSingleSceneTestModeFillsWhatIsLoadedUnderOneName) {
+    EnterEndless(kLevel);
+    std::vector<std::string> raised;
+    EndlessModeManager::OnSubSceneLoaded.Subscribe(
+        &Game(), [&](const std::string& name) { raised.push_back("loaded " + name); });
+    EndlessModeManager::OnSubSceneSpwan.Subscribe(
+        &Game(), [&](const std::string& name, const EndlessBaseConfig* config, const EndlessStage* stage) {
+            EXPECT_EQ(config, &Manager().GetCurrentEndlessBaseConfig());
+            EXPECT_EQ(stage, &Scenes::FindComponent<EndlessLevelSettings>()->GetEndlessLevelStages().back());
+            raised.push_back("spawn " + name);
+        });
+    EndlessModeManager::OnInitialSubscenesFinishedLoading.Subscribe(&Game(), [&] { raised.push_back("ready"); });
+
+    Manager().m_EditorSingleSceneTestMode = true;
+    Manager().StartSequence(Manager().CR_EditorSingleSceneTestModeInitialise());
+    Game().RunSeconds(1);
+    EXPECT_THAT(raised, ElementsAre("loaded SingleSceneTest", "spawn SingleSceneTest", "ready"));
+    EXPECT_THAT(Game().TakeLog(), Contains(testing::Field(&LogLine::text, HasSubstr("Entering test mode"))));
+}
+
+TEST_F(EndlessTest, AnEndMarkerSettlesForAMomentAndARecoveryAboveItStillFinishesItsSubLevel) {
+    EnterEndless(kLevel);
+    const EndlessSceneNode first = Manager().SubLevelsInUse().front();
+    EndlessEndMarker& marker = *Holder(first).GetComponentInChildren<EndlessEndMarker>(Search::IncludeInactive);
+    ASSERT_EQ(marker.m_SceneIndex, first.index);
+    std::vector<int> ended;
+    GlobalEvents::OnEndlessSubLevelEnd.Subscribe(&Game(), [&](int index) { ended.push_back(index); });
+
+    marker.Reset();
+    marker.PerformTriggeredAction();
+    EXPECT_THAT(ended, testing::IsEmpty()) << "touched as it is put in place";
+    Game().RunSeconds(0.15f);
+    marker.PerformTriggeredAction();
+    marker.PerformTriggeredAction();
+    EXPECT_THAT(ended, ElementsAre(first.index, first.index)) << "every touch tells, the streaming sorts them out";
+
+    ended.clear();
+    marker.Reset();
+    Game().RunSeconds(0.15f);
+    const Vec2 top = marker.GetNode().Position2D();
+    IntroSequence::OnPlayerResurrectionFinished.Raise(top - Vec2(0, 1));
+    EXPECT_THAT(ended, testing::IsEmpty()) << "dropped back below it";
+    IntroSequence::OnPlayerResurrectionFinished.Raise(top + Vec2(0, 1));
+    EXPECT_THAT(ended, ElementsAre(first.index)) << "dropped back above it, never having reached it";
 }
 
 TEST_F(EndlessTest, MarkersPassedTogetherMoveTheWindowOnceEachAndARecoveryNeverGoesBelowTheStart) {

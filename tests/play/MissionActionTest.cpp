@@ -9,6 +9,7 @@
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/rope/GrappleScript.h"
+#include "game/core/CauseOfDeath.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/LevelElementType.h"
@@ -26,6 +27,7 @@
 #include "game/world/hazards/Explosive.h"
 #include "game/world/pickups/InGamePickup.h"
 #include "game/world/pickups/Pickup.h"
+#include "game/world/zones/OutOfBoundsCheck.h"
 #include "play/PlayTest.h"
 #include "playtest/Route.h"
 
@@ -342,6 +344,22 @@ TEST_F(SlowMissionActionTest, EveryActionComesFromItsCause) {
     Do("climb 5");
     EXPECT_EQ(m_Tally->Count(UseGadget), 1);
     EXPECT_EQ(m_Tally->Amount(UseGadget), 2);
+}
+
+TEST_F(SlowMissionActionTest, AFreeFallOfMoreThanTwoHundredMetresKills) {
+    // The level's bounds would end a fall long before; this is what ends one that gets past them.
+    Scenes::FindComponent<OutOfBoundsCheck>()->GetNode().SetActive(false);
+    BuildBay(kBaysInARow - 1);  // the far end of the first row, with nothing below it
+    PutClimberAt({-30, 0});
+    const float start = Body().Position().y;
+    std::optional<float> fell;
+    GlobalEvents::OnPlayerKilled.Subscribe(&Game(), [&](CauseOfDeath cause) {
+        EXPECT_EQ(cause, CauseOfDeath::OutOfLevelBounds);
+        fell = start - Body().Position().y;
+    });
+    RunUntil([&] { return fell.has_value(); }, 30);
+    EXPECT_GT(*fell, 200);
+    EXPECT_LT(*fell, 210) << "no later than the frame that passes it";
 }
 
 TEST_F(SlowMissionActionTest, AHookedPanelShowsItsPlusOneOverIt) {

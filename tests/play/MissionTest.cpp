@@ -16,6 +16,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/LevelData.h"
+#include "game/endless/EndlessModeManager.h"
 #include "game/liveops/timers/P_TimerManager.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/P_MissionManager.h"
@@ -38,6 +39,7 @@
 #include "game/world/pickups/PickupManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
+#include "playtest/Route.h"
 #include "publisher/StandIn.h"
 #include "support/SceneTest.h"
 
@@ -233,6 +235,25 @@ TEST_F(MissionTest, AMalformedSavedMissionIsDroppedAndTheOthersKept) {
     EXPECT_EQ(Held("200001").targetValue, 120);  // the Medium target of its row, for one saved without
 }
 
+TEST_F(MissionTest, AnAdvertSwapsAMissionInItsOwnSlotForOneOfAnotherKind) {
+    EnterMap();
+    Game().Publisher().Config().adverts = AdvertMode::Watch;
+    ASSERT_THAT(HeldIds(), SizeIs(3));
+    const std::vector<std::string> before = HeldIds();
+    const ActionType oldKind = Held(before[1]).GetActionType();
+    ASSERT_TRUE(P_MissionManager::IsSkipAvailable());
+
+    ASSERT_TRUE(P_MissionManager::Instance()->ReplaceMission(&Held(before[1])));
+    RunUntil([&] { return HeldIds().size() == 3 && HeldIds()[1] != before[1]; });
+    EXPECT_EQ(HeldIds()[0], before[0]);
+    EXPECT_EQ(HeldIds()[2], before[2]);
+    EXPECT_NE(Held(HeldIds()[1]).GetActionType(), oldKind);
+    // One swap, then a wait before the next.
+    EXPECT_TRUE(P_TimerManager::IsTimerRunning(TimerType::MissionReplace));
+    EXPECT_FALSE(P_MissionManager::IsSkipAvailable());
+    EXPECT_FALSE(P_MissionManager::Instance()->ReplaceMission(&Held(HeldIds()[0])));
+}
+
 TEST_F(MissionTest, AfterADeathInANormalLevelTheHooksReportAgainFromTheNextLife) {
     EnterLevel("100101");
     Do("climb 10");
@@ -325,6 +346,20 @@ TEST_F(MissionTest, TheToastShowsQueuedNoticesOneAtATimeAndClearsAtALifeStart) {
     EXPECT_EQ(toast->Data().m_id, "100002");
     GlobalEvents::OnPlayerStartingLevel.Raise();
     EXPECT_FALSE(toast->IsOnInfoDisplay());
+
+    EXPECT_EQ(LevelObjective::ObjectiveText(120),
+              Localization::Translate("LevelIntro_ObjectiveEndlessMode_BeatPreviousScore") + "120" +
+                  Localization::Translate("Hud_Metres"));
+    objective->HandleEventChallengesInitialised();  // nothing calls it in play; it shows the panel all the same
+    EXPECT_TRUE(objective->m_GroupActive);
+    // A restart loads the same scene again, and the climber knows the objective by then.
+    LevelManager::instance->ReStartLevel();
+    RunUntil([&] {
+        const Ref<LevelObjective> again = UIRoot::FindInChild<LevelObjective>();
+        return again && again != objective && LevelManager::instance && EndlessModeManager::instance;
+    });
+    Route::ToFirstShot(Game());
+    EXPECT_FALSE(UIRoot::FindInChild<LevelObjective>()->m_GroupActive);
 }
 
 }  // namespace

@@ -303,6 +303,8 @@ void P_MissionManager::ReloadMissions(int count) {
     if (!m_TutorialUnlock || !data) return;
     for (const auto& mission : data->m_ChallengeMission)
         if (mission) mission->Dispose();
+    // Emptied first: missions thrown away keep nothing of theirs out of the new draw.
+    data->m_ChallengeMission.clear();
     data->m_ChallengeMission = ChallengeMissionPicker::Instance().PickupMission(count);
     CheckMissionCD();
     GlobalEvents::OnMissionListUpdate.Raise();

@@ -141,6 +141,16 @@ TEST_F(TablesTest, LookupsTakeTheFirstMatchingRowAndNothingElse) {
     EXPECT_THAT(chests.GetMeterList("z", 60), ElementsAre(0, 50));
 }
 
+TEST_F(TablesTest, ALevelsElementsUnlockedFromTheStartAreFoundByItsId) {
+    ReadContext context;
+    const auto table = Decode<LevelConfig>(
+        ParseYaml("{initialUnlocked: [{id: endless, hasUnlocked: [Rock, Goat]}, {id: bare}]}", "levels"), context);
+    EXPECT_TRUE(table.IsElementUnlockedInLevel("endless", LevelElementType::Goat));
+    EXPECT_FALSE(table.IsElementUnlockedInLevel("endless", LevelElementType::Mountaincat));
+    EXPECT_FALSE(table.FindInitialUnlockedLevel("bare")->IsElementUnlocked(LevelElementType::Rock)) << "no list";
+    EXPECT_FALSE(table.IsElementUnlockedInLevel("elsewhere", LevelElementType::Rock));
+}
+
 TEST_F(TablesTest, AChestDrawsByWeight) {
     ChestConfigItem chest;
     chest.m_items = {{.m_id = "rare", .weight = 1}, {.m_id = "never", .weight = 0}, {.m_id = "common", .weight = 3}};

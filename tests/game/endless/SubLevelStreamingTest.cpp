@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/endless/EndlessEndMarker.h"
 #include "game/endless/SubLevelCache.h"
 #include "game/endless/SubLevelPicker.h"
@@ -37,6 +39,34 @@ TEST_F(SubLevelPickerTest, ACutSetIsDealtFromItsStartAgain) {
         ASSERT_TRUE(name);
         EXPECT_THAT(sets[0].m_LevelNames, Contains(*name));
     }
+}
+
+TEST_F(SubLevelPickerTest, StagesAreDrawnInTurnAndAnnouncedAsTheyArePlayed) {
+    std::vector<EndlessLevelSet> sets{{.m_LevelNames = {"A1", "A2"}},
+                                      {.m_LevelNames = {"B1", "B2", "B3"}},
+                                      {.m_LevelNames = {"C1", "C2", "C3", "C4"}},
+                                      {.m_LevelNames = {"Z"}}};
+    // The first entry of the first stage gives one name even though it asks for none; later empty ones give none.
+    const std::vector stages{
+        StageOf({{.m_SetToSpawnFromIndex = 3}, {.m_NumLevelsToSpawn = 2}}),
+        StageOf({{.m_SetToSpawnFromIndex = 1, .m_NumLevelsToSpawn = 3}}),
+        StageOf({{.m_SetToSpawnFromIndex = 3}, {.m_SetToSpawnFromIndex = 2, .m_NumLevelsToSpawn = 4}})};
+    SubLevelPicker picker(sets, stages);
+
+    std::string drawnFrom;
+    std::map<int, int> announced;  // load -> stage
+    for (int load = 1; load <= 19; ++load) {
+        const std::optional<std::string> name = picker.GetNextUniqueScene({});
+        ASSERT_TRUE(name);
+        drawnFrom += name->front();
+        ASSERT_EQ(picker.LastStageUsed(), &stages[drawnFrom.back() == 'B' ? 1 : drawnFrom.back() == 'C' ? 2 : 0]);
+        if (picker.UpdateStageProgress(load - 1)) announced[load] = picker.GetNumStagesPlayedUpTo();
+    }
+    EXPECT_EQ(drawnFrom, "ZAABBBCCCCCCCCCCCCC");
+    // A stage is announced once more sub-levels have been played than the stages before it ask for; once the
+    // stages are used up, every fifth load of the repeating last one (its entry asks for four) counts as another.
+    EXPECT_THAT(announced, testing::ElementsAre(testing::Pair(4, 1), testing::Pair(7, 2), testing::Pair(14, 3),
+                                                testing::Pair(19, 4)));
 }
 
 /// Whatever is wrong with the sets, a draw ends: with a name that is not in use, or with none once there is none.

@@ -96,6 +96,18 @@ TEST_F(PickerTest, TheRuleForTheFewestZonesThatThePlayerHasReachedHolds) {
     EXPECT_EQ(P_MissionManager::GetSelectionRule()->id, "a");  // none reached: the first
 }
 
+TEST_F(PickerTest, ARowAddedByHandIsFoundAndDealt) {
+    UseMissions({Row("hook", ShootGrapple)});
+    MissionConfig& table = Global::MissionConfig();
+    ASSERT_EQ(table.ChallengeMissions().size(), 1u);
+    table.AddNewMission("");
+    EXPECT_EQ(table.missions.back().id, "new_mission");
+    table.missions.back().type = MissionType::Challenge;
+    table.missions.back().SetActionType(Collision);
+    EXPECT_EQ(table.FindItemById("new_mission"), &table.missions.back());
+    EXPECT_THAT(Ids(Pick(2)), UnorderedElementsAre("hook", "new_mission"));
+}
+
 TEST_F(PickerTest, APickupPoolOfOneIdGivesNothingAndRefillsShuffled) {
     UseMissions({Row("a", ShootGrapple), Row("b", TouchSnow), Row("c", Collision),
                  Row("t", EndlessClimbUp, MissionCatalog::Time)});
