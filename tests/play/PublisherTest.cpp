@@ -227,6 +227,13 @@ TEST_F(PublisherTest, OnlyTheFirstShareIsPaidAndItsCoinsSurviveQuitting) {
     const Value share = ParseJson(ReadDataFile("publisher/outbox.json")).value()["share"];
     EXPECT_EQ(share["desc"].AsText(), "I climbed 300 m");
     EXPECT_EQ(share["snsType"].AsInt(), 15);
+    EXPECT_EQ(share["title"].AsText() + "|" + share["image"].AsText() + "|" + share["qrLogo"].AsText() + "|" +
+                  share["gameLogo"].AsText(),
+              "Torvane|1002.jpg|qrlogo.png|sharelogo.png");
+    EXPECT_EQ(share["url"].AsText(), PublisherSettings::Get().ShareUrl);
+    EXPECT_EQ(share["qrText"].AsText(), "长按识别二维码\n" + PublisherSettings::Get().chineseTitle);
+    EXPECT_EQ(share["qrTextX"].AsFloat() + share["qrImageX"].AsFloat() + share["gameLogoX"].AsFloat(), 0);
+    EXPECT_TRUE(share["composite"].AsBool());
 }
 
 TEST_F(PublisherTest, TheMapWritesTheSharePicturesOnceInPlaceOfOldOnes) {
