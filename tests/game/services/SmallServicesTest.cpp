@@ -1,8 +1,11 @@
+#include "engine/base/Json.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/services/NetworkManager.h"
+#include "game/services/analytics/SwrveAgent.h"
+#include "game/services/reminders/PelqoLocalPushNotification.h"
 #include "game/services/samples/RuntimeComponent.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
 #include "game/services/sdk/PelqoGxAccount.h"
@@ -123,6 +126,34 @@ TEST_F(SdkTest, ANewBestHeightGoesToThePlatformsLeaderboard) {
     PelqoGxAccount::Login(LoginType::Channel, "");
     EndlessModeManager::OnFinishedLevelBeatingPreviousBestHeight.Raise(340);
     EXPECT_THAT(TakeLog(LogLevel::Info), Contains(HasSubstr("Leaderboard:\n\tu1 340 ")));
+}
+
+TEST_F(SdkTest, ThePushIconHelperSchedulesWithoutATitleAndCancels) {
+    const Ref<Node> spy = Node::Create("Spy");
+    std::vector<std::string> calls;
+    NativeBridge::OnCall.Subscribe(spy.Get(), [&](const NativeCall& call) {
+        calls.push_back(call.className + "." + call.method + ToJson(Value(call.arguments)));
+    });
+    PushIconUtils::InitPushIcon();
+    PushIconUtils::PushNotification("Key", 7, 90, "Come back");
+    PushIconUtils::RemoveNotification("Key", 7);
+    EXPECT_THAT(calls, ElementsAre("PelqoPushPlugin.InitPushIcon[]",
+                                   R"(PelqoPushNotification.pushNotification["Key","7","90","","Come back"])",
+                                   R"(PelqoPushNotification.cancelNotification["Key","7"])"));
+}
+
+TEST_F(SdkTest, TheOutsideTrackerNeverStartsAndOnlyComplainsOfAnEmptyKey) {
+    SwrveAgent::Create();
+    ASSERT_TRUE(SwrveAgent::Instance);
+    EXPECT_EQ(SwrveAgent::Instance->GetNode().Name(), "Swrve");
+    const Ref<Node> host = Spawn("{Toggle: {}}");
+    SwrveAgent::Create(host->GetComponent<Toggle>());
+    EXPECT_EQ(&SwrveAgent::Instance->GetNode(), host.Get());
+    EXPECT_FALSE(SwrveAgent::IsInitialised());
+
+    EXPECT_FALSE(SwrveAgent::IsNullString("level", "LevelEnter"));
+    EXPECT_TRUE(SwrveAgent::IsNullString("", "LevelEnter"));
+    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains("Swrve:: Can't submit event: LevelEnter,  is null."));
 }
 
 TEST_F(SdkTest, StoppingTheRecorderSwitchesItsToggleOff) {
