@@ -120,6 +120,9 @@ TEST_F(PublisherTest, MalformedAnswersAreLoggedAndChangeNothing) {
             EXPECT_THAT(TakeLogText(), HasSubstr(text));
         }
     }
+    // Not an object: still read, as nothing that anyone takes.
+    Send(kMain, "[1]");
+    EXPECT_THAT(TakeLogText(), HasSubstr("[pelqo-games-sdk] flag:0, resultCode:0, errorMsg:"));
     EXPECT_TRUE(Manager().LoginStatus);
     EXPECT_EQ(Global::GameData()->m_NumCredits, coins);
 }
