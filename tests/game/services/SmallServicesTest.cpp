@@ -11,6 +11,7 @@
 #include "game/services/sdk/PelqoGxAccount.h"
 #include "game/services/sdk/PelqoGxImpubicProtectDelegate.h"
 #include "game/services/sdk/PelqoGxSDK.h"
+#include "game/services/share/PelqoGxRecordVideo.h"
 #include "publisher/StandIn.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -126,6 +127,32 @@ TEST_F(SdkTest, ANewBestHeightGoesToThePlatformsLeaderboard) {
     PelqoGxAccount::Login(LoginType::Channel, "");
     EndlessModeManager::OnFinishedLevelBeatingPreviousBestHeight.Raise(340);
     EXPECT_THAT(TakeLog(LogLevel::Info), Contains(HasSubstr("Leaderboard:\n\tu1 340 ")));
+}
+
+TEST_F(SdkTest, TheBridgeStartsOnceAndSendsWhatTheGameNeverAsksFor) {
+    const Ref<Node> bridge = Spawn("PelqoGxSDK: {}");
+    std::vector<std::string> calls;
+    NativeBridge::OnCall.Subscribe(bridge.Get(), [&](const NativeCall& call) {
+        calls.push_back(call.className + "." + call.method + ToJson(Value(call.arguments)));
+    });
+    std::optional<std::tuple<bool, bool, int>> privacy;
+    PelqoGxSDK::SetLogEnabled(true);
+    PelqoGxSDK::SetLocalLanguage("fr");
+    PelqoGxSDK::ShowUserPrivateInfoUI(
+        "app", [&](bool accept, bool isChild, int age) { privacy.emplace(accept, isChild, age); });
+    PelqoGxSDK::InitWithAppKey("app");
+    PelqoGxSDK::InitWithConfig(PelqoGxInitConfig{});
+    EXPECT_FALSE(PelqoGxRecordVideo::IsCaptureSupported());
+    PelqoGxRecordVideo::BeginRecordVideo();
+    EXPECT_THAT(calls, ElementsAre("PelqoGameSDK.setDebug[true]", R"(PelqoGameUtils.setLocalLanguage["fr"])",
+                                   R"(PelqoGameUtils.showUserPrivateInfoUI["Node","PelqoGxSDKCallBackResult","app"])",
+                                   R"(PelqoGameSDK.initSDK["app"])", "PelqoUserCenter.isCaptureSupported[]",
+                                   "PelqoUserCenter.showRecordVideo[]"));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("please do not initialize the SDK repeatedly")));
+
+    bridge->Send("PelqoGxSDKCallBackResult",
+                 R"({"resulType":8001,"code":1,"accept":"true","isChild":true,"age":"12"})");
+    EXPECT_EQ(privacy, std::tuple(true, true, 12));
 }
 
 TEST_F(SdkTest, ThePushIconHelperSchedulesWithoutATitleAndCancels) {
