@@ -4,6 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/services/NetworkManager.h"
+#include "game/services/achievements/LeaderboardManager.h"
 #include "game/services/analytics/SwrveAgent.h"
 #include "game/services/reminders/PelqoLocalPushNotification.h"
 #include "game/services/samples/RuntimeComponent.h"
@@ -12,6 +13,7 @@
 #include "game/services/sdk/PelqoGxImpubicProtectDelegate.h"
 #include "game/services/sdk/PelqoGxSDK.h"
 #include "game/services/share/PelqoGxRecordVideo.h"
+#include "game/services/share/RecordVideoManager.h"
 #include "publisher/StandIn.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -122,11 +124,15 @@ TEST_F(SdkTest, ANewBestHeightGoesToThePlatformsLeaderboard) {
     Spawn("LeaderboardManager: {m_LeaderBoardIdAndroid: height}");
     RunFrames();
     EndlessModeManager::OnFinishedLevelBeatingPreviousBestHeight.Raise(120);
-    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("not authenticated")));
+    LeaderboardManager::HandleEventShowLeaderboard();
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                ElementsAre(HasSubstr("not authenticated"), HasSubstr("not authenticated")));
 
     PelqoGxAccount::Login(LoginType::Channel, "");
     EndlessModeManager::OnFinishedLevelBeatingPreviousBestHeight.Raise(340);
-    EXPECT_THAT(TakeLog(LogLevel::Info), Contains(HasSubstr("Leaderboard:\n\tu1 340 ")));
+    LeaderboardManager::HandleEventShowLeaderboard();
+    EXPECT_THAT(TakeLog(LogLevel::Info), IsSupersetOf<Matcher<std::string>>(
+                                             {HasSubstr("Leaderboard:\n\tu1 340 "), "SOCIAL: Showing leaderboard UI"}));
 }
 
 TEST_F(SdkTest, TheBridgeStartsOnceAndSendsWhatTheGameNeverAsksFor) {
@@ -188,6 +194,9 @@ TEST_F(SdkTest, StoppingTheRecorderSwitchesItsToggleOff) {
     RunFrames();
     button->Send("stopScreenRecorder");
     EXPECT_FALSE(button->GetComponent<Toggle>()->IsOn());
+    EXPECT_FALSE(RecordVideoManager::supportRecorderVideo());
+    button->GetComponent<RecordVideoManager>()->ShowRecordVideoButton(false);
+    EXPECT_FALSE(button->IsActiveSelf());
 }
 
 }  // namespace
