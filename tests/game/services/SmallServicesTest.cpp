@@ -107,12 +107,25 @@ TEST_F(SdkTest, ThePlayTimeSampleCertifiesAndGoesOnlineAndOffline) {
 
 TEST_F(SdkTest, TheAccountSampleLogsInAndOutAndGoesBack) {
     Scenes::LoadNow("AccountSample");
+    std::vector<std::string> calls;
+    NativeBridge::OnCall.Subscribe(Scenes::FindNode("Canvas").Get(), [&](const NativeCall& call) {
+        // The way of logging in, where there is one.
+        const bool typed = !call.arguments.empty() && call.arguments.front().IsInt();
+        calls.push_back(call.method + (typed ? ToJson(call.arguments.front()) : ""));
+    });
     Click("渠道登录-loginExtr");
     EXPECT_TRUE(PelqoGxAccount::IsLogin());
+    for (const char* button : {"提交用户信息", "切换账号-loginExtr", "查询用户协议和隐私信息", "设备登录-loginExtr"})
+        Click(button);
     Click("登出");
-    EXPECT_THAT(TakeLog(LogLevel::Info),
-                IsSupersetOf<Matcher<std::string>>(
-                    {StartsWith("[pelqo-games-sdk] login success, {"), "[pelqo-games-sdk] Logout success"}));
+    EXPECT_THAT(
+        TakeLog(LogLevel::Info),
+        IsSupersetOf<Matcher<std::string>>({StartsWith("[pelqo-games-sdk] login success, {"),
+                                            StartsWith("[pelqo-games-sdk] switchAccount success, {"),
+                                            StartsWith("[pelqo-games-sdk] QueryUserAgreementAndPrivacyInfo, isUpdate:"),
+                                            "[pelqo-games-sdk] Logout success"}));
+    EXPECT_THAT(calls, ElementsAre("login0", "sumbitUser", "isLogin", "sumbitUser", "changeAccount0", "sumbitUser",
+                                   "queryUserAgreementHasUpdate", "login1", "sumbitUser", "logout"));
 
     Click("返回");
     EXPECT_TRUE(PelqoEng::RuntimeComponent::FindInstance());
