@@ -5,6 +5,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/liveops/LiveOpsManager.h"
+#include "game/liveops/timers/P_TimerManager.h"
 #include "game/presentation/audio/SoundManager.h"
 #include "game/progression/P_EconomyManager.h"
 #include "game/services/ads/AdButton.h"
@@ -156,6 +157,38 @@ TEST_F(AdvertTest, AnInterstitialComesOnTheMapAfterALevelAndLeavesTheMusicSettin
     EXPECT_THAT(m_Results, ElementsAre(Pair(AdType::Interstitial, Watched)));
     EXPECT_EQ(Volumes(), kVolumes);
     EXPECT_FALSE(P_AdManager::NeedToShowInterstitialAd());
+}
+
+TEST_F(AdvertTest, OnlyAPreparedInterstitialPlaysAndAResurrectionWaitsTwentySecondsAfterIt) {
+    EnterMap();
+    SetAdverts(AdvertMode::Watch);
+    const auto playInterstitial = [this] {
+        P_AdManager::PlayInterstitial(
+            [this](AdResult result) { m_Results.emplace_back(AdType::Interstitial, result); });
+        Game().RunSeconds(0.5f);
+    };
+    playInterstitial();
+    EXPECT_FALSE(P_TimerManager::IsTimerRunning(TimerType::Interstitial));
+
+    P_AdManager::PrepareInterstitialAd();
+    playInterstitial();
+    EXPECT_THAT(AwaitResults(), ElementsAre(Pair(AdType::Interstitial, Watched)));
+    EXPECT_THAT(TakeCalls("showInterstitial"), SizeIs(1));
+    EXPECT_TRUE(P_TimerManager::IsTimerRunning(TimerType::Interstitial));
+    playInterstitial();
+
+    // Counted as shown without showing it.
+    P_AdManager::PrepareInterstitialAd();
+    P_AdManager::PreplayInterstitial();
+    playInterstitial();
+    EXPECT_THAT(TakeCalls("showInterstitial"), IsEmpty());
+    EXPECT_THAT(m_Results, IsEmpty());
+
+    // The countdown after the interstitial has taken five of the twenty seconds.
+    Game().RunSeconds(13);
+    EXPECT_TRUE(P_AdManager::WasLastAnotherResurrectionAdWatchedRecently());
+    Game().RunSeconds(2);
+    EXPECT_FALSE(P_AdManager::WasLastAnotherResurrectionAdWatchedRecently());
 }
 
 TEST_F(AdvertTest, EachFailureOfASimulatedAdvertHasItsWarning) {

@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -120,6 +121,9 @@ TEST_F(PublisherTest, MalformedAnswersAreLoggedAndChangeNothing) {
             EXPECT_THAT(TakeLogText(), HasSubstr(text));
         }
     }
+    // Not an object: still read, as nothing that anyone takes.
+    Send(kMain, "[1]");
+    EXPECT_THAT(TakeLogText(), HasSubstr("[pelqo-games-sdk] flag:0, resultCode:0, errorMsg:"));
     EXPECT_TRUE(Manager().LoginStatus);
     EXPECT_EQ(Global::GameData()->m_NumCredits, coins);
 }
@@ -227,6 +231,13 @@ TEST_F(PublisherTest, OnlyTheFirstShareIsPaidAndItsCoinsSurviveQuitting) {
     const Value share = ParseJson(ReadDataFile("publisher/outbox.json")).value()["share"];
     EXPECT_EQ(share["desc"].AsText(), "I climbed 300 m");
     EXPECT_EQ(share["snsType"].AsInt(), 15);
+    EXPECT_EQ(share["title"].AsText() + "|" + share["image"].AsText() + "|" + share["qrLogo"].AsText() + "|" +
+                  share["gameLogo"].AsText(),
+              "Torvane|1002.jpg|qrlogo.png|sharelogo.png");
+    EXPECT_EQ(share["url"].AsText(), PublisherSettings::Get().ShareUrl);
+    EXPECT_EQ(share["qrText"].AsText(), "长按识别二维码\n" + PublisherSettings::Get().chineseTitle);
+    EXPECT_EQ(share["qrTextX"].AsFloat() + share["qrImageX"].AsFloat() + share["gameLogoX"].AsFloat(), 0);
+    EXPECT_TRUE(share["composite"].AsBool());
 }
 
 TEST_F(PublisherTest, TheMapWritesTheSharePicturesOnceInPlaceOfOldOnes) {
@@ -360,6 +371,45 @@ TEST_F(PublisherTest, HeightsCountOnlyInAnEndlessLevelAndOnlyEveryFiveSeconds) {
 }
 
 /// Leaves its pictures in build/shots.
+TEST_F(PublisherTest, TheWrappersThatNoScreenUsesReachTheNativeSide) {
+    ReachTitle();
+    Game().TakeNativeCalls();
+    std::vector<std::string> links;
+    Desktop::OnLinkOpened.Subscribe(&Game(), [&](const std::string& url) { links.push_back(url); });
+    std::vector<bool> logIns;
+
+    EXPECT_FALSE(P_PelqoSDKManager::IsChinaRegion());
+    EXPECT_FALSE(P_PelqoSDKManager::HasPelqoGMG());
+    P_PelqoSDKManager::ShowPelqoGMG();
+    P_PelqoSDKManager::BuyAnalytics("rope", 2, 30);
+    P_PelqoSDKManager::UseAnalytics("rope", 1, 15);
+    P_PelqoSDKManager::StartLevel("A");
+    P_PelqoSDKManager::FinishLevel("A");
+    P_PelqoSDKManager::FailLevel("B");
+    P_PelqoSDKManager::PushNotification("Key", 5, 60, "Title", "Message");
+    P_PelqoSDKManager::CancelNotification("Key", 5);
+    P_PelqoSDKManager::OpenPrivacyLink();
+    P_PelqoSDKManager::OpenTermLink();
+    P_PelqoSDKManager::AccountLogin([&](bool success) { logIns.push_back(success); });
+    P_PelqoSDKManager::OnEditorLoginHandler();
+    EXPECT_EQ(P_PelqoSDKManager::GetServerTimeStamp(1'800'000'123'999.0), 1'800'000'123);
+
+    std::vector<std::string> calls;
+    for (const NativeCall& call : Game().TakeNativeCalls()) calls.push_back(call.method + ToJson(call.arguments));
+    EXPECT_THAT(calls,
+                ElementsAre("hasMoreGame[]", "moreGame[]", R"(onPurchanseGamecoin["rope",2,30.0])",
+                            R"(onUseItem["rope",1,15.0])", R"(onMissionBegion["A"])", R"(onMissionCompleted["A"])",
+                            R"(onMissionFailed["B","fail"])", R"(pushNotification["Key","5","60","Title","Message"])",
+                            R"(cancelNotification["Key","5"])", "getPolicyLink[]", "getTermsLink[]",
+                            R"(login[0,"","PelqoSDK","PelqoGxSDKCallBackResult"])"));
+    EXPECT_EQ(links.size(), 2u);
+    EXPECT_THAT(logIns, ElementsAre(true));
+
+    Manager().dialog("Stop", "The game ends here", false);
+    Game().ClickWhenReady("PublisherAlert/Dialog/Positive");
+    RunUntilQuit();
+}
+
 TEST_F(PublisherTest, EveryOverlayFitsItsWordsInBothLanguages) {
     EnterMap();
     P_AchievementManager::UnLockLevelsUnLockAchievement(20);

@@ -92,7 +92,6 @@ void P_GameManager::Describe(Type<P_GameManager>& type) {
     type.Required("m_TutorialVersion", &P_GameManager::m_TutorialVersion);
     type.Field("m_FullReleaseBuild", &P_GameManager::m_FullReleaseBuild);
     type.Field("m_FullDebugLogging", &P_GameManager::m_FullDebugLogging);
-    type.Field("m_InitialiseSDK", &P_GameManager::m_InitialiseSDK);
     type.Field("m_LogViewer", &P_GameManager::m_LogViewer);
     type.Field("m_LogReceiver", &P_GameManager::m_LogReceiver);
     type.State("m_GameDataInitialised", &P_GameManager::m_GameDataInitialised);
@@ -143,7 +142,7 @@ void P_GameManager::InitialiseStoredPrefs() {
 void P_GameManager::OnStart() {
     GlobalEvents::OnLevelExitFromCompletion.Subscribe(this, &P_GameManager::HandleEventLevelExitFromCompletion);
     GlobalEvents::OnLevelExitFromPauseMenu.Subscribe(this, &P_GameManager::HandleEventLevelExitFromPauseMenu);
-    if (m_InitialiseSDK) P_PelqoSDKManager::GetInstance().Initialize();
+    P_PelqoSDKManager::GetInstance().Initialize();
     StartSequence(CR_StarDataGameInitialise());
 }
 

@@ -142,7 +142,6 @@ private:
 
     std::string m_BuildAndVersionNumber;
     bool m_FullReleaseBuild = false;
-    bool m_InitialiseSDK = true;
     Ref<LogViewer> m_LogViewer;
     Ref<LogReceiver> m_LogReceiver;
 

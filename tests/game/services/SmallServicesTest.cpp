@@ -1,13 +1,19 @@
+#include "engine/base/Json.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/services/NetworkManager.h"
+#include "game/services/achievements/LeaderboardManager.h"
+#include "game/services/analytics/SwrveAgent.h"
+#include "game/services/reminders/PelqoLocalPushNotification.h"
 #include "game/services/samples/RuntimeComponent.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
 #include "game/services/sdk/PelqoGxAccount.h"
 #include "game/services/sdk/PelqoGxImpubicProtectDelegate.h"
 #include "game/services/sdk/PelqoGxSDK.h"
+#include "game/services/share/PelqoGxRecordVideo.h"
+#include "game/services/share/RecordVideoManager.h"
 #include "publisher/StandIn.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -101,12 +107,25 @@ TEST_F(SdkTest, ThePlayTimeSampleCertifiesAndGoesOnlineAndOffline) {
 
 TEST_F(SdkTest, TheAccountSampleLogsInAndOutAndGoesBack) {
     Scenes::LoadNow("AccountSample");
+    std::vector<std::string> calls;
+    NativeBridge::OnCall.Subscribe(Scenes::FindNode("Canvas").Get(), [&](const NativeCall& call) {
+        // The way of logging in, where there is one.
+        const bool typed = !call.arguments.empty() && call.arguments.front().IsInt();
+        calls.push_back(call.method + (typed ? ToJson(call.arguments.front()) : ""));
+    });
     Click("渠道登录-loginExtr");
     EXPECT_TRUE(PelqoGxAccount::IsLogin());
+    for (const char* button : {"提交用户信息", "切换账号-loginExtr", "查询用户协议和隐私信息", "设备登录-loginExtr"})
+        Click(button);
     Click("登出");
-    EXPECT_THAT(TakeLog(LogLevel::Info),
-                IsSupersetOf<Matcher<std::string>>(
-                    {StartsWith("[pelqo-games-sdk] login success, {"), "[pelqo-games-sdk] Logout success"}));
+    EXPECT_THAT(
+        TakeLog(LogLevel::Info),
+        IsSupersetOf<Matcher<std::string>>({StartsWith("[pelqo-games-sdk] login success, {"),
+                                            StartsWith("[pelqo-games-sdk] switchAccount success, {"),
+                                            StartsWith("[pelqo-games-sdk] QueryUserAgreementAndPrivacyInfo, isUpdate:"),
+                                            "[pelqo-games-sdk] Logout success"}));
+    EXPECT_THAT(calls, ElementsAre("login0", "sumbitUser", "isLogin", "sumbitUser", "changeAccount0", "sumbitUser",
+                                   "queryUserAgreementHasUpdate", "login1", "sumbitUser", "logout"));
 
     Click("返回");
     EXPECT_TRUE(PelqoEng::RuntimeComponent::FindInstance());
@@ -118,11 +137,69 @@ TEST_F(SdkTest, ANewBestHeightGoesToThePlatformsLeaderboard) {
     Spawn("LeaderboardManager: {m_LeaderBoardIdAndroid: height}");
     RunFrames();
     EndlessModeManager::OnFinishedLevelBeatingPreviousBestHeight.Raise(120);
-    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("not authenticated")));
+    LeaderboardManager::HandleEventShowLeaderboard();
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                ElementsAre(HasSubstr("not authenticated"), HasSubstr("not authenticated")));
 
     PelqoGxAccount::Login(LoginType::Channel, "");
     EndlessModeManager::OnFinishedLevelBeatingPreviousBestHeight.Raise(340);
-    EXPECT_THAT(TakeLog(LogLevel::Info), Contains(HasSubstr("Leaderboard:\n\tu1 340 ")));
+    LeaderboardManager::HandleEventShowLeaderboard();
+    EXPECT_THAT(TakeLog(LogLevel::Info), IsSupersetOf<Matcher<std::string>>(
+                                             {HasSubstr("Leaderboard:\n\tu1 340 "), "SOCIAL: Showing leaderboard UI"}));
+}
+
+TEST_F(SdkTest, TheBridgeStartsOnceAndSendsWhatTheGameNeverAsksFor) {
+    const Ref<Node> bridge = Spawn("PelqoGxSDK: {}");
+    std::vector<std::string> calls;
+    NativeBridge::OnCall.Subscribe(bridge.Get(), [&](const NativeCall& call) {
+        calls.push_back(call.className + "." + call.method + ToJson(Value(call.arguments)));
+    });
+    std::optional<std::tuple<bool, bool, int>> privacy;
+    PelqoGxSDK::SetLogEnabled(true);
+    PelqoGxSDK::SetLocalLanguage("fr");
+    PelqoGxSDK::ShowUserPrivateInfoUI(
+        "app", [&](bool accept, bool isChild, int age) { privacy.emplace(accept, isChild, age); });
+    PelqoGxSDK::InitWithAppKey("app");
+    PelqoGxSDK::InitWithConfig(PelqoGxInitConfig{});
+    EXPECT_FALSE(PelqoGxRecordVideo::IsCaptureSupported());
+    PelqoGxRecordVideo::BeginRecordVideo();
+    EXPECT_THAT(calls, ElementsAre("PelqoGameSDK.setDebug[true]", R"(PelqoGameUtils.setLocalLanguage["fr"])",
+                                   R"(PelqoGameUtils.showUserPrivateInfoUI["Node","PelqoGxSDKCallBackResult","app"])",
+                                   R"(PelqoGameSDK.initSDK["app"])", "PelqoUserCenter.isCaptureSupported[]",
+                                   "PelqoUserCenter.showRecordVideo[]"));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("please do not initialize the SDK repeatedly")));
+
+    bridge->Send("PelqoGxSDKCallBackResult",
+                 R"({"resulType":8001,"code":1,"accept":"true","isChild":true,"age":"12"})");
+    EXPECT_EQ(privacy, std::tuple(true, true, 12));
+}
+
+TEST_F(SdkTest, ThePushIconHelperSchedulesWithoutATitleAndCancels) {
+    const Ref<Node> spy = Node::Create("Spy");
+    std::vector<std::string> calls;
+    NativeBridge::OnCall.Subscribe(spy.Get(), [&](const NativeCall& call) {
+        calls.push_back(call.className + "." + call.method + ToJson(Value(call.arguments)));
+    });
+    PushIconUtils::InitPushIcon();
+    PushIconUtils::PushNotification("Key", 7, 90, "Come back");
+    PushIconUtils::RemoveNotification("Key", 7);
+    EXPECT_THAT(calls, ElementsAre("PelqoPushPlugin.InitPushIcon[]",
+                                   R"(PelqoPushNotification.pushNotification["Key","7","90","","Come back"])",
+                                   R"(PelqoPushNotification.cancelNotification["Key","7"])"));
+}
+
+TEST_F(SdkTest, TheOutsideTrackerNeverStartsAndOnlyComplainsOfAnEmptyKey) {
+    SwrveAgent::Create();
+    ASSERT_TRUE(SwrveAgent::Instance);
+    EXPECT_EQ(SwrveAgent::Instance->GetNode().Name(), "Swrve");
+    const Ref<Node> host = Spawn("{Toggle: {}}");
+    SwrveAgent::Create(host->GetComponent<Toggle>());
+    EXPECT_EQ(&SwrveAgent::Instance->GetNode(), host.Get());
+    EXPECT_FALSE(SwrveAgent::IsInitialised());
+
+    EXPECT_FALSE(SwrveAgent::IsNullString("level", "LevelEnter"));
+    EXPECT_TRUE(SwrveAgent::IsNullString("", "LevelEnter"));
+    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains("Swrve:: Can't submit event: LevelEnter,  is null."));
 }
 
 TEST_F(SdkTest, StoppingTheRecorderSwitchesItsToggleOff) {
@@ -130,6 +207,9 @@ TEST_F(SdkTest, StoppingTheRecorderSwitchesItsToggleOff) {
     RunFrames();
     button->Send("stopScreenRecorder");
     EXPECT_FALSE(button->GetComponent<Toggle>()->IsOn());
+    EXPECT_FALSE(RecordVideoManager::supportRecorderVideo());
+    button->GetComponent<RecordVideoManager>()->ShowRecordVideoButton(false);
+    EXPECT_FALSE(button->IsActiveSelf());
 }
 
 }  // namespace

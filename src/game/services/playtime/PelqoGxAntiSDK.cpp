@@ -23,7 +23,8 @@ void PelqoGxAntiSDK::Init() {
     if (initialized)
         return Log::Warning("{0} The SDK has been initialized, please do not initialize the SDK repeatedly.",
                             PelqoGxAntiDelegate::kLogTag);
-    if (!NativeBridge::HasHost()) return;
+    if (!NativeBridge::HasHost())
+        return Log::Error("_antiAddictionImpl is null, please do not initialize the SDK repeatedly.");
 
     PelqoGxSettings& settings = PelqoGxSettings::Get();
     const PelqoGxSettings::PlatformSettings& platform = settings.ForThisPlatform();

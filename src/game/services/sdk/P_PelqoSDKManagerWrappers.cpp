@@ -202,17 +202,19 @@ void P_PelqoSDKManager::CancelNotification(Text key, int id) {
 void P_PelqoSDKManager::PelqoShare(Text message, Text image, ResultCallback callback) const {
     if (!m_inited) return;
     const bool inChinese = P_GameManager::instance->m_LanguageCode == "zh-CN";
-    PelqoGxUtils::Share({
-        .snsType = kShareChannels,
-        .title = "Torvane",
-        .desc = message,
-        .image = image,
-        .url = ShareUrl,
-        .qrLogo = "qrlogo.png",
-        .qrText = "长按识别二维码\n" + PublisherSettings::Get().chineseTitle,
-        .gameLogo = inChinese ? "sharelogo_cn.png" : "sharelogo.png",
-        .composite = true,
-    });
+    PelqoGxUtils::Share(PelqoGxShareInfo()
+                            .SNSType(kShareChannels)
+                            .Title("Torvane")
+                            .Desc(message)
+                            .Image(image)
+                            .QrLogo("qrlogo.png")
+                            .QrText("长按识别二维码\n" + PublisherSettings::Get().chineseTitle)
+                            .Url(ShareUrl)
+                            .GameLogo(inChinese ? "sharelogo_cn.png" : "sharelogo.png")
+                            .GameLogoX(0)
+                            .QrTextX(0)
+                            .QrImageX(0)
+                            .Composite(true));
     if (callback) onShareCallback = std::move(callback);
 }
 

@@ -82,10 +82,11 @@ void PelqoGxSDK::ShowUserPrivateInfoUI(Text appKey, PrivacyDialogHandler handler
 
 void PelqoGxSDK::PelqoGxSDKCallBackResult(Text result) {
     Log::Info("[pelqo-games-sdk] PelqoGxSDKCallBackResult-->result:{}\n", Sdk::MaskToken(result));
+    // What is not an object at all reads as type 0, which nobody takes.
     const Value answer = Sdk::ParseAnswer(result);
     const std::optional<int> resultType = Sdk::ReadStrictInt(answer["resulType"], 0);
     const std::optional<int> code = Sdk::ReadStrictInt(answer["code"], 0);
-    if (!answer.IsMap() || !resultType || !code) return;
+    if (!resultType || !code) return;
 
     const std::string error = answer["error"].ToText();
     Log::Info("[pelqo-games-sdk] flag:{}, resultCode:{}, errorMsg:{}", *resultType, *code, Sdk::MaskToken(error));
