@@ -169,6 +169,7 @@ ShopBundleConfigItem* Global::GetShopBundle(std::string_view id) {
 ShopBundleConfigItem* Global::GetShopBundleByProductId(std::string_view id) {
     Log::Info("ShopBundleConfig:{}", ClassName(typeid(torvane::ShopBundleConfig)));
     Log::Info("{}", ShopBundleConfig().bundles.size());
+    if (ShopBundleConfig().bundles.empty()) return nullptr;
     return ShopBundleConfig().FindBundleByProductId(id);
 }
 

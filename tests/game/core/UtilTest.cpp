@@ -26,6 +26,11 @@ TEST_F(UtilTest, TheTimerLeavesOutItsPauses) {
     timer->Resume();
     RunSeconds(2);
     EXPECT_NEAR(timer->GetTime(), 7, 0.01);
+    Clock::SetTimeScale(0);
+    RunSeconds(1);
+    EXPECT_NEAR(timer->GetTime(), 7, 0.01) << "a stopped clock holds it as a pause does";
+    EXPECT_EQ(timer->m_TimerState, TimerState::Running);
+    Clock::SetTimeScale(1);
     timer->Stop();
     EXPECT_EQ(timer->GetTime(), 0);
 }
@@ -39,6 +44,37 @@ TEST_F(UtilTest, StoredTextsAndPreferencesFallBackAsTheirReadersExpect) {
     EXPECT_EQ(TakeLog(LogLevel::Warning).size(), 1u);
     EXPECT_EQ(TermManager::Get("Nothing"), "LexoNoFound_Nothing");
     EXPECT_EQ(TermManager::Get("Hud_Metres"), "m");
+}
+
+TEST_F(UtilTest, EveryTermThatCodeNamesIsTranslatedInBothLanguages) {
+    using S = ScriptLocalization;
+    const std::pair<const char*, std::string (*)()> accessors[] = {
+        {"EndlessMode_BeatPreviousBestHeight", S::EndlessMode_BeatPreviousBestHeight},
+        {"Hud_Metres", S::Hud_Metres},
+        {"Hud_MinusSymbolForLossOfCredits", S::Hud_MinusSymbolForLossOfCredits},
+        {"Hud_PlusSymbolForGainingCredits", S::Hud_PlusSymbolForGainingCredits},
+        {"Hud_TimesSymbolForMultiplierOnCredits", S::Hud_TimesSymbolForMultiplierOnCredits},
+        {"LevelIntro_ObjectiveEndlessMode", S::LevelIntro_ObjectiveEndlessMode},
+        {"LevelIntro_ObjectiveEndlessMode_BeatPreviousScore", S::LevelIntro_ObjectiveEndlessMode_BeatPreviousScore},
+        {"LevelIntro_ObjectiveReachTop", S::LevelIntro_ObjectiveReachTop},
+        {"LevelLauncher_EndlessMountainLevelDescription", S::LevelLauncher_EndlessMountainLevelDescription},
+        {"LevelMenu_EndlessModeLevelName", S::LevelMenu_EndlessModeLevelName},
+        {"MainMenu_Shop_PriceNotAvailable", S::MainMenu_Shop_PriceNotAvailable},
+        {"WarningMessage_AdFail_FailedToShowAdvert", S::WarningMessage_AdFail_FailedToShowAdvert},
+        {"WarningMessage_AdFail_NoAdsAvailable", S::WarningMessage_AdFail_NoAdsAvailable},
+        {"WarningMessage_AdFail_NoInternet", S::WarningMessage_AdFail_NoInternet},
+        {"WarningMessage_AdFail_UnknownReason", S::WarningMessage_AdFail_UnknownReason},
+        {"LevelName_TimeLimit", S::LimitTimeBanelText},
+        {"MainMenu_CurrencyShop_Remove_Ads", TermManager::MainMenu_CurrencyShop_Remove_Ads},
+    };
+    for (const Language& language : Localization::kLanguages) {
+        ASSERT_TRUE(Localization::SetLanguage(language.code));
+        for (const auto& [term, accessor] : accessors) {
+            EXPECT_FALSE(accessor().empty()) << term << " in " << language.code;
+            EXPECT_EQ(accessor(), S::Get(term)) << term;
+            EXPECT_EQ(TermManager::Get(term), accessor()) << term;
+        }
+    }
 }
 
 TEST_F(UtilTest, TheSeedsGoRoundInTensAndTheTriangleTestsMeasureAsTheirCallersExpect) {
