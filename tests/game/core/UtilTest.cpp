@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layer.h"
+#include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/util/DebugUtil.h"
 #include "game/core/util/GameTimer.h"
@@ -73,6 +74,7 @@ TEST_F(UtilTest, EveryTermThatCodeNamesIsTranslatedInBothLanguages) {
             EXPECT_FALSE(accessor().empty()) << term << " in " << language.code;
             EXPECT_EQ(accessor(), S::Get(term)) << term;
             EXPECT_EQ(TermManager::Get(term), accessor()) << term;
+            EXPECT_EQ(Global::Translate(term), accessor()) << "a language that reads left to right is left as it is";
         }
     }
 }
