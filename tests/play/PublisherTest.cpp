@@ -15,6 +15,7 @@
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "play/ServicesTest.h"
+#include "playtest/Route.h"
 #include "support/SceneTest.h"
 
 namespace torvane {
@@ -308,6 +309,44 @@ TEST_F(PublisherTest, EventsReachTheSdkAsTextsAndThePlatformAsTheyAre) {
     Script("sendEvent", "3");
     P_AnalyticsManager::CustomEvent("Refused");
     EXPECT_THAT(TakeLogText(), HasSubstr("too many paramenters. Num parameters: 2"));
+}
+
+TEST_F(PublisherTest, TheSessionAndEachWayOutOfALevelAreReported) {
+    // What each analytics event of that name carried, since the calls were last taken.
+    const auto reported = [&](std::string_view name) {
+        Texts found;
+        for (const NativeCall& call : Game().TakeNativeCalls()) {
+            const Value arguments(call.arguments);
+            if (call.method == "customEvent" && arguments.At(0).ToText() == name)
+                found.push_back(arguments.At(1).ToText());
+        }
+        return found;
+    };
+    EnterMap();
+    EXPECT_THAT(reported("GameSessionStarted"),
+                ElementsAre(AllOf(HasSubstr(fmt::format(R"("GameBuildVersionNumber":"{}")",
+                                                        P_GameManager::instance->GetBuildAndVersionNumber())),
+                                  HasSubstr(R"("NumPermanentStarsCollected":"0")"),
+                                  HasSubstr(R"("NumTimesOpenedShopScreen":"0")"))));
+
+    Route::ToLevel(Game(), "100102");
+    P_GameManager::instance->HandleEventLevelExitFromFailMenu();
+    EXPECT_THAT(reported("QuitLevelWithoutFinishingNormal"),
+                ElementsAre(AllOf(HasSubstr(R"("FromPauseMenu":"False")"), HasSubstr(R"("NumDeaths":"0")"),
+                                  HasSubstr(R"("LevelName":"100102")"))));
+    Route::ToLevel(Game(), "100102");
+    GlobalEvents::OnLevelExitFromPauseMenu.Raise();
+    EXPECT_THAT(reported("QuitLevelWithoutFinishingNormal"), ElementsAre(HasSubstr(R"("FromPauseMenu":"True")")));
+
+    Route::ToLevel(Game(), "100209");
+    GlobalEvents::OnLevelExitFromPauseMenu.Raise();
+    EXPECT_THAT(reported("QuitLevelWithoutFinishingNormal"), IsEmpty()) << "an endless climb is never unfinished";
+    Route::ToLevel(Game(), "100209");
+    GlobalEvents::OnLevelExitFromCompletion.Raise();
+    EXPECT_THAT(reported("ExitEndlessLevelMode"),
+                ElementsAre(AllOf(HasSubstr(R"("NumTimesAttemptedEndlessMountain":)"),
+                                  HasSubstr(R"("NumRecoveriesOffered":"0")"), HasSubstr(R"("AverageFPS":)"))));
+    RunUntil([] { return P_GameManager::AreWeInTheMainMenu(); });
 }
 
 TEST_F(PublisherTest, AClimbReportsItsCourseItsScoresAndItsCoins) {

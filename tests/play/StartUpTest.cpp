@@ -12,6 +12,8 @@
 #include "game/core/title/Tips.h"
 #include "game/core/title/TitleScreen.h"
 #include "game/liveops/LiveOpsManager.h"
+#include "game/presentation/OptimizeManager.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "play/PlayTest.h"
@@ -86,6 +88,31 @@ TEST_F(StartUpTest, WithoutANetworkTheTitleStaysAndSaysWhy) {
 
     EXPECT_TRUE(Route::IsAtTitle());
     EXPECT_THAT(Do("sdk").ToText(), testing::HasSubstr(ToJson("网络未连接，请联网后重试")));
+}
+
+TEST_F(StartUpTest, TheSettingsAreWrittenAtTheFirstLaunchAndTakenUpAtTheNext) {
+    InEarlierLaunch([&] {
+        WaitForTitle();
+        EXPECT_EQ(Preferences::GetInt("PowerSaving", -1), 0);
+        EXPECT_EQ(Preferences::GetString("Language"), Localization::LanguageCode());
+        EXPECT_EQ(Preferences::GetFloat("SoundVolume", -1), 1);
+        EXPECT_EQ(Preferences::GetFloat("MusicVolume", -1), 1);
+        P_GameManager::instance->SetPowerSavingMode(true);
+        P_GameManager::instance->SetSoundVolume(0.5f);
+    });
+
+    WaitForTitle();
+    const P_GameManager& manager = *P_GameManager::instance;
+    EXPECT_EQ(manager.m_PowerSavingMode, 1);
+    EXPECT_TRUE(OptimizeManager::PowerSavingMode());
+    EXPECT_EQ(manager.m_VolumeSound, 0.5f);
+    EXPECT_EQ(SoundManager::Instance().fxVolume, 0.5f);
+    EXPECT_EQ(SoundManager::Instance().musicVolume, 1);
+
+    int changes = 0;
+    GlobalEvents::OnLanguageChange.Subscribe(UIRoot::Instance.Get(), [&](const std::string&) { ++changes; });
+    P_GameManager::instance->SetLanguage(manager.m_LanguageCode);
+    EXPECT_EQ(changes, 0) << "the language it speaks already";
 }
 
 TEST_F(StartUpTest, TheLanguageIsKeptAndEveryNoticeFitsInBoth) {

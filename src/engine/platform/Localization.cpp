@@ -82,6 +82,23 @@ std::string TranslatePlural(std::string_view term, int64_t count, const TermPara
     return Lookup(term, count == 1 && current->hasSingular ? "one" : "other", parameters);
 }
 
+std::string FixRightToLeft(std::string_view text) {
+    const auto isDigit = [](char32_t letter) { return letter >= U'0' && letter <= U'9'; };
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(text, '\n')) {
+        const std::u32string letters = DecodeUtf8(line);
+        std::u32string turned;
+        for (size_t end = letters.size(); end > 0;) {
+            size_t begin = end - 1;
+            while (isDigit(letters[begin]) && begin > 0 && isDigit(letters[begin - 1])) --begin;
+            turned.append(letters, begin, end - begin);
+            end = begin;
+        }
+        lines.push_back(EncodeUtf8(turned));
+    }
+    return Join(lines, "\n");
+}
+
 void Reset() {
     current = &kLanguages.front();
     loadedTerms.reset();

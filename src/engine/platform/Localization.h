@@ -50,6 +50,10 @@ std::string Translate(std::string_view term, const TermParameters& parameters = 
 /// The same, in the form that goes with this count.
 std::string TranslatePlural(std::string_view term, int64_t count, const TermParameters& parameters = {});
 
+/// A right-to-left text in the order in which a renderer that lays text out left to right must be given it: each line
+/// turned round, while a number still reads as it did.
+std::string FixRightToLeft(std::string_view text);
+
 /// Goes back to the first language, and reads the terms afresh when they are next needed.
 void Reset();
 

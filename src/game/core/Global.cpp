@@ -5,6 +5,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/Rows.h"
 #include "game/core/save/GameData.h"
+#include "game/core/util/ScriptLocalization.h"
 
 namespace torvane {
 namespace {
@@ -169,6 +170,7 @@ ShopBundleConfigItem* Global::GetShopBundle(std::string_view id) {
 ShopBundleConfigItem* Global::GetShopBundleByProductId(std::string_view id) {
     Log::Info("ShopBundleConfig:{}", ClassName(typeid(torvane::ShopBundleConfig)));
     Log::Info("{}", ShopBundleConfig().bundles.size());
+    if (ShopBundleConfig().bundles.empty()) return nullptr;
     return ShopBundleConfig().FindBundleByProductId(id);
 }
 
@@ -178,7 +180,7 @@ const ChestConfigItem* Global::GetChestRewardsById(std::string_view chestId) {
 }
 
 std::string Global::Translate(std::string_view key) {
-    return Localization::Translate(key);
+    return ScriptLocalization::Get(key, /*FixForRTL=*/true);
 }
 
 std::string Global::CurrentLanguage() {

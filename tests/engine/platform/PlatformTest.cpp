@@ -126,6 +126,11 @@ TEST_F(PlatformTest, TermsFollowTheLanguageTheCountAndTheirParameters) {
     unsetenv("LC_ALL");
     EXPECT_EQ(LanguageName(), "Chinese (Simplified)");
     EXPECT_EQ(TranslatePlural("Test/Goats", 1), "{0}只山羊");
+
+    // Right to left, as a renderer that lays out left to right must be given it.
+    EXPECT_EQ(FixRightToLeft("שלום 42 לך\nעוד"), "ךל 42 םולש\nדוע");
+    EXPECT_EQ(FixRightToLeft("7"), "7");
+    EXPECT_EQ(FixRightToLeft(""), "");
 }
 
 TEST_F(PlatformTest, OnlyWebAndMailLinksOpen) {

@@ -105,6 +105,63 @@ TEST_F(ProgressTest, TheSuggestionMovesOnThenFallsBackToTheSideLevels) {
     EXPECT_EQ(Suggested(), "E");
 }
 
+TEST_F(ProgressTest, EachSearchWantsItsOwnStatuses) {
+    UseLevels({Row("A", "0"), Row("B", "A"), Row("C", "A"), Row("P", "A", LevelType::Normal, 50),
+               Row("L", "A", LevelType::Limit)});
+    const auto id = [](const Ref<LevelData>& level) { return level ? level->m_LevelId : "none"; };
+    EXPECT_EQ(id(Game().GetLastPlayableLevelData("1001")), "A");
+    EXPECT_EQ(id(Game().GetLastSelectableLevelData("1001")), "A");
+    EXPECT_EQ(id(Game().GetNextAvailableLevelData("A")), "none") << "each waits for A";
+
+    Complete("A");
+    EXPECT_THAT(Statuses("ABCPL"), ElementsAre(Completed, Playable, Playable, Locked, Playable));
+    EXPECT_EQ(id(Game().GetLastPlayableLevelData("1001")), "C");
+    EXPECT_EQ(id(Game().GetNextAvailableLevelData("A")), "C") << "the one further on";
+    EXPECT_EQ(id(Game().GetNextAvailableLevelData("C")), "none");
+    EXPECT_EQ(Game().GetUnlockedLevelsCount(), 2 + 3);
+
+    Level("B").m_Status = Level("C").m_Status = Level("L").m_Status = Completed;
+    Level("P").m_Status = Hidden;
+    EXPECT_EQ(id(Game().GetLastPlayableLevelData("1001")), "C") << "completed still counts";
+    EXPECT_EQ(id(Game().GetLastSelectableLevelData("1001")), "none");
+    EXPECT_EQ(Game().GetUnlockedLevelsCount(), 4 * 2);
+
+    EXPECT_FALSE(Game().IsLevelLocked("P")) << "hidden is not locked";
+    Level("P").m_Status = Locked;
+    EXPECT_TRUE(Game().IsLevelLocked("P"));
+    EXPECT_FALSE(Game().IsLevelLocked("L"));
+    TakeLog(LogLevel::Info);
+    EXPECT_FALSE(Game().GetLevelData("0") || Game().GetLevelData(""));
+    EXPECT_TRUE(TakeLog(LogLevel::Info).empty());
+    EXPECT_TRUE(Game().IsLevelLocked("Q"));
+    EXPECT_THAT(TakeLog(LogLevel::Info), ElementsAre("Trying to get data for level id Q."));
+}
+
+TEST_F(ProgressTest, TheGameManagerAnswersForTheLevelsItKeeps) {
+    P_GameManager& manager = *P_GameManager::instance;
+    Level("100101").m_BestClimbMeters = 120;
+    for (int slot = 0; slot < 3; ++slot) Level("100101").SetPickupCollected(slot, true);
+    EXPECT_EQ(P_GameManager::GetBestClimbMeter("100101"), 120);
+    EXPECT_EQ(P_GameManager::GetBestClimbMeter("nothing"), 0);
+    EXPECT_TRUE(P_GameManager::IsAllPickupCollected("100101"));
+    EXPECT_FALSE(P_GameManager::IsAllPickupCollected("100102"));
+
+    TakeLog(LogLevel::Info);
+    EXPECT_EQ(manager.GetPeakNameOfLastLevelUnlocked(), "Pinewatch Peak");
+    EXPECT_THAT(TakeLog(LogLevel::Info),
+                ElementsAre("Cannot get last unlocked level data from last unlocked level: NoUnlockedLevel, assuming "
+                            "we are on the first peak named: Zone_Name_1001"));
+    Game().m_LastUnlockedLevelId = "100203";
+    EXPECT_EQ(manager.GetPeakNameOfLastLevelUnlocked(), "Amber Ridge");
+    Game().m_Zones.clear();
+    Game().m_LastUnlockedLevelId.clear();
+    EXPECT_EQ(manager.GetPeakNameOfLastLevelUnlocked(), "The Mountains");
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre("Zone data is null, can't get name of first zone"));
+
+    manager.m_GameDataInitialised = false;
+    EXPECT_FALSE(P_GameManager::GetLevelData("100101")) << "not before the start-up has ended";
+}
+
 TEST_F(ProgressTest, ASaveFollowsAChangedTableAndKeepsItsProgress) {
     UseLevels({Row("A", "0"), Row("R", "A")});
     Complete("A");

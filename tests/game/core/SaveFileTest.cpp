@@ -118,7 +118,13 @@ TEST_F(SaveFileTest, WhatIsNoRecordIsRefused) {
 
     std::optional<GameDataSaveable> hollow = Util::ReadObject<GameDataSaveable>(EncodeBase64("{}"));
     EXPECT_FALSE(hollow.value().IsComplete());
+    TakeLog(LogLevel::Error);
     EXPECT_FALSE(hollow->PopulateGameDataFromSaveable(m_Loaded));
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                ElementsAre("No dictionary setup for game data core values. Initialising one now with defaults to try "
+                            "and get out of this horrible situation...",
+                            "m_LevelDataDict in GameData is null, cannot initialise GameDataSaveable."));
+    EXPECT_FALSE(hollow->IsComplete());
     EXPECT_FALSE(hollow->StoreGameDataToSaveable(&Game()));
     EXPECT_FALSE(m_Record.StoreGameDataToSaveable(&m_Loaded));
     EXPECT_EQ(Util::ToJson(m_Record, true), whole);

@@ -4,7 +4,9 @@
 #include "engine/base/Files.h"
 #include "game/core/config/CollectionConfig.h"
 #include "game/core/config/ModelConfig.h"
+#include "game/core/config/SimpleConfig.h"
 #include "game/liveops/events/EventConfig.h"
+#include "game/tutorial/TutorialManager.h"
 #include "support/SavedGameTest.h"
 
 namespace torvane {
@@ -174,6 +176,147 @@ TEST_F(TablesTest, EventsKeepTheirProgressSideBySideInTheSave) {
     EXPECT_THAT(xmas.GetConfigValues<int>("step"), ElementsAre(20, 0, 100));
     EXPECT_THAT(xmas.GetConfigValues<int>("item", 2), ElementsAre(1, 0));
     EXPECT_EQ(xmas.GetConfigValue("ratio", 7), 7);
+}
+
+TEST_F(TablesTest, LookupsAnswerAMissingRowWithNothing) {
+    using enum CollectItemType;
+    const RewardConfig& rewards = Global::RewardConfig();
+    EXPECT_EQ(rewards.GetRewardNumberByItemType(Low), rewards.GetRewardItem("2003")->m_number);
+    EXPECT_EQ(rewards.GetRewardNumberByItemType(High), rewards.GetRewardNumberByType(RewardType::Pick_ItemHighValue));
+    EXPECT_EQ(rewards.GetRewardNumberByItemType(Clue), 0);
+    EXPECT_EQ(rewards.GetRewardNumberByItemType(Unknown), 0);
+    EXPECT_EQ(rewards.GetRewardNumberByMemberType(true), rewards.GetRewardItem("1001")->m_number);
+    EXPECT_EQ(rewards.GetRewardNumberByMemberType(false), rewards.GetRewardItem("1002")->m_number);
+    EXPECT_FALSE(rewards.GetRewardItem("9999"));
+
+    EXPECT_EQ(Global::GetTipsConfig("2")->id, "2");
+    EXPECT_FALSE(Global::GetTipsConfig("99"));
+    EXPECT_EQ(Global::NewsConfig().GetItemWithID("1002")->name, "News_Title_1002");
+    EXPECT_EQ(Global::TimerConfig().GetTimerConfig("3")->m_type, TimerType::MissionReload);
+    EXPECT_EQ(Global::GetItemType("100"), ItemType::Coin);
+    EXPECT_EQ(Global::GetItemType("nothing"), ItemType::Unknown);
+    for (const MissionConfigItem* mission : Global::GetMissionConfigByHUDType(MissionCatalog::Operation))
+        EXPECT_EQ(mission->catalog, MissionCatalog::Operation);
+    EXPECT_FALSE(Global::GetMissionConfigByHUDType(MissionCatalog::Operation).empty());
+    EXPECT_TRUE(Global::GetMissionConfigByHUDType(MissionCatalog::Default).empty());
+
+    const DailyLoginConfig& signIn = Global::Config()->DailyLoginConfig;
+    EXPECT_EQ(signIn.FindItemByDay("2", "3"), signIn.FindItemByWeek("2")[2]);
+    EXPECT_FALSE(signIn.FindItemByDay("2", "8"));
+    EXPECT_TRUE(DailyLoginConfig().FindItemByWeek("1").empty());
+
+    DialogConfig& dialogs = Global::DialogConfig();
+    const DialogConfigItem& line = dialogs.dialogs.front();
+    EXPECT_EQ(dialogs.GetDialogConfigItemById(line.ID()), &line);
+    EXPECT_EQ(dialogs.GetDialogConfigItemById(line.m_id), &line);
+    EXPECT_FALSE(dialogs.GetDialogConfigItemById(-5));
+    EXPECT_EQ(line.ActorNameKey(), Global::DialogActorConfig().GetDialogActorItemById(line.actor_id)->name_key);
+    EXPECT_TRUE(line.Icon());
+    DialogConfigItem alone{.m_id = "1", .actor_id = "nobody"};
+    EXPECT_EQ(alone.ActorNameKey(), "");
+    EXPECT_FALSE(alone.Icon());
+    EXPECT_TRUE(DialogConfig::GetDefaultValue().empty());
+
+    CollectionConfig collections;
+    collections.AddNewCollection("");
+    collections.AddNewCollection("20002");
+    EXPECT_EQ(collections.FindItemById("10001"), &collections.collections[0]);
+    EXPECT_EQ(collections.collections[1].m_id, "20002");
+    EXPECT_FALSE(collections.collections[1].IsLinkedToLevel());
+    const CollectionConfigItem& placed = *Global::GetCollectionItem(Global::CollectionConfig().collections[0].m_id);
+    EXPECT_TRUE(placed.IsLinkedToLevel());
+    EXPECT_FALSE(placed.IsModelPrefabReady());
+    EXPECT_TRUE(placed.ModelPrefab());
+    EXPECT_TRUE(placed.IsModelPrefabReady());
+}
+
+TEST_F(TablesTest, BundlesShowOnceTheirLevelIsDone) {
+    ShopBundleConfig& shop = Global::ShopBundleConfig();
+    // Id, product and the level that must be done first.
+    const std::tuple<const char*, const char*, const char*> rows[] = {
+        {"2001", "", "100102"},       {"4001", "", ""}, {"3001", "gift.1", ""},
+        {"3002", "gift.2", "100101"}, {"1001", "", ""},
+    };
+    shop.bundles.resize(std::size(rows));
+    for (int i = 0; const auto& [id, product, level] : rows) {
+        ShopBundleConfigItem& bundle = shop.bundles[i++];
+        bundle.id = id;
+        bundle.product_id = product;
+        bundle.product_unlockLevel = level;
+    }
+    const auto ids = [](const ShopBundleConfig::Bundles& bundles) {
+        std::vector<std::string> found;
+        for (const ShopBundleConfigItem* bundle : bundles) found.push_back(bundle->id);
+        return found;
+    };
+    EXPECT_THAT(ids(shop.GetGadgetBundle()), ElementsAre("2001", "4001"));
+    EXPECT_THAT(ids(shop.GetCoinBundle()), ElementsAre("1001"));
+    EXPECT_THAT(ids(shop.GetUpdateGiftBundle()), ElementsAre("3001", "3002")) << "100101 is open";
+    EXPECT_TRUE(ids(shop.GetUpdateGadgetBundle()).empty()) << "100102 is not";
+    EXPECT_EQ(Global::GetShopBundleByProductId("gift.2"), &shop.bundles[3]);
+    EXPECT_FALSE(Global::GetShopBundleByProductId("gift.3"));
+
+    TutorialManager::Setup(*P_GameManager::instance);
+    ASSERT_FALSE(TutorialManager::IsAllCompleted());
+    EXPECT_TRUE(shop.GetVisibleBundleByID("9999"));
+    EXPECT_TRUE(shop.GetVisibleBundleByID("4001"));
+    EXPECT_FALSE(shop.GetVisibleBundleByID("3002")) << "100101 is open but not done";
+    Level("100101").m_Status = LevelStatus::Completed;
+    EXPECT_TRUE(shop.GetVisibleBundleByID("3002"));
+    EXPECT_FALSE(shop.GetVisibleBundleByID("2001"));
+    Destroy(TutorialManager::Instance);
+    RunFrames();
+    EXPECT_TRUE(shop.GetVisibleBundleByID("2001")) << "without tutorials there are none left to do";
+
+    const std::tuple<const char*, std::optional<int>, ItemType> lines[] = {
+        {"100_250", 250, ItemType::Coin},
+        {"900001_2_9", 2, ItemType::Gadget},
+        {"100_x", 0, ItemType::Coin},
+        {"404_1", 1, ItemType::Unknown},
+        {"100", std::nullopt, ItemType::Unknown},
+        {"", std::nullopt, ItemType::Unknown},
+    };
+    for (const auto& [raw, count, type] : lines) {
+        const std::optional<ShopBundleContentItem> line = ShopBundleContentItem::CreateFromRawString(raw);
+        ASSERT_EQ(line.has_value(), count.has_value()) << raw;
+        if (!line) continue;
+        EXPECT_EQ(line->count, *count) << raw;
+        EXPECT_EQ(line->type, type) << raw;
+        EXPECT_EQ(line->id, std::string(raw).substr(0, std::string(raw).find('_'))) << raw;
+    }
+}
+
+struct Tuning : SimpleConfig {};
+
+TEST_F(TablesTest, TablesThatTheGameCarriesStillAnswer) {
+    AssetBundleConfig assets = Global::Config()->assetBundleConfig;
+    EXPECT_TRUE(assets.GetBunldeNames().empty());
+    assets.assetBundles = {{.name = "zone1"}, {.name = "zone2", .assets = {"a"}}};
+    EXPECT_THAT(assets.GetBunldeNames(), ElementsAre("zone1", "zone2"));
+    AssetBundleConfigItem& bundle = *assets.GetAssetBundleConfig("zone2");
+    EXPECT_FALSE(assets.GetAssetBundleConfig("zone3"));
+    EXPECT_TRUE(bundle.AddAsset("b"));
+    EXPECT_FALSE(bundle.AddAsset("a"));
+    EXPECT_TRUE(bundle.RemoveAsset("a"));
+    EXPECT_FALSE(bundle.RemoveAsset("a"));
+    EXPECT_TRUE(bundle.Exists("b") && !bundle.Exists("a"));
+
+    TakeLog(LogLevel::Warning);
+    std::vector<Tuning> tunings(2);
+    tunings[0].Name = "Soft";
+    tunings[1].Name = "Hard";
+    EXPECT_EQ(SimpleConfig::GetConfigThatMatchesName(&tunings, "Hard"), &tunings[1]);
+    EXPECT_EQ(SimpleConfig::GetConfigThatMatchesName(&tunings, std::nullopt), &tunings[0]);
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                ElementsAre("Config name string is blank, choosing default config named: Soft"));
+    const std::vector<Tuning> none;
+    EXPECT_FALSE(SimpleConfig::GetConfigThatMatchesName<Tuning>(nullptr, "Hard"));
+    EXPECT_FALSE(SimpleConfig::GetConfigThatMatchesName(&none, "Hard"));
+    EXPECT_FALSE(SimpleConfig::GetConfigThatMatchesName(&tunings, "Medium"));
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre("config is null, something has gone horribly wrong.",
+                                                      "config length is 0, something has gone horribly wrong.",
+                                                      StartsWith("Could not find a config named: Medium in the config "
+                                                                 "array: ")));
 }
 
 using TableRulesTest = SceneTest;

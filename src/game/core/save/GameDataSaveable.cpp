@@ -178,11 +178,6 @@ bool Refuse(std::string_view reason) {
     return false;
 }
 
-bool RefuseToPopulate(std::string_view lack) {
-    Log::Error("{} Initialising one now with defaults to try and get out of this horrible situation...", lack);
-    return false;
-}
-
 void MakePresent(Value& dict, std::string_view kind) {
     if (!dict.IsNull()) return;
     Log::Info("<color=red>No {} data diction</color>", kind);
@@ -252,12 +247,18 @@ bool GameDataSaveable::StoreGameDataToSaveable(const GameData* gameDataToStore) 
 }
 
 bool GameDataSaveable::PopulateGameDataFromSaveable(GameData& newEmptyGameData) {
-    if (m_CoreVariablesDict.IsNull()) return RefuseToPopulate("No dictionary setup for game data core values.");
-    if (m_LevelDataDicts.IsNull()) return RefuseToPopulate("No level data dictionary setup.");
-    if (m_ZoneDataDicts.IsNull()) return RefuseToPopulate("No zone data dictionary setup.");
-    if (m_CollectionDataDicts.IsNull()) return RefuseToPopulate("No collect data dictionary setup.");
-
     GameData& game = newEmptyGameData;
+    const auto refuse = [&](std::string_view lack) {
+        Log::Error("{} Initialising one now with defaults to try and get out of this horrible situation...", lack);
+        // A game that is still empty is refused in turn, and then neither changes.
+        Initialise(&game);
+        return false;
+    };
+    if (m_CoreVariablesDict.IsNull()) return refuse("No dictionary setup for game data core values.");
+    if (m_LevelDataDicts.IsNull()) return refuse("No level data dictionary setup.");
+    if (m_ZoneDataDicts.IsNull()) return refuse("No zone data dictionary setup.");
+    if (m_CollectionDataDicts.IsNull()) return refuse("No collect data dictionary setup.");
+
     PopulateCore(game);
     game.m_LevelDataDict.clear();
     for (const auto& [id, dict] : m_LevelDataDicts.AsMap()) game.m_LevelDataDict[id] = ReadLevel(id, dict);

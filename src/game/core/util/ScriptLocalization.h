@@ -6,8 +6,14 @@ namespace torvane {
 
 /// The terms that code asks for by name, in the current language.
 struct ScriptLocalization {
-    /// Empty for an unknown term. None of the game's languages runs right to left, so there is nothing to fix.
-    static std::string Get(std::string_view Term, bool /*FixForRTL*/ = false) { return Localization::Translate(Term); }
+    /// Empty for an unknown term. A right-to-left language comes in the order in which the game's text is drawn.
+    static std::string Get(std::string_view Term) { return Get(Term, Localization::CurrentLanguage().isRightToLeft); }
+    /// The same, put in drawing order only if the caller asks.
+    static std::string Get(std::string_view Term, bool FixForRTL) {
+        std::string text = Localization::Translate(Term);
+        if (FixForRTL && Localization::CurrentLanguage().isRightToLeft) text = Localization::FixRightToLeft(text);
+        return text;
+    }
 
     static std::string EndlessMode_BeatPreviousBestHeight() { return Get("EndlessMode_BeatPreviousBestHeight"); }
     static std::string Hud_Metres() { return Get("Hud_Metres"); }
