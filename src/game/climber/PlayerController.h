@@ -60,6 +60,11 @@ private:
     void ImpactWithSurfaceHardEnoughToDaze() override;
     void StopDazedEffects(bool fadeAway) override;
 
+    /// The folder of each skin's own voice, and which of the climber's sounds it has there.
+    static const std::map<std::string, std::string, std::less<>> m_CharacterSoundPrefix;
+    static const std::map<std::string, std::vector<CharFXEvent>, std::less<>> m_CharacterSoundDict;
+    static std::string_view VoiceFolder(CharFXEvent fxEvent);
+
     void SpawnCharacter();
     void PutOnSkin();
     void LeadCharacter();
