@@ -18,9 +18,13 @@ public:
 
     static void Describe(Type<PlayerController>& type);
 
-    static inline Event<CauseOfDeath, float /*maxDistClimbedSoFar*/> OnPlayerKilled;
-    static inline Event<> OnPlayerResetComplete;
-    static inline Event<float /*impactForce*/> OnPlayerInjuryCollision;
+    using PlayerKillAction = Event<CauseOfDeath, float /*maxDistClimbedSoFar*/>;
+    using PlayerAction = Event<>;
+    using PlayerCollisionAction = Event<float /*impactForce*/>;
+
+    static inline PlayerKillAction OnPlayerKilled;
+    static inline PlayerAction OnPlayerResetComplete;
+    static inline PlayerCollisionAction OnPlayerInjuryCollision;
 
     /// In the current skin's own voice, if it has one for this sound.
     static std::string GetSoundEventPath(CharFXEvent fxEvent);
