@@ -108,6 +108,60 @@ TEST_F(ClimbTest, TheRopeWrapsRoundACornerAndUnwraps) {
     EXPECT_EQ(Rope().m_PivotList().size(), 1u);
 }
 
+TEST_F(ClimbTest, ARopeWithAllItsBendsPassesThroughTheNextCorner) {
+    HangInYard();
+    Do("set GrappleScript m_MaxNumRopeBends 1");
+    HookFrom({20, 30}, {26, 58});
+    for (float x = 20; x != 40; Game().RunFrames()) Place({x = MoveTowards(x, 40, 0.3f), 30});
+
+    EXPECT_EQ(Rope().m_PivotList().size(), 1u);
+    EXPECT_TRUE(Rope().m_GrappleAttached);
+    EXPECT_THAT(Game().TakeLog(),
+                Contains(Field(&LogLine::text, HasSubstr("bends has hit the maximum (1), cannot create any more"))));
+}
+
+TEST_F(ClimbTest, TheSwishOfASwingStartsAbove15AndStopsBelowIt) {
+    HangInYard();
+    Body().SetKinematic(true);  // so that it keeps the speed that it is given
+    const auto swishesStartedAt = [this](float speed) {
+        Game().TakeSounds();
+        Body().SetVelocity({speed, 0});
+        Game().RunFrames(3);
+        return std::ranges::count_if(Game().TakeSounds(),
+                                     [](const std::string& sound) { return sound == "event:/FX/Character/Swinging"; });
+    };
+    EXPECT_EQ(swishesStartedAt(15), 0);
+    EXPECT_EQ(swishesStartedAt(16), 1);
+    EXPECT_EQ(swishesStartedAt(15), 0);
+    EXPECT_EQ(swishesStartedAt(16), 0) << "it went on at 15";
+    EXPECT_EQ(swishesStartedAt(14), 0);
+    EXPECT_EQ(swishesStartedAt(16), 1) << "it stopped below 15";
+    EXPECT_TRUE(Rope().m_GrappleAttached);
+}
+
+TEST_F(ClimbTest, AClimberInLavaCriesOutAgainAfterAPauseButNotOnceOutOfIt) {
+    HangInYard();
+    const auto cries = [this] { return std::ranges::count(Game().TakeSounds(), "event:/FX/Character/PlayerOnLava"); };
+    const auto criesAfterAPause = [&] {
+        cries();
+        LevelManager::instance->SetPauseState(true);
+        Game().RunFrames();
+        LevelManager::instance->SetPauseState(false);
+        Game().RunFrames();
+        return cries();
+    };
+    cries();
+    Do(fmt::format("spawn Hazards/Lava {} {}", Body().Position().x, Body().Position().y));
+    Game().RunFrames(2);
+    ASSERT_EQ(cries(), 1) << "in the lava";
+    EXPECT_EQ(criesAfterAPause(), 1);
+
+    Rope().ResetGrappleToPlayer();
+    Place({0, 60});
+    Game().RunFrames(2);
+    EXPECT_EQ(criesAfterAPause(), 0);
+}
+
 TEST_F(ClimbTest, OnlyAnObjectAtRestBendsTheRope) {
     HangInYard();
     for (const float speed : {2.0f, 0.0f}) {

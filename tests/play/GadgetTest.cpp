@@ -13,6 +13,7 @@
 #include "game/climber/gadgets/screens/UIGadgetEquipListView.h"
 #include "game/climber/gadgets/screens/UIGadgetListViewItem.h"
 #include "game/climber/model/GrappleFollower.h"
+#include "game/climber/rope/GrappleHook.h"
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -248,6 +249,18 @@ TEST_F(GadgetTest, AFlightThatIsCutShortLeavesTheClimberAsHeWas) {
     EXPECT_EQ(Climber().m_RigidBody->GravityScale(), 1);
     EXPECT_FALSE(model.m_rigibody->IsRotationFrozen());
     EXPECT_EQ(model.m_grappleFollower->BodyRotationOffGrapple(), turningRate);
+}
+
+TEST_F(GadgetTest, ADeathOrAShotEndsAFlight) {
+    ReachChoice();
+    ClimbWith(std::array{ThrusterPack});
+    FallUntilThrusterFires();
+    GlobalEvents::OnPlayerKilled.Raise(CauseOfDeath::DeathZone);
+    EXPECT_FALSE(Gadget_Rocket::IsOnRunning());
+
+    FallUntilThrusterFires();
+    GrappleHook::OnGrappleLaunchedOut.Raise();
+    EXPECT_FALSE(Gadget_Rocket::IsOnRunning());
 }
 
 TEST_F(GadgetTest, TheZorbBallTakesACrashAndLeavesNothingBehind) {

@@ -37,30 +37,7 @@ constexpr float kEnergyThatInjures = 18;
 constexpr float kAvalancheImpactForce = 1;
 constexpr float kKickImpactForce = 0.5f;
 
-/// The folder of a skin's own sounds, and which those are.
-struct Voice {
-    std::string_view characterId;
-    std::string_view folder;
-    std::initializer_list<CharFXEvent> events;
-};
-
 using enum CharFXEvent;
-constexpr Voice kVoices[]{
-    {"1000151",
-     "Female/",
-     {HitWallGrunt, LeptOnByCat, PlayerFallingOut, PlayerKicked, PlayerOnLava, StrugglingWithCat, LevelFinished}},
-    {"1000152", "Pigman/", {HitWallGrunt, PlayerFallingOut, LevelFinished}},
-    {"1000153", "Lily/", {LevelFinished}},
-};
-
-std::string_view VoiceFolder(CharFXEvent fxEvent) {
-    const Ref<GameData> game = Global::GameData();
-    for (const Voice& voice : kVoices) {
-        if (game && voice.characterId == game->m_CurrentCharId && std::ranges::count(voice.events, fxEvent) > 0)
-            return voice.folder;
-    }
-    return {};
-}
 
 bool IsClimbUnderWay() {
     return LevelManager::instance->m_GameState == GameState::Normal;
@@ -69,6 +46,19 @@ bool IsClimbUnderWay() {
 }  // namespace
 
 REGISTER_COMPONENT(PlayerController);
+
+const std::map<std::string, std::string, std::less<>> PlayerController::m_CharacterSoundPrefix{
+    {"1000151", "Female/"},
+    {"1000152", "Pigman/"},
+    {"1000153", "Lily/"},
+};
+
+const std::map<std::string, std::vector<CharFXEvent>, std::less<>> PlayerController::m_CharacterSoundDict{
+    {"1000151",
+     {HitWallGrunt, LeptOnByCat, PlayerFallingOut, PlayerKicked, PlayerOnLava, StrugglingWithCat, LevelFinished}},
+    {"1000152", {HitWallGrunt, PlayerFallingOut, LevelFinished}},
+    {"1000153", {LevelFinished}},
+};
 
 void PlayerController::Describe(Type<PlayerController>& type) {
     type.Extends<LivingThing>();
@@ -88,6 +78,15 @@ void PlayerController::Describe(Type<PlayerController>& type) {
 
 std::string PlayerController::GetSoundEventPath(CharFXEvent fxEvent) {
     return fmt::format("{}{}{}", CHARACTER_SOUND_EVENT_HEADER, VoiceFolder(fxEvent), EnumName(fxEvent));
+}
+
+std::string_view PlayerController::VoiceFolder(CharFXEvent fxEvent) {
+    const Ref<GameData> game = Global::GameData();
+    if (!game) return {};
+    const auto events = m_CharacterSoundDict.find(game->m_CurrentCharId);
+    const auto folder = m_CharacterSoundPrefix.find(game->m_CurrentCharId);
+    if (events == m_CharacterSoundDict.end() || folder == m_CharacterSoundPrefix.end()) return {};
+    return std::ranges::count(events->second, fxEvent) > 0 ? std::string_view(folder->second) : std::string_view();
 }
 
 SoundHandle PlayerController::Say(CharFXEvent fxEvent) const {

@@ -18,9 +18,13 @@ public:
 
     static void Describe(Type<PlayerController>& type);
 
-    static inline Event<CauseOfDeath, float /*maxDistClimbedSoFar*/> OnPlayerKilled;
-    static inline Event<> OnPlayerResetComplete;
-    static inline Event<float /*impactForce*/> OnPlayerInjuryCollision;
+    using PlayerKillAction = Event<CauseOfDeath, float /*maxDistClimbedSoFar*/>;
+    using PlayerAction = Event<>;
+    using PlayerCollisionAction = Event<float /*impactForce*/>;
+
+    static inline PlayerKillAction OnPlayerKilled;
+    static inline PlayerAction OnPlayerResetComplete;
+    static inline PlayerCollisionAction OnPlayerInjuryCollision;
 
     /// In the current skin's own voice, if it has one for this sound.
     static std::string GetSoundEventPath(CharFXEvent fxEvent);
@@ -59,6 +63,11 @@ private:
     void InjuryFromImpact(float collisionEnergyFactor) override;
     void ImpactWithSurfaceHardEnoughToDaze() override;
     void StopDazedEffects(bool fadeAway) override;
+
+    /// The folder of each skin's own voice, and which of the climber's sounds it has there.
+    static const std::map<std::string, std::string, std::less<>> m_CharacterSoundPrefix;
+    static const std::map<std::string, std::vector<CharFXEvent>, std::less<>> m_CharacterSoundDict;
+    static std::string_view VoiceFolder(CharFXEvent fxEvent);
 
     void SpawnCharacter();
     void PutOnSkin();

@@ -21,6 +21,7 @@ using FXStyle = Gadget_RadarPointer::FXStyle;
 
 constexpr Vec3 kInFrontOfRock{0, 0, -3};
 constexpr float kRange = 999;
+constexpr float kNoDistance = 9999;
 constexpr float kBeepSeconds = 0.5f;
 /// The beep's sound takes its pitch from a distance, which is reckoned from the time between beeps.
 constexpr float kDistancePerSecond = 4;
@@ -55,6 +56,7 @@ void Gadget_RadarPointer::Describe(Type<Gadget_RadarPointer>& type) {
 
 void Gadget_RadarPointer::Init(Ref<PlayerController> pc) {
     GadgetBase::Init(pc);
+    m_playerObject = pc->GetNode();
     SetParent(*pc);
     GetNode().SetLocalPosition(kInFrontOfRock);
 
@@ -78,6 +80,9 @@ void Gadget_RadarPointer::Dispose() {
     GadgetBase::Dispose();
     PickupAssetManager::OnPickupUpdate.UnsubscribeAll(this);
     StopSFX();
+    m_pickUps.clear();
+    m_available = m_isPlayingSFX = false;
+    m_playerObject = m_target = nullptr;
 }
 
 void Gadget_RadarPointer::OnPickupUpdate(const std::vector<Ref<Pickup>>& pickups) {
@@ -86,12 +91,17 @@ void Gadget_RadarPointer::OnPickupUpdate(const std::vector<Ref<Pickup>>& pickups
     Show();
 }
 
+float Gadget_RadarPointer::GetDistance(const Ref<Node>& a, const Ref<Node>& b) {
+    return a && b ? Distance(a->Position(), b->Position()) : kNoDistance;
+}
+
 Ref<Node> Gadget_RadarPointer::UpdateTarget() const {
     Ref<Node> nearest;
+    if (!m_playerObject) return nearest;
     float shortest = kRange;
     for (const Ref<Pickup>& pickup : m_pickUps) {
         if (!pickup || pickup->m_PickupState != PickupState::NotCollected) continue;
-        const float distance = Distance(pickup->GetNode().Position(), PlayerPos());
+        const float distance = GetDistance(pickup->GetNode(), m_playerObject);
         if (distance >= shortest) continue;
         shortest = distance;
         nearest = pickup->GetNode();
@@ -140,7 +150,8 @@ void Gadget_RadarPointer::PlayRadarSFX(float interval) {
 
 Sequence Gadget_RadarPointer::OnPlayingRadarSFX(float interval) {
     const float beep = std::min(interval, kBeepSeconds);
-    while (true) {
+    m_isPlayingSFX = true;
+    while (m_isPlayingSFX) {
         co_await Seconds(interval - beep);
         sfx = SoundManager::Instance().PlayEvent(SFXLib::FX::Gadgets_RadarBeep, GetNode());
         SoundManager::Instance().UpdateEventParameter(sfx, {"distance", interval * kDistancePerSecond});
@@ -151,6 +162,7 @@ Sequence Gadget_RadarPointer::OnPlayingRadarSFX(float interval) {
 }
 
 void Gadget_RadarPointer::StopAllFX() {
+    m_isPlayingSFX = false;
     PlayFX(FXStyle::None);
     m_scannerPS->GetNode().SetActive(false);
     StopSFX();
@@ -169,7 +181,10 @@ void Gadget_RadarPointer::ScreenPickUp(Vec2 direction) {
     // The interface's camera looks at the world's origin, so it sees a direction as a point near the canvas's middle.
     const RectTransform& canvas = RectTransform::Of(UIRoot::Instance->GetNode());
     const Vec2 onScreen = XY(UIRoot::CurrentCamera()->WorldToScreen(WithZ(direction)));
-    const Vec2 spot = ToEdge(canvas.ScreenToLocal(onScreen).value_or(Vec2(0)), canvas.Size() / 2.0f - kMarkerInset);
+    const Vec2 halfSize = canvas.Size() / 2.0f - kMarkerInset;
+    m_ScreenX = halfSize.x;
+    m_ScreenY = halfSize.y;
+    const Vec2 spot = ToEdge(canvas.ScreenToLocal(onScreen).value_or(Vec2(0)), halfSize);
     m_radarPanel->ShowPanel(spot.x, spot.y);
 }
 

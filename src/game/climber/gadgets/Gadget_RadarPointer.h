@@ -30,6 +30,8 @@ private:
     void FindMarkerOnHud();
     void OnPickupUpdate(const std::vector<Ref<Pickup>>& pickups);
     Ref<Node> UpdateTarget() const;
+    /// Far beyond any target when either is missing.
+    static float GetDistance(const Ref<Node>& a, const Ref<Node>& b);
     void Show() const { SetShown(true); }
     void Hide();
     void SetShown(bool shown) const;
@@ -50,11 +52,15 @@ private:
     Ref<Animator> m_animator;
     Ref<UIGroup> m_group;
 
+    Ref<Node> m_playerObject;
     std::vector<Ref<Pickup>> m_pickUps;
     Ref<Node> m_target;
     bool m_available = false;
     FXStyle m_style = FXStyle::None;
     SequenceHandle m_beeping;
+    bool m_isPlayingSFX = false;
+    float m_ScreenX = 0;  // the last half size of the rectangle that the marker keeps to
+    float m_ScreenY = 0;
     SoundHandle sfx{};
     Ref<UIGadgetRadar> m_radarPanel;
 };

@@ -57,6 +57,7 @@ void Gadget_Rocket::AddListener() {
     GadgetBase::AddListener();
     GlobalEvents::OnActionEvent.Subscribe(this, &Gadget_Rocket::OnActionEvent);
     GlobalEvents::OnAvalencheStart.Subscribe(this, &Gadget_Rocket::CancelFlying);
+    GlobalEvents::OnPlayerKilled.Subscribe(this, &Gadget_Rocket::OnPlayerDead);
 }
 
 void Gadget_Rocket::RemoveListener() {
@@ -97,7 +98,8 @@ void Gadget_Rocket::LockRotation() {
     const Ref<GrappleFollower> follower = m_model->m_grappleFollower;
     if (!body) return;
 
-    m_unlockRotation = WhileAlive(follower, [body, follower, originBodyRoteSpeed = follower->BodyRotationOffGrapple()] {
+    m_originBodyRoteSpeed = follower->BodyRotationOffGrapple();
+    m_unlockRotation = WhileAlive(follower, [body, follower, originBodyRoteSpeed = m_originBodyRoteSpeed] {
         body->SetRotationFrozen(false);
         follower->SetBodyRotationOffGrapple(originBodyRoteSpeed);
     });

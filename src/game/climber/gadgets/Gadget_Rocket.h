@@ -27,7 +27,7 @@ private:
     void RemoveListener() override;
     void Dispose() override;
     void OnGrappleLaunchedOut() override { StopFlying(); }
-    void OnPlayerKilled(CauseOfDeath) override { StopFlying(); }
+    void OnPlayerDead(CauseOfDeath) { StopFlying(); }
     void OnActionEvent(ActionType action, float value);
     void CancelFlying();
 
@@ -56,6 +56,7 @@ private:
     std::vector<Ref<Collider2D>> m_colliderBackup;
     /// It is called when the pack has closed, by when this is gone.
     std::function<void()> m_unlockRotation;
+    float m_originBodyRoteSpeed = 0;
     bool m_locked = false;
 
     float m_timeLimit = 5;            // seconds

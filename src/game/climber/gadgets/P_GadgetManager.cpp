@@ -235,6 +235,10 @@ Ref<UserGadget> P_GadgetManager::OnUserEquipGadgetToSlot(GadgetType type, int sl
 }
 
 bool P_GadgetManager::ActiveEquipedGadgetOnSlot(int slotId, bool actived) {
+    return Instance && Instance->OnUserActiveSlot(slotId, actived);
+}
+
+bool P_GadgetManager::OnUserActiveSlot(int slotId, bool actived) const {
     const Ref<UserGadget> gadget = GetGadgetBySlotId(slotId);
     if (!gadget || !gadget->CanBeEquiped()) return false;
     gadget->SetEquiped(actived);
@@ -409,6 +413,10 @@ const GadgetConfigItem* P_GadgetManager::GetQuickDeathPush() {
 }
 
 int P_GadgetManager::GadgetByAdCount() const {
+    return GetGadgetFreeCount();
+}
+
+int P_GadgetManager::GetGadgetFreeCount() {
     return Preferences::GetInt(K_GADGET_FREECOUNT);
 }
 

@@ -116,7 +116,9 @@ private:
     static void AddMissingRecords();
     void LogInventory() const;
     void CheckEmptySlot() const;
+    static int GetGadgetFreeCount();
     void SaveGadgetFreeCount() const;
+    bool OnUserActiveSlot(int slotId, bool actived) const;
 
     void OnLevelLoaded();
     void OnUserDataReadyAfterLevelLoaded();

@@ -17,9 +17,12 @@ class GrappleHook final : public SceneObject {
 public:
     static void Describe(Type<GrappleHook>& type);
 
-    static inline Event<> OnGrappleLaunchedOut;
-    static inline Event<> OnGrappleReturnedToPlayer;
-    static inline Event<Vec2 /*pointConnectedTo*/> OnGrappleConnectedToTarget;
+    using GrappleHookLaunchAction = Event<>;
+    using GrappleHookAction = Event<Vec2 /*pointConnectedTo*/>;
+
+    static inline GrappleHookLaunchAction OnGrappleLaunchedOut;
+    static inline GrappleHookLaunchAction OnGrappleReturnedToPlayer;
+    static inline GrappleHookAction OnGrappleConnectedToTarget;
 
     void Reset() override;
 
