@@ -25,6 +25,7 @@
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
 #include "game/ui/level/FailMenu.h"
+#include "game/ui/level/Hud.h"
 #include "game/ui/level/UIGamePause.h"
 #include "game/ui/level/UIGameStart.h"
 #include "game/ui/notices/UIMessageBox.h"
@@ -260,6 +261,11 @@ TEST_F(LevelScreensTest, OnlyALateDeathThatIsNotATimeOutOrACallForHelpIsOfferedA
         Game().ClickWhenReady("FailButtons/Retry");
     }
     EXPECT_EQ(Level().m_NumRecoveriesOfferedThisLevel, 1);
+
+    // An answer from sharing, were one ever asked for, ends the attempt the same way.
+    BeginClimb();
+    UIRoot::FindInChild<Hud>()->OnShareCallback(true);
+    Game().ClickWhenReady("FailButtons/Retry");
     EXPECT_FALSE(Record().IsCompleted());
 }
 
