@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "engine/base/DateTime.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Pointers.h"
@@ -24,6 +25,7 @@
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
 #include "game/ui/level/FailMenu.h"
+#include "game/ui/level/Hud.h"
 #include "game/ui/level/UIGamePause.h"
 #include "game/ui/level/UIGameStart.h"
 #include "game/ui/notices/UIMessageBox.h"
@@ -240,6 +242,31 @@ TEST_F(LevelScreensTest, ADeathIsWatchedBeforeItsScreenTakesPressesAndOnlyALateP
     Game().Tap(RectTransform::Of(*Scenes::FindNode("FailButtons/Map")).ScreenCenter());
     Game().ClickWhenReady("FailButtons/Retry", 0.4f);
     BeginClimb();
+}
+
+TEST_F(LevelScreensTest, OnlyALateDeathThatIsNotATimeOutOrACallForHelpIsOfferedARecovery) {
+    EnterLevel(kLevel);
+    int64_t climbStart = 0;
+    GlobalEvents::OnStartedClimbingMountain.Subscribe(&Game(), [&] { climbStart = Calendar::UnixTime(); });
+    using enum CauseOfDeath;
+    // The online setting gives a recovery only to deaths more than 10 s of the clock after the first shot.
+    for (const auto& [seconds, cause, offered] :
+         {std::tuple{10, DeathZone, false}, {11, DeathZone, true}, {12, TimeOut, false}, {12, SOS, false}}) {
+        BeginClimb();
+        RunUntil([&] { return Calendar::UnixTime() - climbStart >= seconds; }, 20);
+        Level().m_Player->Kill(cause);
+        WatchDeath();
+        EXPECT_EQ(Controls::CanPress("Decline"), offered) << EnumName(cause) << " after " << seconds << " s";
+        if (offered) Game().Click("Decline");
+        Game().ClickWhenReady("FailButtons/Retry");
+    }
+    EXPECT_EQ(Level().m_NumRecoveriesOfferedThisLevel, 1);
+
+    // An answer from sharing, were one ever asked for, ends the attempt the same way.
+    BeginClimb();
+    UIRoot::FindInChild<Hud>()->OnShareCallback(true);
+    Game().ClickWhenReady("FailButtons/Retry");
+    EXPECT_FALSE(Record().IsCompleted());
 }
 
 TEST_F(LevelScreensTest, AQuickDeathWithAGadgetOffersAnotherForARetry) {

@@ -29,6 +29,7 @@
 #include "game/missions/views/UIMissionListView.h"
 #include "game/missions/views/UIMissionListViewItem.h"
 #include "game/missions/views/UIMissionToast.h"
+#include "game/presentation/audio/SFXLib.h"
 #include "game/progression/map/MapZoneManager.h"
 #include "game/progression/zones/ZoneData.h"
 #include "game/ui/framework/UIRoot.h"
@@ -322,6 +323,36 @@ TEST_F(MissionTest, APickupOnTheEndlessMountainShowsItsCoinsOverItAndAddsThemToT
     Game().RunSeconds(4.5f);
     EXPECT_THAT(hud->FloatingCounters(), SizeIs(0));
     EXPECT_EQ(PickupManager::instance->m_NumCoin - before, coins);
+}
+
+TEST_F(MissionTest, EachUpdateShowsTheCornerCounterAfreshAndOnlySmallTargetsSoundEachStep) {
+    EnterLevel(kEndless);
+    Do("climb 10");
+    Game().RunSeconds(3.5f);  // the climb's own updates are shown and gone
+    const Ref<MissionHud> hud = UIRoot::FindInChild<MissionHud>();
+    ASSERT_FALSE(hud->Counters().empty());
+    const Ref<UIMissionCounter> counter = hud->Counters().front();
+    ASSERT_FALSE(counter->m_GroupActive);
+    UserMissionItem& mission = *counter->MissionItem;
+    const auto update = [&] { GlobalEvents::OnMissionUpdate.Raise(mission.id, mission.currentValue); };
+
+    mission.targetValue = 19.5f;
+    Game().TakeSounds();
+    update();
+    Game().RunSeconds(1);
+    EXPECT_TRUE(counter->m_GroupActive);
+    update();  // shows it again from the start
+    Game().RunSeconds(1);
+    EXPECT_TRUE(counter->m_GroupActive);
+    EXPECT_THAT(Game().TakeSounds(), testing::Contains(SFXLib::FX::MissionStatusUpdate).Times(2));
+    Game().RunSeconds(1.5f);
+    EXPECT_FALSE(counter->m_GroupActive);
+
+    mission.targetValue = 20;
+    update();
+    Game().RunSeconds(0.5f);
+    EXPECT_TRUE(counter->m_GroupActive);
+    EXPECT_THAT(Game().TakeSounds(), testing::Not(testing::Contains(SFXLib::FX::MissionStatusUpdate)));
 }
 
 TEST_F(MissionTest, TheToastShowsQueuedNoticesOneAtATimeAndClearsAtALifeStart) {
