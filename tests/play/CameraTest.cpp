@@ -118,6 +118,40 @@ TEST_F(CameraTest, AShakeDiesAwayAndShutsOutTheNextForAMoment) {
     Game().Strip(ShotFile("camera-shake"), 6, 3);
 }
 
+TEST_F(CameraTest, APauseHoldsAShakeWhereItIsInsteadOfStoringItUp) {
+    HangStill();
+    const Quat rest = View().GetNode().Rotation();
+    CameraShaker::instance->StartCamShake(ShakeType::WallCollisionHeavy, 1);
+    Game().RunSeconds(0.2f);
+    LevelManager::instance->SetPauseState(true);
+    Game().RunSeconds(1);
+    LevelManager::instance->SetPauseState(false);
+
+    float widest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        Game().RunFrames();
+        widest = std::max(widest, Angle(rest, View().GetNode().Rotation()));
+    }
+    EXPECT_GT(widest, 0.01f) << "the shake goes on after the pause";
+    EXPECT_LT(widest, 3) << "in degrees; a second of paused frames must not come out at once";
+}
+
+TEST_F(CameraTest, ANarrowerScreenStandsTheCameraFurtherBack) {
+    EnterLevel("100101");
+    CameraManager& camera = *CameraManager::Instance;
+    const Vec3 portrait = camera.GetOrientationOffset();
+    for (const auto [aspect, z] : {std::pair{1080.0f / 2340, -46.0f},
+                                   {1125.0f / 2436, -46.0f},
+                                   {1440.0f / 2880, -43.35f},
+                                   {1080.0f / 1920, -39.0f},
+                                   {3.0f / 4, -39.0f}}) {
+        camera.m_DeviceAspectRatio = aspect;
+        const Vec3 offset = camera.GetOrientationOffset();
+        EXPECT_NEAR(offset.z, z, 0.01f) << aspect;
+        EXPECT_EQ(XY(offset), XY(portrait)) << aspect;
+    }
+}
+
 TEST_F(CameraTest, ADraggerFollowsTheFingerAndGlidesWhereItIsSent) {
     EnterMap();
     const Ref<Node> node = Node::Create("Dragged");
