@@ -2,6 +2,7 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
@@ -20,6 +21,7 @@
 #include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/liveops/chests/NextPanelType.h"
 #include "game/services/ads/P_AdManager.h"
+#include "game/ui/framework/UIGroup.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
@@ -198,6 +200,30 @@ TEST_F(LevelScreensTest, ClosingAScreenUncoversTheOneBelowAndHidesEveryPopUp) {
     EXPECT_TRUE(IsShown<UIGameStart>());
     BeginClimb();
     EXPECT_FALSE(UIRoot::CurrentSceneMenu()->HasAnyMenu());
+}
+
+TEST_F(LevelScreensTest, AFadeTakesItsTimeInSlowMotionAndStandsStillInAPause) {
+    EnterLevel(kLevel);
+    const Ref<Node> node = Node::Create("Panel", UIRoot::CurrentSceneMenu()->GetNode());
+    const Ref<CanvasGroup> group = node->AddComponent<CanvasGroup>();
+    const Ref<UIGroup> panel = node->AddComponent<UIGroup>();
+    Level().SetTimeScale(0.65f);
+
+    panel->SetActiveStateWithFade(true, 1);
+    EXPECT_TRUE(panel->m_GroupActive) << "at once";
+    EXPECT_TRUE(group->BlocksRaycasts());
+    EXPECT_EQ(group->Alpha(), 0);
+    Game().RunSeconds(0.5f);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 0.05f) << "half of its time, in real seconds";
+
+    Level().SetPauseState(true);
+    Game().RunSeconds(1);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 0.05f);
+    Level().SetPauseState(false);
+    Game().RunSeconds(0.4f);
+    EXPECT_LT(group->Alpha(), 1);
+    Game().RunSeconds(0.15f);
+    EXPECT_EQ(group->Alpha(), 1);
 }
 
 TEST_F(LevelScreensTest, AFailureOffersARetryAfterWhichTheBackKeyPausesAgain) {
