@@ -1,13 +1,16 @@
 // The level's camera, and what the device is trusted to draw.
+#include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
 #include "game/presentation/OptimizeManager.h"
+#include "game/presentation/camera/CameraClipObject.h"
 #include "game/presentation/camera/CameraDragger.h"
 #include "game/presentation/camera/CameraManager.h"
 #include "game/presentation/camera/CameraShaker.h"
@@ -150,6 +153,54 @@ TEST_F(CameraTest, ANarrowerScreenStandsTheCameraFurtherBack) {
         EXPECT_NEAR(offset.z, z, 0.01f) << aspect;
         EXPECT_EQ(XY(offset), XY(portrait)) << aspect;
     }
+}
+
+TEST_F(CameraTest, TerrainIsShownAsTheViewReachesItAndHiddenOnlyFarOutsideIt) {
+    EnterLevel("100504");
+    Node& camera = View().GetNode();
+    const auto box = [&](std::string_view name, float margin) {
+        Bounds bounds = camera.FindChild(name)->GetComponent<BoxCollider3D>()->WorldBounds();
+        return Bounds{bounds.min - margin, bounds.max + margin};
+    };
+    const auto isShown = [](CameraClipObject& clip) {
+        const auto meshes = clip.GetNode().Parent()->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive);
+        return std::ranges::any_of(meshes,
+                                   [](const Ref<MeshRenderer>& mesh) { return mesh->GetNode().IsActiveSelf(); });
+    };
+    const auto clips = Scenes::FindComponents<CameraClipObject>(Search::IncludeInactive);
+    ASSERT_GT(clips.size(), 20u);
+    // A step's worth of the camera's movement lies between what the boxes last reported and where they are now.
+    constexpr float kStepOfTheCamera = 3;
+    std::vector<std::string> missing;
+    const auto checkEverythingInViewIsShown = [&] {
+        const Bounds inView = box("InnerClip", -kStepOfTheCamera);
+        for (const Ref<CameraClipObject>& clip : clips) {
+            if (inView.Overlaps(clip->GetComponent<BoxCollider3D>()->WorldBounds()) && !isShown(*clip))
+                missing.push_back(fmt::format("{} at {:.1f} s", clip->GetNode().Parent()->Name(), Clock::Time()));
+        }
+    };
+
+    checkEverythingInViewIsShown();
+    std::vector<Ref<CameraClipObject>> seenAtTheStart;
+    std::ranges::copy_if(clips, std::back_inserter(seenAtTheStart), [&](const Ref<CameraClipObject>& clip) {
+        return isShown(*clip) && box("InnerClip", 0).Overlaps(clip->GetComponent<BoxCollider3D>()->WorldBounds());
+    });
+    int frame = 0;
+    const FrameSystem watch(FramePhase::Draw, [&] {
+        if (++frame % 15 == 0) checkEverythingInViewIsShown();
+    });
+    ASSERT_TRUE(ClimbBot(Game()).ClimbToFlag().finished);
+    Game().RunSeconds(1);
+    checkEverythingInViewIsShown();
+    EXPECT_THAT(missing, testing::IsEmpty()) << "terrain missing in view";
+
+    int leftBehind = 0;
+    for (const Ref<CameraClipObject>& clip : seenAtTheStart) {
+        if (box("OuterClip", kStepOfTheCamera).Overlaps(clip->GetComponent<BoxCollider3D>()->WorldBounds())) continue;
+        ++leftBehind;
+        EXPECT_FALSE(isShown(*clip)) << clip->GetNode().Parent()->Name() << " is far behind and still drawn";
+    }
+    EXPECT_GT(leftBehind, 0) << "the climb never left the start behind";
 }
 
 TEST_F(CameraTest, ADraggerFollowsTheFingerAndGlidesWhereItIsSent) {
