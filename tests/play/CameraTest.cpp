@@ -201,6 +201,19 @@ TEST_F(CameraTest, TerrainIsShownAsTheViewReachesItAndHiddenOnlyFarOutsideIt) {
         EXPECT_FALSE(isShown(*clip)) << clip->GetNode().Parent()->Name() << " is far behind and still drawn";
     }
     EXPECT_GT(leftBehind, 0) << "the climb never left the start behind";
+
+    // A new life starts by hiding everything, and the boxes show again what the camera sees from the start.
+    std::vector<Ref<CameraClipObject>> seenAtTheFlag;
+    std::ranges::copy_if(clips, std::back_inserter(seenAtTheFlag),
+                         [&](const Ref<CameraClipObject>& clip) { return isShown(*clip); });
+    LevelManager::instance->ReStartLevel();
+    Game().RunFrames(3);
+    checkEverythingInViewIsShown();
+    EXPECT_THAT(missing, testing::IsEmpty()) << "terrain missing in view after a restart";
+    for (const Ref<CameraClipObject>& clip : seenAtTheFlag) {
+        if (!box("OuterClip", kStepOfTheCamera).Overlaps(clip->GetComponent<BoxCollider3D>()->WorldBounds()))
+            EXPECT_FALSE(isShown(*clip)) << clip->GetNode().Parent()->Name() << " is still drawn after a restart";
+    }
 }
 
 TEST_F(CameraTest, ADraggerFollowsTheFingerAndGlidesWhereItIsSent) {
