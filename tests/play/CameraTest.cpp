@@ -312,5 +312,34 @@ TEST_F(CameraTest, APhoneIsJudgedByItsParts) {
     }
 }
 
+TEST_F(CameraTest, APhonesScreenAndProcessorDecideHowFarItsResolutionIsLowered) {
+    struct Phone {
+        Vec2i screen;
+        int megahertz;
+        Vec2i lowered;
+        bool isTiny, lowFrameRate;
+    };
+    EnterMap();
+    for (const Phone& phone :
+         {Phone{{1080, 2340}, 2048, {590, 1280}, false, false}, Phone{{1080, 1920}, 2048, {540, 960}, false, false},
+          Phone{{1080, 1920}, 1400, {405, 720}, false, true}, Phone{{720, 1280}, 2048, {405, 720}, false, false},
+          Phone{{720, 900}, 2048, {576, 720}, true, true}}) {
+        Screen::Reset(phone.screen);
+        Device::Facts().type = DeviceType::Handheld;
+        Device::Facts().processorMegahertz = phone.megahertz;
+        DestroyNow(OptimizeManager::Instance()->GetNode());
+        ASSERT_TRUE(OptimizeManager::Instance()) << "a new one judges the new screen";
+
+        const std::string which = fmt::format("{}x{} at {} MHz", phone.screen.x, phone.screen.y, phone.megahertz);
+        EXPECT_EQ(OptimizeManager::GetOptimizeValue(OptimizeKey::Downscale), phone.lowered.y) << which;
+        // The picture keeps the screen's shape, which may take a pixel or two off the height asked for.
+        EXPECT_EQ(Screen::RenderSize().x, phone.lowered.x) << which;
+        EXPECT_NEAR(Screen::RenderSize().y, phone.lowered.y, 2) << which;
+        EXPECT_TRUE(OptimizeManager::GetOptimize(OptimizeKey::DisableShadow)) << which;
+        EXPECT_EQ(OptimizeManager::GetOptimize(OptimizeKey::LowFPS), phone.lowFrameRate) << which;
+        EXPECT_EQ(OptimizeManager::GetOptimize(OptimizeKey::DisablePostProcessing), phone.isTiny) << which;
+    }
+}
+
 }  // namespace
 }  // namespace torvane
