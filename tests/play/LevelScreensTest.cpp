@@ -165,6 +165,27 @@ TEST_F(LevelScreensTest, PauseHoldsTheClimbAndEachOfItsWaysOutWorks) {
     EXPECT_FALSE(Record().IsCompleted());
 }
 
+TEST_F(LevelScreensTest, OnlyChangesBetweenTheMapAndALevelAreAnnounced) {
+    EnterMap();
+    int leavingTheMap = 0, returningToIt = 0;
+    GlobalEvents::OnLeavingMainMenu.Subscribe(&Game(), [&] { ++leavingTheMap; });
+    GlobalEvents::OnAboutToReturnToMenu.Subscribe(&Game(), [&] { ++returningToIt; });
+
+    Route::ToLevel(Game(), kLevel);
+    EXPECT_EQ(leavingTheMap, 1);
+    const Ref<UISceneMenu> levelScreens = UIRoot::CurrentSceneMenu();
+    UIRoot::LoadNewSceneByName(UIRoot::CurrentSceneName(), true);
+    RunUntil([&] { return UIRoot::CurrentSceneMenu() && UIRoot::CurrentSceneMenu() != levelScreens; });
+    EXPECT_EQ(leavingTheMap + returningToIt, 1) << "the same level again is neither";
+
+    BeginClimb();
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    WaitForMap();
+    EXPECT_EQ(leavingTheMap, 1);
+    EXPECT_EQ(returningToIt, 1);
+}
+
 TEST_F(LevelScreensTest, PressesOnItsButtonsNeverFireTheRope) {
     EnterLevel(kLevel);
     BeginClimb();
