@@ -16,6 +16,7 @@
 #include "game/ui/widgets/AllButtonCtroll.h"
 #include "game/ui/widgets/AnimEvent.h"
 #include "game/ui/widgets/CreditsDisplay.h"
+#include "game/ui/widgets/UIButtonHelper.h"
 #include "game/ui/widgets/UIMesh.h"
 #include "support/CanvasTest.h"
 
@@ -141,6 +142,36 @@ TEST_F(WidgetsTest, AMaskGoesAtTheClickOfAWatchedButtonOrAtItsOwnFourthTap) {
     RunFrames();
     Tap(RectTransform::Of(*button).ScreenCenter());
     EXPECT_FALSE(group->BlocksRaycasts());
+}
+
+TEST_F(WidgetsTest, AButtonOfTheNormalStyleSqueezesWhileHeldAndABreathingOneStartsAfreshOnRelease) {
+    for (const bool styled : {true, false}) {
+        const Ref<Node> button =
+            Add(styled ? "{use: UI/Kit/MainButton, UIStyler: {m_type: ButtonNormal}, UIButtonHelper: {m_scale: false}}"
+                       : "{use: UI/Kit/MainButton, UIButtonHelper: {m_scale: false}}");
+        RunFrames();
+        Input::QueuePress(RectTransform::Of(*button).ScreenCenter());
+        RunFrames(15);
+        EXPECT_NEAR(button->LocalScale().x, styled ? 0.95f : 1, 0.001f) << styled;
+        Release();
+        RunFrames(15);
+        EXPECT_EQ(button->LocalScale().x, 1) << styled;
+        Destroy(button);
+        RunFrames();
+    }
+
+    const Ref<Node> button = Add("{use: UI/Kit/MainButton, UIButtonHelper: {m_scale: false}}");
+    button->GetComponent<UIButtonHelper>()->SetBreath(true);
+    RunFrames(30);  // the loop waits 0.3 s, then shrinks to 0.9 over 0.2 s
+    EXPECT_NEAR(button->LocalScale().x, 0.9f, 0.01f);
+    Input::QueuePress(RectTransform::Of(*button).ScreenCenter());
+    RunFrames(6);
+    EXPECT_EQ(button->LocalScale().x, 1) << "a press holds the breath";
+    Release();
+    RunFrames(15);
+    EXPECT_EQ(button->LocalScale().x, 1) << "a new breath begins with its pause";
+    RunFrames(15);
+    EXPECT_LT(button->LocalScale().x, 0.95f);
 }
 
 TEST_F(WidgetsTest, AnInfoPopupFadesInAndTellsOfItsClosing) {
