@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/ui/framework/UIGroup.h"
@@ -196,6 +197,34 @@ TEST_F(WidgetsTest, AStyledElementTakesItsFamilyFromAbove) {
     const Ref<Node> card = Add("{UIStyler: {}, children: {Line: {Text: {}, UIStyler: {m_subType: PanelDescribe}}}}");
     card->GetComponent<UIStyler>()->SetStyleType(StyleType::PanelListItemAlert);
     EXPECT_EQ(card->GetComponentInChildren<Text>()->GetColor(), Color::Parse("#CFF5DA"));
+}
+
+TEST_F(WidgetsTest, AStyleThatIsHiddenOrMissingIsWhiteAndAButtonsFamilyColoursOnlyItsStates) {
+    Add(R"({P_UIStyleManager: {m_ColorConfigs: [
+        {type: ButtonLocked, subType: ButtonBackgroundNormal, color: "#112233"},
+        {type: PanelMission, subType: PanelTitle, color: "#445566", visible: false},
+        {type: PanelMission, subType: PanelDescribe, color: "#778899"}]}})");
+    const Ref<Node> card = Add(R"({Image: {color: "#FF0000"}, UIStyler: {m_type: PanelMission},
+        children: {Title: {Text: {color: "#FF0000"}, UIStyler: {m_subType: PanelTitle}},
+                   Line: {Text: {color: "#FF0000"}, UIStyler: {m_subType: PanelIcon}}}})");
+    const Ref<UIStyler> styler = card->GetComponent<UIStyler>();
+    EXPECT_FALSE(styler->RefreshColor(true)) << "a family without a part takes no colour";
+    EXPECT_EQ(card->GetComponent<Image>()->GetColor(), *Color::Parse("#FF0000"));
+    EXPECT_EQ(card->FindChild("Title")->GetComponent<Text>()->GetColor(), kWhite) << "hidden";
+    EXPECT_EQ(card->FindChild("Line")->GetComponent<Text>()->GetColor(), kWhite) << "missing";
+
+    styler->SetStyleSubType(StyleSubType::PanelDescribe);
+    EXPECT_EQ(card->GetComponent<Image>()->GetColor(), *Color::Parse("#778899"));
+    card->FindChild("Title")->GetComponent<Text>()->SetColor(kBlack);
+    styler->SetStyleSubType(StyleSubType::PanelTitle);
+    EXPECT_EQ(card->FindChild("Title")->GetComponent<Text>()->GetColor(), kBlack) << "its children are left alone";
+
+    const Ref<Node> locked = Add("{use: UI/Kit/MainButton, UIStyler: {m_type: ButtonLocked}}");
+    const Color before = locked->GetComponent<Image>()->GetColor();
+    EXPECT_FALSE(locked->GetComponent<UIStyler>()->RefreshColor(false));
+    EXPECT_EQ(locked->GetComponent<Button>()->Colors().normal, *Color::Parse("#112233"));
+    EXPECT_EQ(locked->GetComponent<Button>()->Colors().pressed, kWhite);
+    EXPECT_EQ(locked->GetComponent<Image>()->GetColor(), before);
 }
 
 TEST(LevelFiguresTest, TimesAreCutAndBandedAtTheRightEdges) {
