@@ -1,13 +1,16 @@
 // The level's camera, and what the device is trusted to draw.
+#include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/level/LevelManager.h"
 #include "game/presentation/OptimizeManager.h"
+#include "game/presentation/camera/CameraClipObject.h"
 #include "game/presentation/camera/CameraDragger.h"
 #include "game/presentation/camera/CameraManager.h"
 #include "game/presentation/camera/CameraShaker.h"
@@ -118,6 +121,101 @@ TEST_F(CameraTest, AShakeDiesAwayAndShutsOutTheNextForAMoment) {
     Game().Strip(ShotFile("camera-shake"), 6, 3);
 }
 
+TEST_F(CameraTest, APauseHoldsAShakeWhereItIsInsteadOfStoringItUp) {
+    HangStill();
+    const Quat rest = View().GetNode().Rotation();
+    CameraShaker::instance->StartCamShake(ShakeType::WallCollisionHeavy, 1);
+    Game().RunSeconds(0.2f);
+    LevelManager::instance->SetPauseState(true);
+    Game().RunSeconds(1);
+    LevelManager::instance->SetPauseState(false);
+
+    float widest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        Game().RunFrames();
+        widest = std::max(widest, Angle(rest, View().GetNode().Rotation()));
+    }
+    EXPECT_GT(widest, 0.01f) << "the shake goes on after the pause";
+    EXPECT_LT(widest, 3) << "in degrees; a second of paused frames must not come out at once";
+}
+
+TEST_F(CameraTest, ANarrowerScreenStandsTheCameraFurtherBack) {
+    EnterLevel("100101");
+    CameraManager& camera = *CameraManager::Instance;
+    const Vec3 portrait = camera.GetOrientationOffset();
+    for (const auto [aspect, z] : {std::pair{1080.0f / 2340, -46.0f},
+                                   {1125.0f / 2436, -46.0f},
+                                   {1440.0f / 2880, -43.35f},
+                                   {1080.0f / 1920, -39.0f},
+                                   {3.0f / 4, -39.0f}}) {
+        camera.m_DeviceAspectRatio = aspect;
+        const Vec3 offset = camera.GetOrientationOffset();
+        EXPECT_NEAR(offset.z, z, 0.01f) << aspect;
+        EXPECT_EQ(XY(offset), XY(portrait)) << aspect;
+    }
+}
+
+TEST_F(CameraTest, TerrainIsShownAsTheViewReachesItAndHiddenOnlyFarOutsideIt) {
+    EnterLevel("100504");
+    Node& camera = View().GetNode();
+    const auto box = [&](std::string_view name, float margin) {
+        Bounds bounds = camera.FindChild(name)->GetComponent<BoxCollider3D>()->WorldBounds();
+        return Bounds{bounds.min - margin, bounds.max + margin};
+    };
+    const auto isShown = [](CameraClipObject& clip) {
+        const auto meshes = clip.GetNode().Parent()->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive);
+        return std::ranges::any_of(meshes,
+                                   [](const Ref<MeshRenderer>& mesh) { return mesh->GetNode().IsActiveSelf(); });
+    };
+    const auto clips = Scenes::FindComponents<CameraClipObject>(Search::IncludeInactive);
+    ASSERT_GT(clips.size(), 20u);
+    // A step's worth of the camera's movement lies between what the boxes last reported and where they are now.
+    constexpr float kStepOfTheCamera = 3;
+    std::vector<std::string> missing;
+    const auto checkEverythingInViewIsShown = [&] {
+        const Bounds inView = box("InnerClip", -kStepOfTheCamera);
+        for (const Ref<CameraClipObject>& clip : clips) {
+            if (inView.Overlaps(clip->GetComponent<BoxCollider3D>()->WorldBounds()) && !isShown(*clip))
+                missing.push_back(fmt::format("{} at {:.1f} s", clip->GetNode().Parent()->Name(), Clock::Time()));
+        }
+    };
+
+    checkEverythingInViewIsShown();
+    std::vector<Ref<CameraClipObject>> seenAtTheStart;
+    std::ranges::copy_if(clips, std::back_inserter(seenAtTheStart), [&](const Ref<CameraClipObject>& clip) {
+        return isShown(*clip) && box("InnerClip", 0).Overlaps(clip->GetComponent<BoxCollider3D>()->WorldBounds());
+    });
+    int frame = 0;
+    const FrameSystem watch(FramePhase::Draw, [&] {
+        if (++frame % 15 == 0) checkEverythingInViewIsShown();
+    });
+    ASSERT_TRUE(ClimbBot(Game()).ClimbToFlag().finished);
+    Game().RunSeconds(1);
+    checkEverythingInViewIsShown();
+    EXPECT_THAT(missing, testing::IsEmpty()) << "terrain missing in view";
+
+    int leftBehind = 0;
+    for (const Ref<CameraClipObject>& clip : seenAtTheStart) {
+        if (box("OuterClip", kStepOfTheCamera).Overlaps(clip->GetComponent<BoxCollider3D>()->WorldBounds())) continue;
+        ++leftBehind;
+        EXPECT_FALSE(isShown(*clip)) << clip->GetNode().Parent()->Name() << " is far behind and still drawn";
+    }
+    EXPECT_GT(leftBehind, 0) << "the climb never left the start behind";
+
+    // A new life starts by hiding everything, and the boxes show again what the camera sees from the start.
+    std::vector<Ref<CameraClipObject>> seenAtTheFlag;
+    std::ranges::copy_if(clips, std::back_inserter(seenAtTheFlag),
+                         [&](const Ref<CameraClipObject>& clip) { return isShown(*clip); });
+    LevelManager::instance->ReStartLevel();
+    Game().RunFrames(3);
+    checkEverythingInViewIsShown();
+    EXPECT_THAT(missing, testing::IsEmpty()) << "terrain missing in view after a restart";
+    for (const Ref<CameraClipObject>& clip : seenAtTheFlag) {
+        if (!box("OuterClip", kStepOfTheCamera).Overlaps(clip->GetComponent<BoxCollider3D>()->WorldBounds()))
+            EXPECT_FALSE(isShown(*clip)) << clip->GetNode().Parent()->Name() << " is still drawn after a restart";
+    }
+}
+
 TEST_F(CameraTest, ADraggerFollowsTheFingerAndGlidesWhereItIsSent) {
     EnterMap();
     const Ref<Node> node = Node::Create("Dragged");
@@ -211,6 +309,35 @@ TEST_F(CameraTest, APhoneIsJudgedByItsParts) {
         EXPECT_EQ(OptimizeManager::GetOptimize(OptimizeKey::LowFPS), phone.lowFrameRate);
         EXPECT_EQ(OptimizeManager::GetOptimize(OptimizeKey::DisablePostProcessing), phone.noPostProcessing);
         EXPECT_EQ(OptimizeManager::EndlessCatchSize(), phone.catchSize);
+    }
+}
+
+TEST_F(CameraTest, APhonesScreenAndProcessorDecideHowFarItsResolutionIsLowered) {
+    struct Phone {
+        Vec2i screen;
+        int megahertz;
+        Vec2i lowered;
+        bool isTiny, lowFrameRate;
+    };
+    EnterMap();
+    for (const Phone& phone :
+         {Phone{{1080, 2340}, 2048, {590, 1280}, false, false}, Phone{{1080, 1920}, 2048, {540, 960}, false, false},
+          Phone{{1080, 1920}, 1400, {405, 720}, false, true}, Phone{{720, 1280}, 2048, {405, 720}, false, false},
+          Phone{{720, 900}, 2048, {576, 720}, true, true}}) {
+        Screen::Reset(phone.screen);
+        Device::Facts().type = DeviceType::Handheld;
+        Device::Facts().processorMegahertz = phone.megahertz;
+        DestroyNow(OptimizeManager::Instance()->GetNode());
+        ASSERT_TRUE(OptimizeManager::Instance()) << "a new one judges the new screen";
+
+        const std::string which = fmt::format("{}x{} at {} MHz", phone.screen.x, phone.screen.y, phone.megahertz);
+        EXPECT_EQ(OptimizeManager::GetOptimizeValue(OptimizeKey::Downscale), phone.lowered.y) << which;
+        // The picture keeps the screen's shape, which may take a pixel or two off the height asked for.
+        EXPECT_EQ(Screen::RenderSize().x, phone.lowered.x) << which;
+        EXPECT_NEAR(Screen::RenderSize().y, phone.lowered.y, 2) << which;
+        EXPECT_TRUE(OptimizeManager::GetOptimize(OptimizeKey::DisableShadow)) << which;
+        EXPECT_EQ(OptimizeManager::GetOptimize(OptimizeKey::LowFPS), phone.lowFrameRate) << which;
+        EXPECT_EQ(OptimizeManager::GetOptimize(OptimizeKey::DisablePostProcessing), phone.isTiny) << which;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
@@ -21,6 +22,7 @@
 #include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/liveops/chests/NextPanelType.h"
 #include "game/services/ads/P_AdManager.h"
+#include "game/ui/framework/UIGroup.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
@@ -165,6 +167,27 @@ TEST_F(LevelScreensTest, PauseHoldsTheClimbAndEachOfItsWaysOutWorks) {
     EXPECT_FALSE(Record().IsCompleted());
 }
 
+TEST_F(LevelScreensTest, OnlyChangesBetweenTheMapAndALevelAreAnnounced) {
+    EnterMap();
+    int leavingTheMap = 0, returningToIt = 0;
+    GlobalEvents::OnLeavingMainMenu.Subscribe(&Game(), [&] { ++leavingTheMap; });
+    GlobalEvents::OnAboutToReturnToMenu.Subscribe(&Game(), [&] { ++returningToIt; });
+
+    Route::ToLevel(Game(), kLevel);
+    EXPECT_EQ(leavingTheMap, 1);
+    const Ref<UISceneMenu> levelScreens = UIRoot::CurrentSceneMenu();
+    UIRoot::LoadNewSceneByName(UIRoot::CurrentSceneName(), true);
+    RunUntil([&] { return UIRoot::CurrentSceneMenu() && UIRoot::CurrentSceneMenu() != levelScreens; });
+    EXPECT_EQ(leavingTheMap + returningToIt, 1) << "the same level again is neither";
+
+    BeginClimb();
+    Game().Click("HUD/Pause");
+    Game().ClickWhenReady("Leave");
+    WaitForMap();
+    EXPECT_EQ(leavingTheMap, 1);
+    EXPECT_EQ(returningToIt, 1);
+}
+
 TEST_F(LevelScreensTest, PressesOnItsButtonsNeverFireTheRope) {
     EnterLevel(kLevel);
     BeginClimb();
@@ -200,6 +223,30 @@ TEST_F(LevelScreensTest, ClosingAScreenUncoversTheOneBelowAndHidesEveryPopUp) {
     EXPECT_TRUE(IsShown<UIGameStart>());
     BeginClimb();
     EXPECT_FALSE(UIRoot::CurrentSceneMenu()->HasAnyMenu());
+}
+
+TEST_F(LevelScreensTest, AFadeTakesItsTimeInSlowMotionAndStandsStillInAPause) {
+    EnterLevel(kLevel);
+    const Ref<Node> node = Node::Create("Panel", UIRoot::CurrentSceneMenu()->GetNode());
+    const Ref<CanvasGroup> group = node->AddComponent<CanvasGroup>();
+    const Ref<UIGroup> panel = node->AddComponent<UIGroup>();
+    Level().SetTimeScale(0.65f);
+
+    panel->SetActiveStateWithFade(true, 1);
+    EXPECT_TRUE(panel->m_GroupActive) << "at once";
+    EXPECT_TRUE(group->BlocksRaycasts());
+    EXPECT_EQ(group->Alpha(), 0);
+    Game().RunSeconds(0.5f);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 0.05f) << "half of its time, in real seconds";
+
+    Level().SetPauseState(true);
+    Game().RunSeconds(1);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 0.05f);
+    Level().SetPauseState(false);
+    Game().RunSeconds(0.4f);
+    EXPECT_LT(group->Alpha(), 1);
+    Game().RunSeconds(0.15f);
+    EXPECT_EQ(group->Alpha(), 1);
 }
 
 TEST_F(LevelScreensTest, AFailureOffersARetryAfterWhichTheBackKeyPausesAgain) {

@@ -26,6 +26,7 @@
 #include "game/progression/map/MapZoneManager.h"
 #include "game/progression/zones/ZoneConfig.h"
 #include "game/ui/framework/UIRoot.h"
+#include "game/ui/framework/UISceneMenu.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
 #include "playtest/Route.h"
@@ -225,6 +226,28 @@ TEST_F(MapTest, NoOrderOfClicksLeavesItStuck) {
     if (Menu().isScaleWolrd) Press("Level/Back");
     EXPECT_TRUE(ScrollRectMover::IsAvailable());
     EXPECT_EQ(Menu().isScaleWolrd, Map().IsZoneOpened());
+}
+
+TEST_F(MapTest, TheBackKeyZoomsOutThenClosesTheScreenAndOnlyThenAsksToLeave) {
+    Game().Tap(OnScreen("1001"));
+    Settle();
+    Press("Zone/Open");
+    ASSERT_TRUE(Menu().isScaleWolrd);
+    Game().PressKey("Escape");
+    Settle();
+    EXPECT_FALSE(Menu().isScaleWolrd);
+    EXPECT_FALSE(Controls::CanPress("PublisherExit/Dialog/Positive"));
+
+    Press("TopBar/Settings/Open");
+    ASSERT_TRUE(UIRoot::CurrentSceneMenu()->HasAnyMenu());
+    Game().PressKey("Escape");
+    Settle();
+    EXPECT_FALSE(UIRoot::CurrentSceneMenu()->HasAnyMenu());
+    EXPECT_FALSE(Controls::CanPress("PublisherExit/Dialog/Positive"));
+
+    Game().PressKey("Escape");
+    Settle();
+    EXPECT_TRUE(Controls::CanPress("PublisherExit/Dialog/Positive"));
 }
 
 TEST_F(MapTest, PressesDuringTheLoadsToAndFromALevelStrandNobody) {

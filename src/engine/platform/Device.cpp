@@ -45,6 +45,12 @@ void ExamineGraphics(DeviceFacts& facts) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
     glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &facts.maxCubemapSize);
     glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.renderTargetCount);
+    GLint major = 3, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    facts.supports.computeShaders = major * 10 + minor >= 31;
+    facts.supports.cubemapArrays = major * 10 + minor >= 32;
+    facts.supports.audio = SDL_GetNumAudioDevices(/*iscapture=*/0) != 0;  // -1 is a list it cannot give
     if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         facts.refreshRate = mode.refresh_rate;
 }

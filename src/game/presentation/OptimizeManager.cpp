@@ -247,19 +247,44 @@ void OptimizeManager::LogInfo() {
                  {"maxTextureSize", device.maxTextureSize},
              });
     LogFacts("Graphics info", {
+                                  {"graphicsDeviceID", device.graphicsDeviceId},
                                   {"graphicsDeviceName", device.graphicsName},
                                   {"graphicsDeviceVendor", device.graphicsVendor},
+                                  {"graphicsDeviceVendorID", device.graphicsVendorId},
                                   {"graphicsDeviceVersion", device.graphicsVersion},
+                                  {"graphicsMultiThreaded", device.multiThreadedRendering},
                               });
+    const DeviceSupport& can = device.supports;
     LogFacts("Other info", {
                                {"deviceModel", device.model},
                                {"deviceName", device.name},
                                {"deviceType", EnumName(device.type)},
                                {"deviceUniqueIdentifier", device.uniqueIdentifier},
+                               {"supportsNonPowerOfTwoTextures", can.nonPowerOfTwoTextures},
                                {"operatingSystem", device.operatingSystem},
                                {"operatingSystemFamily", device.operatingSystemFamily},
                                {"processorType", device.processorType},
                                {"supportedRenderTargetCount", device.renderTargetCount},
+                               {"supports2DArrayTextures", can.arrayTextures},
+                               {"supports3DRenderTextures", can.renderTo3DTextures},
+                               {"supports3DTextures", can.textures3D},
+                               {"supportsAccelerometer", can.accelerometer},
+                               {"supportsAudio", can.audio},
+                               {"supportsComputeShaders", can.computeShaders},
+                               {"supportsCubemapArrayTextures", can.cubemapArrays},
+                               {"supportsGyroscope", can.gyroscope},
+                               {"supportsImageEffects", can.imageEffects},
+                               {"supportsInstancing", can.instancing},
+                               {"supportsLocationService", can.locationService},
+                               {"supportsMotionVectors", can.motionVectors},
+                               {"supportsRawShadowDepthSampling", can.rawShadowDepthSampling},
+                               {"supportsRenderToCubemap", can.renderToCubemap},
+                               {"supportsShadows", can.shadows},
+                               {"supportsSparseTextures", can.sparseTextures},
+                               {"supportsVibration", can.vibration},
+                               {"usesReversedDepthBuffer", can.reversedDepthBuffer},
+                               {"supportsRgba32RenderTextures", can.rgba32RenderTextures},
+                               {"supportsRgba32Textures", can.rgba32Textures},
                            });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/liveops/chests/GadgetPanelParam.h"
 #include "game/ui/framework/UIGroup.h"
@@ -16,6 +17,7 @@
 #include "game/ui/widgets/AllButtonCtroll.h"
 #include "game/ui/widgets/AnimEvent.h"
 #include "game/ui/widgets/CreditsDisplay.h"
+#include "game/ui/widgets/UIButtonHelper.h"
 #include "game/ui/widgets/UIMesh.h"
 #include "support/CanvasTest.h"
 
@@ -143,6 +145,36 @@ TEST_F(WidgetsTest, AMaskGoesAtTheClickOfAWatchedButtonOrAtItsOwnFourthTap) {
     EXPECT_FALSE(group->BlocksRaycasts());
 }
 
+TEST_F(WidgetsTest, AButtonOfTheNormalStyleSqueezesWhileHeldAndABreathingOneStartsAfreshOnRelease) {
+    for (const bool styled : {true, false}) {
+        const Ref<Node> button =
+            Add(styled ? "{use: UI/Kit/MainButton, UIStyler: {m_type: ButtonNormal}, UIButtonHelper: {m_scale: false}}"
+                       : "{use: UI/Kit/MainButton, UIButtonHelper: {m_scale: false}}");
+        RunFrames();
+        Input::QueuePress(RectTransform::Of(*button).ScreenCenter());
+        RunFrames(15);
+        EXPECT_NEAR(button->LocalScale().x, styled ? 0.95f : 1, 0.001f) << styled;
+        Release();
+        RunFrames(15);
+        EXPECT_EQ(button->LocalScale().x, 1) << styled;
+        Destroy(button);
+        RunFrames();
+    }
+
+    const Ref<Node> button = Add("{use: UI/Kit/MainButton, UIButtonHelper: {m_scale: false}}");
+    button->GetComponent<UIButtonHelper>()->SetBreath(true);
+    RunFrames(30);  // the loop waits 0.3 s, then shrinks to 0.9 over 0.2 s
+    EXPECT_NEAR(button->LocalScale().x, 0.9f, 0.01f);
+    Input::QueuePress(RectTransform::Of(*button).ScreenCenter());
+    RunFrames(6);
+    EXPECT_EQ(button->LocalScale().x, 1) << "a press holds the breath";
+    Release();
+    RunFrames(15);
+    EXPECT_EQ(button->LocalScale().x, 1) << "a new breath begins with its pause";
+    RunFrames(15);
+    EXPECT_LT(button->LocalScale().x, 0.95f);
+}
+
 TEST_F(WidgetsTest, AnInfoPopupFadesInAndTellsOfItsClosing) {
     const Ref<Node> node = Add(R"(
         use: UI/Kit/Screen
@@ -165,6 +197,34 @@ TEST_F(WidgetsTest, AStyledElementTakesItsFamilyFromAbove) {
     const Ref<Node> card = Add("{UIStyler: {}, children: {Line: {Text: {}, UIStyler: {m_subType: PanelDescribe}}}}");
     card->GetComponent<UIStyler>()->SetStyleType(StyleType::PanelListItemAlert);
     EXPECT_EQ(card->GetComponentInChildren<Text>()->GetColor(), Color::Parse("#CFF5DA"));
+}
+
+TEST_F(WidgetsTest, AStyleThatIsHiddenOrMissingIsWhiteAndAButtonsFamilyColoursOnlyItsStates) {
+    Add(R"({P_UIStyleManager: {m_ColorConfigs: [
+        {type: ButtonLocked, subType: ButtonBackgroundNormal, color: "#112233"},
+        {type: PanelMission, subType: PanelTitle, color: "#445566", visible: false},
+        {type: PanelMission, subType: PanelDescribe, color: "#778899"}]}})");
+    const Ref<Node> card = Add(R"({Image: {color: "#FF0000"}, UIStyler: {m_type: PanelMission},
+        children: {Title: {Text: {color: "#FF0000"}, UIStyler: {m_subType: PanelTitle}},
+                   Line: {Text: {color: "#FF0000"}, UIStyler: {m_subType: PanelIcon}}}})");
+    const Ref<UIStyler> styler = card->GetComponent<UIStyler>();
+    EXPECT_FALSE(styler->RefreshColor(true)) << "a family without a part takes no colour";
+    EXPECT_EQ(card->GetComponent<Image>()->GetColor(), *Color::Parse("#FF0000"));
+    EXPECT_EQ(card->FindChild("Title")->GetComponent<Text>()->GetColor(), kWhite) << "hidden";
+    EXPECT_EQ(card->FindChild("Line")->GetComponent<Text>()->GetColor(), kWhite) << "missing";
+
+    styler->SetStyleSubType(StyleSubType::PanelDescribe);
+    EXPECT_EQ(card->GetComponent<Image>()->GetColor(), *Color::Parse("#778899"));
+    card->FindChild("Title")->GetComponent<Text>()->SetColor(kBlack);
+    styler->SetStyleSubType(StyleSubType::PanelTitle);
+    EXPECT_EQ(card->FindChild("Title")->GetComponent<Text>()->GetColor(), kBlack) << "its children are left alone";
+
+    const Ref<Node> locked = Add("{use: UI/Kit/MainButton, UIStyler: {m_type: ButtonLocked}}");
+    const Color before = locked->GetComponent<Image>()->GetColor();
+    EXPECT_FALSE(locked->GetComponent<UIStyler>()->RefreshColor(false));
+    EXPECT_EQ(locked->GetComponent<Button>()->Colors().normal, *Color::Parse("#112233"));
+    EXPECT_EQ(locked->GetComponent<Button>()->Colors().pressed, kWhite);
+    EXPECT_EQ(locked->GetComponent<Image>()->GetColor(), before);
 }
 
 TEST(LevelFiguresTest, TimesAreCutAndBandedAtTheRightEdges) {
