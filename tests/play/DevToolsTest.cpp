@@ -280,6 +280,7 @@ TEST_F(DevToolsTest, EveryLevelButtonHasItsEffect) {
     P_GameManager::instance->ToggleReporter();  // the log viewer, which would cover the picture
 
     const Ref<Camera> camera = Camera::Main();
+    const Ref<Node> background = Scenes::FindNode("Environment/BackgroundScene");
     const auto layerIsOff = [](std::string_view tag) {
         return [=] {
             const std::vector<Ref<Node>> parts = Tagged(tag);
@@ -337,6 +338,14 @@ TEST_F(DevToolsTest, EveryLevelButtonHasItsEffect) {
     for (const char* button : {"Button_DebugToggleSkyDome", "Button_DebugToggleLowScreenRes"}) Press(button);
     EXPECT_EQ(camera->GetClearMode(), ClearMode::Sky);
     EXPECT_EQ(Screen::RenderSize(), Screen::Size());
+
+    // A background in two versions shows one or the other, in turn.
+    const Ref<Node> warm = Node::Create("MountainsBackgroundWarm", background);
+    const Ref<Node> otherWarm = Node::Create("BackgroundMountainsWarm", background);
+    Press("Button_DebugToggleBackgroundMoutains");
+    EXPECT_TRUE(warm->IsActiveSelf() && !otherWarm->IsActiveSelf());
+    Press("Button_DebugToggleBackgroundMoutains");
+    EXPECT_TRUE(!warm->IsActiveSelf() && otherWarm->IsActiveSelf());
 
     // The overlay shows what the rope writes, in the mode that showing it chose.
     Game().Click("DebugMenu/Header/Close");

@@ -230,8 +230,9 @@ void DebugHud::ToggleBackgroundMountains() {
     const Ref<Node> warm = background->FindDescendant(kWarmMountains);
     const Ref<Node> warmOther = background->FindDescendant(kWarmMountainsOther);
     if (warm && warmOther) {
-        if (!m_BackgroundMountainsOn) warm->SetActive(true);
-        if (m_BackgroundMountainsOn) warmOther->SetActive(true);
+        // Two versions of the background: the switch shows one or the other.
+        warm->SetActive(!m_BackgroundMountainsOn);
+        warmOther->SetActive(m_BackgroundMountainsOn);
     } else {
         background->SetActive(!m_BackgroundMountainsOn);
     }

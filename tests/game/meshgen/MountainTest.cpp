@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Templates.h"
+#include "game/meshgen/MeshColour.h"
 #include "game/meshgen/MeshGenerationManager.h"
 #include "game/meshgen/PolyMesh.h"
 #include "game/meshgen/common/MeshColourizer.h"
@@ -95,6 +97,14 @@ TEST_F(MountainTest, EveryEnvironmentStaysInBudgetAndKeepsItsDistanceInViewAtAny
         EXPECT_TRUE(
             std::ranges::any_of(Scenes::FindNode("Clouds")->GetComponentsInChildren<MeshRenderer>(), isVisible));
     }
+}
+
+TEST_F(MountainTest, AColourMarkIsBlueUntilItsAuthorChoosesAnother) {
+    const Ref<MeshColour> mark = Node::Create("Marked")->AddComponent<MeshColour>();
+    EXPECT_EQ(mark->meshColour, (Color{0, 0, 1, 1}));
+    mark->meshColour = kWhite;
+    EXPECT_EQ(Instantiate(mark)->meshColour, kWhite) << "the colour is authored, so copies keep it";
+    EXPECT_TRUE(MeshColour::savedColours.empty());
 }
 
 }  // namespace

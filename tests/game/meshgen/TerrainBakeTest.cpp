@@ -315,5 +315,54 @@ TEST_F(MeshGeneratorTest, SnowLiesOnLargeFacesThatLookUp) {
     EXPECT_THAT(mesh.Colors(), testing::Each(Color32::From({0.5f, 0.5f, 0.5f})));
 }
 
+TEST(TerrainBakeTest, TheWholeSceneOperationsVisitOnlyTheOutlinesOfTheirSetting) {
+    Value level = ParseYaml(fmt::format(R"(children:
+  Piece: {{children: {{A: {{PolyMesh: {{m_MeshConfigName: Kind, {0}}}}},
+    B: {{PolyMesh: {{m_MeshConfigName: Other, {0}}}}}}}}}
+  Generator: {{MeshGenerationManager: {{m_MeshConfigs: [
+    {{Name: Kind, m_Material: Rock, m_GenerateVertexColours: true, m_VertexColour: "#102030",
+     m_ColliderCreation: Build3DFaceOnly, m_ColliderLayer: 10}},
+    {{Name: Other, m_Material: Rock, m_GenerateVertexColours: true, m_VertexColour: "#405060"}}]}}}})",
+                                        kBox),
+                            "Level.yaml");
+    MeshGenerator generator{Read<MeshGeneratorSettings>(Below(level, "Generator")["MeshGenerationManager"]), level,
+                            MeshGenerator::Top::Scene, Compose};
+    EXPECT_THAT(generator.GetConfigNames(), testing::ElementsAre("Kind", "Other"));
+    EXPECT_EQ(generator.GetMeshIndexFromName("Other"), 1);
+    EXPECT_EQ(generator.GetMeshIndexFromName("other"), 0) << "names are matched exactly";
+    EXPECT_EQ(generator.GetMeshIndexFromName(std::nullopt), 0);
+
+    ASSERT_EQ(generator.Outlines().size(), 2u);
+    PolyMeshDraft &a = generator.Outlines()[0], &b = generator.Outlines()[1];
+    ASSERT_EQ(b.GetPlace().name, "Piece/B");
+    for (PolyMeshDraft& outline : generator.Outlines()) outline.RebuildPolyMesh();
+    generator.RegenerateAllGeneratedMeshes(false);
+    generator.Runner().RunToEnd();
+    const auto colourOf = [&](std::string_view outline) {
+        return MeshOf(Below(level, fmt::format("Piece/{}/GeneratedMesh", outline))["MeshRenderer"]).Colors().at(0);
+    };
+    const auto colour = [](std::string_view hex) { return Color32::From(*Color::Parse(hex)); };
+    EXPECT_EQ(colourOf("B"), colour("#405060"));
+
+    generator.RebuildAllCollisionForMeshType("Kind");
+    EXPECT_TRUE(a.m_BuildCollider3D && a.m_Collider3DBuildFront && !a.m_Collider3DBuildEdges);
+    EXPECT_EQ(Below(level, "Piece/A/Collision_Env3D")["layer"], 10);
+    EXPECT_FALSE(b.m_BuildCollider3D);
+    EXPECT_TRUE(Below(level, "Piece/B/Collision_Env3D").IsNull());
+
+    generator.ConvertAllMeshesOfFirstTypeToSecond("Other", "Kind", false);
+    generator.Runner().RunToEnd();
+    EXPECT_EQ(b.m_MeshConfigName, "Kind");
+    EXPECT_EQ(colourOf("B"), colour("#102030"));
+
+    generator.m_MeshConfigs[1].m_VertexColour = kBlack;
+    generator.RegenerateVertexColoursForMeshType("Other", false);
+    EXPECT_EQ(colourOf("B"), colour("#102030")) << "no outline has that setting any more";
+    generator.m_MeshConfigs[0].m_VertexColour = kBlack;
+    generator.RegenerateVertexColoursForMeshType("Kind", false);
+    EXPECT_EQ(colourOf("A"), Color32::From(kBlack));
+    EXPECT_EQ(colourOf("B"), Color32::From(kBlack));
+}
+
 }  // namespace
 }  // namespace torvane

@@ -66,9 +66,11 @@ void MeshSimplifier::Simplify(Value& node) const {
 
     if (m_MakeAllVerticesUniqueForFlatShading) {
         MeshHelper::MakeAllVerticesUnique(mesh, m_GenerateNormalsOnMakingVertsUnique, m_GenerateUVsOnMakingVertsUnique);
+        NormalSolver::RecalculateNormals(mesh, kSmoothingAngle, false);
         progress.Say(" : finished making all vertices unique and recalculating normals");
+    } else {
+        NormalSolver::RecalculateNormals(mesh, kSmoothingAngle, false);
     }
-    NormalSolver::RecalculateNormals(mesh, kSmoothingAngle, false);
     renderer.Set("mesh", Mesh(std::move(mesh)).ToValue());
 }
 
