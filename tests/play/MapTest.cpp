@@ -270,6 +270,20 @@ TEST_F(MapTest, ATapOnAPeakMustStayPutAndWaitForTheMapUnlessItFollowsAnotherQuic
     EXPECT_EQ(selections, 3) << "a second tap straight after the first counts, glide or not";
 }
 
+using MapOfFewerZonesTest = PlayTest;
+
+TEST_F(MapOfFewerZonesTest, APeakWithoutAZoneIsTakenOff) {
+    Game();
+    RunToEnd(Global::Setup());
+    Global::ZoneConfig().zones.pop_back();
+    EnterMap();
+    const MapZoneManager& map = *MapZoneManager::instance();
+    ASSERT_EQ(map.m_MapZones.size(), Global::ZoneConfig().zones.size());
+    EXPECT_FALSE(map.GetMapZone("1007"));
+    EXPECT_FALSE(Scenes::FindNode("Zone1007/Peak"));
+    EXPECT_TRUE(Scenes::FindNode("Zone1006/Peak"));
+}
+
 TEST_F(MapTest, NoOrderOfClicksLeavesItStuck) {
     RandomStream dice(7);
     for (int i = 0; i < 60; ++i) {
