@@ -214,6 +214,77 @@ TEST_F(MapTest, CompletingAZoneOpensTheNextAndTheHelicopterFliesThere) {
     RunUntil([&] { return distance() < 1; }, 5);
 }
 
+TEST_F(MapTest, ALockedZoneIsAnnouncedWhileTheHelicopterWaitsAtTheZoneBeforeIt) {
+    std::vector<std::string> announced;
+    GlobalEvents::OnZoneSelected.Subscribe(&Map(), [&](const std::string& zoneId) { announced.push_back(zoneId); });
+    const Ref<Node> carrier = Scenes::FindNode("Carrier");
+    // Where things stand on the map, which itself glides about the screen.
+    const auto onMap = [&](const Ref<Node>& node) { return carrier->Parent()->PointToLocal(node->Position()); };
+    const Vec3 parked = carrier->LocalPosition();
+    ASSERT_LT(Distance(parked, onMap(Map().GetMapZone("1001")->m_HelicopterPoint)), 0.01f);
+
+    Map().SelectZone("1002", false);
+    Map().SelectZone("1003", false);
+    EXPECT_THAT(Do("log").ToText(), testing::HasSubstr("Error select zone 1003"));
+    Game().RunSeconds(1);
+    EXPECT_THAT(announced, testing::ElementsAre("1002")) << "one out of reach is not even announced";
+    EXPECT_EQ(Map().m_currentSelectedZone, "1001");
+    EXPECT_EQ(carrier->LocalPosition(), parked);
+
+    // Coming in from afar, even to where it stands already.
+    Map().SelectZone("1001", true);
+    EXPECT_LT(Distance(carrier->LocalPosition(), onMap(Scenes::FindNode("Offing"))), 0.01f);
+    Game().RunSeconds(1);
+    EXPECT_GT(Distance(carrier->LocalPosition(), parked), 10);
+    RunUntil([&] { return Distance(carrier->LocalPosition(), parked) < 0.01f; }, 10);
+}
+
+TEST_F(MapTest, ATapOnAPeakMustStayPutAndWaitForTheMapUnlessItFollowsAnotherQuickly) {
+    Global::GameData()->GetZoneData("1002")->m_Status = ZoneStatus::Playable;
+    int selections = 0;
+    GlobalEvents::OnZoneSelected.Subscribe(&Map(), [&](const std::string&) { ++selections; });
+    const auto tapWithSlip = [&](std::string_view zoneId, float slip) {
+        const Vec2 at = OnScreen(zoneId);
+        Game().Press(at);
+        Game().RunFrames(2);
+        Game().Move(at + Vec2(slip, 0));
+        Game().RunFrames(2);
+        Game().Release();
+        Game().RunFrames(2);
+    };
+
+    tapWithSlip("1002", 10.5f);
+    EXPECT_EQ(selections, 0);
+    Settle();
+    tapWithSlip("1002", 10);
+    EXPECT_EQ(selections, 1);
+    ASSERT_TRUE(ScrollRectMover::IsMoving());
+
+    Game().RunSeconds(0.3f);
+    tapWithSlip("1001", 0);
+    EXPECT_EQ(selections, 1) << "the map is still gliding";
+    tapWithSlip("1001", 0);
+    EXPECT_EQ(selections, 1) << "the first of the two did not count, so this one is not quick";
+    Settle();
+    tapWithSlip("1001", 0);
+    tapWithSlip("1001", 0);
+    EXPECT_EQ(selections, 3) << "a second tap straight after the first counts, glide or not";
+}
+
+using MapOfFewerZonesTest = PlayTest;
+
+TEST_F(MapOfFewerZonesTest, APeakWithoutAZoneIsTakenOff) {
+    Game();
+    RunToEnd(Global::Setup());
+    Global::ZoneConfig().zones.pop_back();
+    EnterMap();
+    const MapZoneManager& map = *MapZoneManager::instance();
+    ASSERT_EQ(map.m_MapZones.size(), Global::ZoneConfig().zones.size());
+    EXPECT_FALSE(map.GetMapZone("1007"));
+    EXPECT_FALSE(Scenes::FindNode("Zone1007/Peak"));
+    EXPECT_TRUE(Scenes::FindNode("Zone1006/Peak"));
+}
+
 TEST_F(MapTest, NoOrderOfClicksLeavesItStuck) {
     RandomStream dice(7);
     for (int i = 0; i < 60; ++i) {

@@ -11,8 +11,10 @@
 #include "game/core/config/GadgetConfig.h"
 #include "game/core/config/PlayerSkinConfig.h"
 #include "game/core/level/LevelManager.h"
+#include "game/liveops/LiveOpsManager.h"
 #include "game/progression/P_EconomyManager.h"
 #include "game/progression/helicopters/HelicopterConfig.h"
+#include "game/progression/map/MapZoneManager.h"
 #include "game/progression/shop/P_PurchaseManager.h"
 #include "game/progression/shop/UIAndroidGiftParam.h"
 #include "game/progression/shop/UICollectionScreen.h"
@@ -56,6 +58,16 @@ public:
         const std::string words = WordsOn("UIMessageBox");
         Touch("Button1");
         return words;
+    }
+
+    /// The analytics events sent since last asked, each its name and its fields.
+    std::vector<std::string> TakeEvents() {
+        std::vector<std::string> events;
+        for (const NativeCall& call : Game().TakeNativeCalls()) {
+            if (call.method == "customEvent")
+                events.push_back(Value(call.arguments).At(0).ToText() + Value(call.arguments).At(1).ToText());
+        }
+        return events;
     }
 
     static void SetCoins(int coins) { P_EconomyManager::instance->AwardCredits(coins - Saved().m_NumCredits); }
@@ -137,6 +149,49 @@ TEST_F(ShopTest, WhatIsBoughtAndChosenIsStillThereAfterARelaunch) {
     EXPECT_TRUE(Scenes::FindNode("Heron"));
     EXPECT_EQ(LevelManager::instance->m_Player->m_GadgetInPlayer->m_skinMeshRenderer->GetMesh(),
               LoadTemplate<CharacterSkin>("Climber/Skins/Santa")->CharacterMesh);
+}
+
+TEST_F(ShopTest, ShortOfCoinsThePlayerIsOfferedCoinsOrTheEndlessClimbOfTheFurthestZone) {
+    EnterMap();
+    Saved().GetZoneData("1002")->m_Status = ZoneStatus::Playable;
+    Saved().GetLevelData("100209")->m_Status = LevelStatus::Playable;
+    SetCoins(1500);
+    Touch("Left/Shop");
+    Touch("Tabs/Hangar");
+    TakeEvents();
+
+    Touch("helicopterScrollItem/1001/Choose");
+    ASSERT_TRUE(Controls::CanPress("Button1"));
+    Touch("Button2");  // to the endless climb
+    EXPECT_FALSE(IsAnyScreenOpen()) << "the shop has made way for the map";
+    const MapZoneManager& map = *MapZoneManager::instance();
+    EXPECT_EQ(map.m_currentSelectedZone, "1002");
+    EXPECT_NE(map.m_currentSelectedLevel, "100209") << "the map is still on its way";
+    Game().RunSeconds(1);
+    EXPECT_EQ(map.m_currentSelectedLevel, "100209");
+    EXPECT_TRUE(map.IsZoneOpened());
+    EXPECT_EQ(Saved().m_NumCredits, 1500);
+    EXPECT_THAT(TakeEvents(), testing::Contains(R"(ExitedShop{"NumCredits":"1500",)"
+                                                R"("PeakAttemptedToUnlock":"EnteredShopManually",)"
+                                                R"("PeakAttemptedToUnlockCost":"0","NextCheapestPeak":"NoZone"})"));
+}
+
+TEST_F(ShopTest, WithoutCoinSalesTheShopLeadsWithWhatCoinsBuyAndAShortfallIsOnlyTold) {
+    WriteDataFile("publisher.json", R"({"onlineParameters": {"show_iap_global": "off"}})");
+    EnterMap();
+    ASSERT_FALSE(LiveOpsManager::ShowIAP());
+    EXPECT_EQ(UICollectionScreen::GetFirstTab(), Helicopter);
+    Touch("Left/Shop");
+    EXPECT_TRUE(IsShown("Lists/Climbers"));
+    EXPECT_FALSE(IsShown("Lists/Gifts"));
+
+    Touch("Tabs/Hangar");
+    Touch("helicopterScrollItem/1001/Choose");
+    EXPECT_THAT(WordsOn("UIMessageBox"), HasSubstr(Global::Translate("Info_NotEnoughFunds")));
+    EXPECT_FALSE(Controls::CanPress("Button2"));
+    Touch("Button1");
+    EXPECT_FALSE(Controls::CanPress("Button1"));
+    EXPECT_TRUE(Controls::CanPress("Tabs/Hangar")) << "the shop stays";
 }
 
 TEST_F(ShopTest, ACoinPriceIsChargedOnlyWhenItIsSoundAndCanBeMet) {

@@ -1,5 +1,10 @@
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/core/GlobalEvents.h"
+#include "game/progression/map/ZoneInfoGoalPanel.h"
 #include "support/SavedGameTest.h"
 
 namespace torvane {
@@ -81,6 +86,43 @@ TEST_F(ProgressTest, AZoneIsCompleteWithoutItsSideLevelsAndOpensTheNext) {
     EXPECT_EQ(Game().m_LastUnlockedZoneId, "1002");
     EXPECT_TRUE(Game().IsEndlessUnlocked());
     EXPECT_EQ(Suggested(), "N");
+}
+
+TEST_F(ProgressTest, APeaksTagShowsALockTheShareOfItsSurvivorsRescuedOrATick) {
+    UseLevels(
+        {Row("A", "0"), Row("B", "A"), Row("E", "A", LevelType::Endless), Row("N", "0", LevelType::Normal, 0, "1002")});
+    for (const int slot : {0, 1, 2}) Level("A").SetPickupCollected(slot, true);
+    Level("B").SetPickupCollected(0, true);
+    Level("E").SetPickupCollected(0, true);
+
+    const Ref<Node> tag = Spawn("use: UI/Map/ZonePopup");
+    ZoneInfoGoalPanel& panel = *tag->GetComponent<ZoneInfoGoalPanel>();
+    const Ref<Node> ratio = tag->FindDescendant("Ratio");
+    const Ref<Image> icon = tag->FindDescendant("Icon")->GetComponent<Image>();
+    const auto isShowing = [&](const char* picture) {
+        return icon->GetNode().IsActiveSelf() && icon->Picture() == Resources::Load<Texture>(picture);
+    };
+
+    panel.InitialisePanel("1001");
+    EXPECT_TRUE(ratio->IsActiveSelf());
+    EXPECT_EQ(ratio->GetComponent<Text>()->GetText(), "66%") << "4 of 6: the endless level's survivors do not count";
+    EXPECT_FALSE(icon->GetNode().IsActiveSelf());
+
+    for (const int slot : {1, 2}) Level("B").SetPickupCollected(slot, true);
+    panel.RefreshDisplay();
+    EXPECT_FALSE(ratio->IsActiveSelf());
+    EXPECT_TRUE(isShowing("UI/Tick"));
+
+    panel.InitialisePanel("1002");
+    EXPECT_TRUE(isShowing("Map/Lock"));
+
+    panel.InitialisePanel("1003");
+    EXPECT_FALSE(tag->IsActiveSelf());
+    EXPECT_FALSE(icon->GetNode().IsActiveSelf()) << "nothing is shown of a zone out of reach";
+    Zone("1003").m_Status = ZoneStatus::Playable;
+    panel.RefreshDisplay();
+    EXPECT_TRUE(tag->IsActiveSelf());
+    EXPECT_TRUE(isShowing("UI/Tick")) << "a zone without survivors has them all";
 }
 
 TEST_F(ProgressTest, ALevelBehindOneThatIsNotThereStaysAsItWasAndSaysSo) {

@@ -40,7 +40,8 @@ void ZoneInfoGoalPanel::RefreshDisplay() {
     m_txtRatio->GetNode().SetActive(false);
     m_ImageIcon->GetNode().SetActive(false);
     m_StyleryBg->SetStyleSubType(zone.IsUnlock() ? StyleSubType::PanelBackground : StyleSubType::PanelBackgroundAlter);
-    if (!zone.IsUnlock()) return ShowIcon(m_SpriteLock);
+    if (zone.m_Status == ZoneStatus::Inaccessible) return;
+    if (zone.m_Status == ZoneStatus::Locked) return ShowIcon(m_SpriteLock);
 
     const int collected = zone.GetHelperCollected();
     const int total = zone.GetHelperTotal();
