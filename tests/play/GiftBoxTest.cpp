@@ -30,7 +30,10 @@ TEST_F(GiftBoxTest, ATapOpensOneBoxAtATimeAndHidingPutsThemAllBack) {
     TapBox(2);
     EXPECT_TRUE(IsOpening());
     TapBox(3);  // ignored while the first one opens
-    Game().RunSeconds(2);
+    Game().RunSeconds(0.5f);
+    EXPECT_NEAR(Box(2)->LocalScale().x, 1.3f, 1e-3f) << "it grows while it slides out";
+    EXPECT_LT(Box(2)->LocalPosition().x, 120);
+    Game().RunSeconds(1.5f);
     EXPECT_FALSE(IsOpening());
     EXPECT_NE(Box(2)->LocalPosition(), rest);
     EXPECT_EQ(Box(3)->LocalPosition(), restOfNext);
