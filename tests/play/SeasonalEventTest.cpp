@@ -182,6 +182,41 @@ TEST_F(SlowSeasonalEventTest, TheEventsClimbScattersItsItemsAndThosePickedUpCoun
     EXPECT_EQ(Summer().GetDataValue(EventConfigItem::Reward, 0), 1);
 }
 
+TEST_F(SeasonalEventTest, OnlineValuesSetTheCoolDownsSwitchesAndPricesAndAnOffSwitchKeepsTheLastPushed) {
+    EnterMap();
+    const auto duration = [](TimerType type) { return Global::TimerConfig().GetTimerConfig(type)->m_duration; };
+    // The built-in values, and the table's own where the built-in one is 0.
+    const std::pair<TimerType, int> builtIn[] = {{TimerType::MissionRefill, 7200}, {TimerType::MissionReplace, 7200},
+                                                 {TimerType::MissionReload, 1800}, {TimerType::Resurrect, 30},
+                                                 {TimerType::GadgetPush, 7200},    {TimerType::DoubleCoin, 21600},
+                                                 {TimerType::Interstitial, 600},   {TimerType::EndlessGadget, 60},
+                                                 {TimerType::DailyBonus, 21600},   {TimerType::GadgetByAD, 300}};
+    for (const auto& [type, seconds] : builtIn) EXPECT_EQ(duration(type), seconds) << EnumName(type);
+
+    SetOnline("ad_double_coin_cd", "100");
+    SetOnline("ad_gadget_free_cd", "0_300_600");
+    SetOnline("coin_bundles_price", "4001_750,4002");
+    SetOnline("ad_interstitial_round", "two");
+    const std::string otherPrice = Global::GetShopBundle("4002")->cost;
+    P_GadgetManager::Instance->SetGadgetByAdCount(5);
+    GlobalEvents::OnEnteringMainMenu.Raise();
+    EXPECT_EQ(duration(TimerType::DoubleCoin), 100);
+    EXPECT_EQ(duration(TimerType::GadgetByAD), 600) << "the last wait, for any count beyond the list";
+    EXPECT_EQ(LiveOpsManager::GadgetFreeCount(), 3);
+    EXPECT_EQ(Global::GetShopBundle("4001")->cost, "750");
+    EXPECT_EQ(Global::GetShopBundle("4002")->cost, otherPrice);
+    EXPECT_EQ(LiveOpsManager::AdInterstitialRound(), 0);
+
+    SetOnline("ad_double_coin_switch ", "off");
+    SetOnline("ad_double_coin_cd", "200");
+    for (const auto& [text, on] : {std::pair{"OFF", false}, {"Yes", false}, {"1", true}, {"True", true}}) {
+        SetOnline("ad_resurrect_switch", text);
+        GlobalEvents::OnEnteringMainMenu.Raise();
+        EXPECT_EQ(LiveOpsManager::AdResurrectSwitch(), on) << text;
+    }
+    EXPECT_EQ(duration(TimerType::DoubleCoin), 100);
+}
+
 TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBreaksNothing) {
     RunSummerFestival();
     EnterMap();
