@@ -108,6 +108,42 @@ TEST_F(SeasonalEventTest, AnEventSwitchedOnOnlineIsOnTheMapAndPaysEachStepOnceUp
     Game().Shot(ShotFile("event-climb"));
 }
 
+TEST_F(SeasonalEventTest, BeforeItsStartTheScreenCountsDownAndOpensAtTheStartAndANewShowingCountsUpTheNewItems) {
+    SetOnline("summer_festival_switch", "on");
+    SetOnline("summer_festival_start", "2027-1-15 12:00:00");
+    SetOnline("summer_festival_end", "2027-2-28 23:59:59");
+    EnterMap();
+    const auto open = [this] {
+        GlobalEvents::OnShowSubMenuRequest.Raise(ScreenType::Of<UISummerEvent>(), &Summer());
+        Game().RunSeconds(1);
+    };
+    const auto reached = [this] {
+        return Do("get UISummerEvent")["values"].AsList().front()["m_rewardAvailable"].AsInt();
+    };
+
+    open();
+    EXPECT_FALSE(Controls::CanPress("UISummerEvent/Go"));
+    const std::string before = WordsOn("UISummerEvent/Go");
+    EXPECT_THAT(before, testing::MatchesRegex("0[12]:[0-9][0-9]:[0-9][0-9]\\|")) << "hours, minutes and seconds left";
+    Calendar::SetLocalNow(*DateTime::From(2027, 1, 15, 12, 0, 1));
+    Game().RunSeconds(1.5f);
+    EXPECT_TRUE(Controls::CanPress("UISummerEvent/Go")) << "set up again once the event has begun";
+    EXPECT_EQ(WordsOn("UISummerEvent/Go"), Localization::Translate("Event_Botton_Go") + "|");
+
+    // Shown at 20 of 10, 15, 30, ...; at 30 the third step is reached, counted up from the 20 shown last.
+    Summer().SetDataValue(EventConfigItem::Collect, 20);
+    Touch("UISummerEvent/Back");
+    open();
+    EXPECT_EQ(reached(), 2);
+    Touch("UISummerEvent/Back");
+    Summer().SetDataValue(EventConfigItem::Collect, 30);
+    GlobalEvents::OnShowSubMenuRequest.Raise(ScreenType::Of<UISummerEvent>(), &Summer());
+    Game().RunFrames(2);
+    EXPECT_EQ(reached(), 2);
+    Game().RunSeconds(0.5f);
+    EXPECT_EQ(reached(), 3);
+}
+
 /// The climb takes a while.
 class SlowSeasonalEventTest : public SeasonalEventTest {};
 
