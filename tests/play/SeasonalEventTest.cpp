@@ -301,6 +301,53 @@ TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBr
     EXPECT_FALSE(P_TimerManager::IsTimerRunning(TimerType::MissionRefill));
 }
 
+TEST_F(SeasonalEventTest, EachFestivalPaysItsOwnFiveStepsAndTheLastFinishesIt) {
+    struct Payout {
+        EventConfig::EventType type;
+        const char* prefix;
+        const char* screen;
+        int coins, radars, zorbs, thrusters;
+        const char* helicopter;
+        const char* skin;
+    };
+    using enum EventConfig::EventType;
+    const Payout payouts[] = {
+        {SprintFestival, "sprint_festival", "UISprintFestival", 300, 3, 3, 0, nullptr, "1000152"},
+        {SpringEvent, "spring_event", "UISpringEvent", 150, 3, 3, 0, nullptr, "1000153"},
+        {Xmas, "xmas", "UIXmasEvent", 50, 1, 0, 1, "1006", "1000155"},
+    };
+    for (const Payout& payout : payouts) {
+        SetOnline(fmt::format("{}_switch", payout.prefix), "on");
+        SetOnline(fmt::format("{}_start", payout.prefix), "2027-1-1 00:00:00");
+        SetOnline(fmt::format("{}_end", payout.prefix), "2027-2-28 23:59:59");
+    }
+    EnterMap();
+    const auto count = [](GadgetType type) { return P_GadgetManager::GetGadgetByType(type)->Count(); };
+    for (const Payout& payout : payouts) {
+        SCOPED_TRACE(payout.screen);
+        EventConfigItem& event = *Global::EventConfig().GetEvent(payout.type);
+        event.SetDataValue(EventConfigItem::Collect, 1000);
+        const int coins = Saved().m_NumCredits;
+        const int radars = count(GadgetType::Radar);
+        const int zorbs = count(GadgetType::InflatingZorbBall);
+        const int thrusters = count(GadgetType::ThrusterPack);
+        GlobalEvents::OnShowSubMenuRequest.Raise(UIEventLinerCollection::ScreenOf(payout.type), &event);
+        Game().RunSeconds(1);
+        for (int step = 1; step <= 5; ++step) {
+            Touch(fmt::format("Steps/Step{}", step));
+            EXPECT_EQ(event.IsFinish(), step == 5) << step;
+            Touch(fmt::format("{}/Gift", payout.screen));
+        }
+        EXPECT_EQ(Saved().m_NumCredits, coins + payout.coins);
+        EXPECT_EQ(count(GadgetType::Radar), radars + payout.radars);
+        EXPECT_EQ(count(GadgetType::InflatingZorbBall), zorbs + payout.zorbs);
+        EXPECT_EQ(count(GadgetType::ThrusterPack), thrusters + payout.thrusters);
+        if (payout.helicopter) EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Tab::Helicopter, payout.helicopter));
+        EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Tab::Human, payout.skin));
+        Touch(fmt::format("{}/Back", payout.screen));
+    }
+}
+
 TEST_F(SeasonalEventTest, EachKindOfEventHasAScreenOfItsOwn) {
     for (const char* prefix : {"sprint_festival", "spring_event", "summer_festival", "xmas"}) {
         SetOnline(fmt::format("{}_switch", prefix), "on");
