@@ -212,18 +212,27 @@ TEST_F(DailyRewardsTest, TheCountRunsDownTheMountainAndOnlyAWatchedAdvertDoubles
     EXPECT_EQ(Coins(), before + 3 * kBonus);
 }
 
-TEST_F(DailyRewardsTest, AnEmptyMountainGoesStraightToCollectingNothing) {
+TEST_F(DailyRewardsTest, AnEmptyMountainOffersNothingAndLeavesTheBonusDueForTheFirstRescue) {
     EnterMap();
     Touch("Buttons/DailyBonus");
     EXPECT_TRUE(Bonus()->ZoneItems().empty());
     Look("DailyBonus-Empty");
-    Touch("Foot/Collect");
-    EXPECT_EQ(Bonus()->State(), State::Collect);
-    const int before = Coins();
-    Touch("Foot/Collect");
-    EXPECT_EQ(Coins(), before);
-    EXPECT_EQ(Bonus()->State(), State::Close);
-    EXPECT_FALSE(P_TimerManager::IsTimerCompleted(TimerType::DailyBonus));
+    // Nothing to count, to double by an advert or to pay: the collect button is greyed.
+    EXPECT_TRUE(IsShown("Foot/Collect"));
+    EXPECT_FALSE(Controls::CanPress("Foot/Collect"));
+    EXPECT_FALSE(IsShown("Foot/Tip"));
+    Bonus()->ButtonCollect();
+    EXPECT_EQ(Bonus()->State(), State::Show);
+    EXPECT_FALSE(IsShown("Tip/Double"));
+    EXPECT_TRUE(P_TimerManager::IsTimerCompleted(TimerType::DailyBonus));
+    Touch("DailyBonus/Close");
+
+    // Once someone is back, a new map offers their coins at once.
+    ClimbTheFirstPeak();
+    P_GameManager::instance->LoadMainMenu();
+    RunUntil([] { return Controls::CanPress("Buttons/DailyBonus"); });
+    CountTheBonus();
+    EXPECT_EQ(Bonus()->TotalRewards(), kBonus);
 }
 
 TEST_F(DailyRewardsTest, OverEightDaysEachRewardPaysOnceADayAndNeverTwice) {

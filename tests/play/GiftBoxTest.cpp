@@ -1,5 +1,6 @@
 // The screen of gift boxes, which no part of the game opens yet.
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/liveops/gifts/UIDailyGachaScreen.h"
 #include "play/MenuScreenTest.h"
 
@@ -30,10 +31,20 @@ TEST_F(GiftBoxTest, ATapOpensOneBoxAtATimeAndHidingPutsThemAllBack) {
     TapBox(2);
     EXPECT_TRUE(IsOpening());
     TapBox(3);  // ignored while the first one opens
-    Game().RunSeconds(2);
+    Game().RunSeconds(0.5f);
+    EXPECT_NEAR(Box(2)->LocalScale().x, 1.3f, 1e-3f) << "it grows while it slides out";
+    EXPECT_LT(Box(2)->LocalPosition().x, 120);
+    Game().RunSeconds(0.5f);
+    Look("gift-boxes-opening");
+    Game().RunSeconds(1);
     EXPECT_FALSE(IsOpening());
     EXPECT_NE(Box(2)->LocalPosition(), rest);
     EXPECT_EQ(Box(3)->LocalPosition(), restOfNext);
+    // The box has come round with its lid on top, and the lid stands up from its hinge, well above the box.
+    const auto top = [](const Ref<Node>& node) {
+        return node->GetComponentInChildren<MeshRenderer>()->WorldBounds().max.y;
+    };
+    EXPECT_GT(top(Box(2)->FindDescendant("gaizi")) - top(Box(2)->FindChild("Model")), 60);
     Look("gift-boxes-open");
 
     std::vector<Ref<Node>> boxes;

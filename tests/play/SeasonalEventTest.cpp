@@ -108,6 +108,42 @@ TEST_F(SeasonalEventTest, AnEventSwitchedOnOnlineIsOnTheMapAndPaysEachStepOnceUp
     Game().Shot(ShotFile("event-climb"));
 }
 
+TEST_F(SeasonalEventTest, BeforeItsStartTheScreenCountsDownAndOpensAtTheStartAndANewShowingCountsUpTheNewItems) {
+    SetOnline("summer_festival_switch", "on");
+    SetOnline("summer_festival_start", "2027-1-15 12:00:00");
+    SetOnline("summer_festival_end", "2027-2-28 23:59:59");
+    EnterMap();
+    const auto open = [this] {
+        GlobalEvents::OnShowSubMenuRequest.Raise(ScreenType::Of<UISummerEvent>(), &Summer());
+        Game().RunSeconds(1);
+    };
+    const auto reached = [this] {
+        return Do("get UISummerEvent")["values"].AsList().front()["m_rewardAvailable"].AsInt();
+    };
+
+    open();
+    EXPECT_FALSE(Controls::CanPress("UISummerEvent/Go"));
+    const std::string before = WordsOn("UISummerEvent/Go");
+    EXPECT_THAT(before, testing::MatchesRegex("0[12]:[0-9][0-9]:[0-9][0-9]\\|")) << "hours, minutes and seconds left";
+    Calendar::SetLocalNow(*DateTime::From(2027, 1, 15, 12, 0, 1));
+    Game().RunSeconds(1.5f);
+    EXPECT_TRUE(Controls::CanPress("UISummerEvent/Go")) << "set up again once the event has begun";
+    EXPECT_EQ(WordsOn("UISummerEvent/Go"), Localization::Translate("Event_Botton_Go") + "|");
+
+    // Shown at 20 of 10, 15, 30, ...; at 30 the third step is reached, counted up from the 20 shown last.
+    Summer().SetDataValue(EventConfigItem::Collect, 20);
+    Touch("UISummerEvent/Back");
+    open();
+    EXPECT_EQ(reached(), 2);
+    Touch("UISummerEvent/Back");
+    Summer().SetDataValue(EventConfigItem::Collect, 30);
+    GlobalEvents::OnShowSubMenuRequest.Raise(ScreenType::Of<UISummerEvent>(), &Summer());
+    Game().RunFrames(2);
+    EXPECT_EQ(reached(), 2);
+    Game().RunSeconds(0.5f);
+    EXPECT_EQ(reached(), 3);
+}
+
 /// The climb takes a while.
 class SlowSeasonalEventTest : public SeasonalEventTest {};
 
@@ -182,6 +218,41 @@ TEST_F(SlowSeasonalEventTest, TheEventsClimbScattersItsItemsAndThosePickedUpCoun
     EXPECT_EQ(Summer().GetDataValue(EventConfigItem::Reward, 0), 1);
 }
 
+TEST_F(SeasonalEventTest, OnlineValuesSetTheCoolDownsSwitchesAndPricesAndAnOffSwitchKeepsTheLastPushed) {
+    EnterMap();
+    const auto duration = [](TimerType type) { return Global::TimerConfig().GetTimerConfig(type)->m_duration; };
+    // The built-in values, and the table's own where the built-in one is 0.
+    const std::pair<TimerType, int> builtIn[] = {{TimerType::MissionRefill, 7200}, {TimerType::MissionReplace, 7200},
+                                                 {TimerType::MissionReload, 1800}, {TimerType::Resurrect, 30},
+                                                 {TimerType::GadgetPush, 7200},    {TimerType::DoubleCoin, 21600},
+                                                 {TimerType::Interstitial, 600},   {TimerType::EndlessGadget, 60},
+                                                 {TimerType::DailyBonus, 21600},   {TimerType::GadgetByAD, 300}};
+    for (const auto& [type, seconds] : builtIn) EXPECT_EQ(duration(type), seconds) << EnumName(type);
+
+    SetOnline("ad_double_coin_cd", "100");
+    SetOnline("ad_gadget_free_cd", "0_300_600");
+    SetOnline("coin_bundles_price", "4001_750,4002");
+    SetOnline("ad_interstitial_round", "two");
+    const std::string otherPrice = Global::GetShopBundle("4002")->cost;
+    P_GadgetManager::Instance->SetGadgetByAdCount(5);
+    GlobalEvents::OnEnteringMainMenu.Raise();
+    EXPECT_EQ(duration(TimerType::DoubleCoin), 100);
+    EXPECT_EQ(duration(TimerType::GadgetByAD), 600) << "the last wait, for any count beyond the list";
+    EXPECT_EQ(LiveOpsManager::GadgetFreeCount(), 3);
+    EXPECT_EQ(Global::GetShopBundle("4001")->cost, "750");
+    EXPECT_EQ(Global::GetShopBundle("4002")->cost, otherPrice);
+    EXPECT_EQ(LiveOpsManager::AdInterstitialRound(), 0);
+
+    SetOnline("ad_double_coin_switch ", "off");
+    SetOnline("ad_double_coin_cd", "200");
+    for (const auto& [text, on] : {std::pair{"OFF", false}, {"Yes", false}, {"1", true}, {"True", true}}) {
+        SetOnline("ad_resurrect_switch", text);
+        GlobalEvents::OnEnteringMainMenu.Raise();
+        EXPECT_EQ(LiveOpsManager::AdResurrectSwitch(), on) << text;
+    }
+    EXPECT_EQ(duration(TimerType::DoubleCoin), 100);
+}
+
 TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBreaksNothing) {
     RunSummerFestival();
     EnterMap();
@@ -228,6 +299,53 @@ TEST_F(SeasonalEventTest, AnOnlineParameterThatIsEmptyNegativeHugeOrNotANumberBr
     UTimer::Instance().SetupTimers("MissionRefill_x_y_z_w,Odd_1_abc_99999999999999999999999_-5,,_,Plain");
     Game().RunFrames(2);
     EXPECT_FALSE(P_TimerManager::IsTimerRunning(TimerType::MissionRefill));
+}
+
+TEST_F(SeasonalEventTest, EachFestivalPaysItsOwnFiveStepsAndTheLastFinishesIt) {
+    struct Payout {
+        EventConfig::EventType type;
+        const char* prefix;
+        const char* screen;
+        int coins, radars, zorbs, thrusters;
+        const char* helicopter;
+        const char* skin;
+    };
+    using enum EventConfig::EventType;
+    const Payout payouts[] = {
+        {SprintFestival, "sprint_festival", "UISprintFestival", 300, 3, 3, 0, nullptr, "1000152"},
+        {SpringEvent, "spring_event", "UISpringEvent", 150, 3, 3, 0, nullptr, "1000153"},
+        {Xmas, "xmas", "UIXmasEvent", 50, 1, 0, 1, "1006", "1000155"},
+    };
+    for (const Payout& payout : payouts) {
+        SetOnline(fmt::format("{}_switch", payout.prefix), "on");
+        SetOnline(fmt::format("{}_start", payout.prefix), "2027-1-1 00:00:00");
+        SetOnline(fmt::format("{}_end", payout.prefix), "2027-2-28 23:59:59");
+    }
+    EnterMap();
+    const auto count = [](GadgetType type) { return P_GadgetManager::GetGadgetByType(type)->Count(); };
+    for (const Payout& payout : payouts) {
+        SCOPED_TRACE(payout.screen);
+        EventConfigItem& event = *Global::EventConfig().GetEvent(payout.type);
+        event.SetDataValue(EventConfigItem::Collect, 1000);
+        const int coins = Saved().m_NumCredits;
+        const int radars = count(GadgetType::Radar);
+        const int zorbs = count(GadgetType::InflatingZorbBall);
+        const int thrusters = count(GadgetType::ThrusterPack);
+        GlobalEvents::OnShowSubMenuRequest.Raise(UIEventLinerCollection::ScreenOf(payout.type), &event);
+        Game().RunSeconds(1);
+        for (int step = 1; step <= 5; ++step) {
+            Touch(fmt::format("Steps/Step{}", step));
+            EXPECT_EQ(event.IsFinish(), step == 5) << step;
+            Touch(fmt::format("{}/Gift", payout.screen));
+        }
+        EXPECT_EQ(Saved().m_NumCredits, coins + payout.coins);
+        EXPECT_EQ(count(GadgetType::Radar), radars + payout.radars);
+        EXPECT_EQ(count(GadgetType::InflatingZorbBall), zorbs + payout.zorbs);
+        EXPECT_EQ(count(GadgetType::ThrusterPack), thrusters + payout.thrusters);
+        if (payout.helicopter) EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Tab::Helicopter, payout.helicopter));
+        EXPECT_TRUE(UICollectionScreen::IsEntryUnlocked(Tab::Human, payout.skin));
+        Touch(fmt::format("{}/Back", payout.screen));
+    }
 }
 
 TEST_F(SeasonalEventTest, EachKindOfEventHasAScreenOfItsOwn) {

@@ -56,6 +56,61 @@ TEST_F(LiveOpsTest, StoredTimersThatAreGarbledReadAsNothingAndTheRestRoundTrip) 
     EXPECT_EQ(store.ToString(), "A_1_2_1700000000_60,B_0_0_0_0,C_0_0_0_-5");
 }
 
+TEST_F(LiveOpsTest, ATimerCountsWallClockSecondsThroughRestartsResetsNewDurationsAndAClockSetBack) {
+    const DateTime start = *DateTime::From(2027, 1, 15, 10);
+    const auto at = [&](int seconds) {
+        Calendar::SetLocalNow(start.AddSeconds(seconds));
+        RunFrames(1);
+    };
+    at(0);
+    Node::Create("Timers")->AddComponent<P_TimerManager>();
+    RunFrames(1);
+    // Never started: over at once.
+    EXPECT_FALSE(P_TimerManager::IsTimerRunning(TimerType::DailyBonus));
+    EXPECT_TRUE(P_TimerManager::IsTimerCompleted(TimerType::DailyBonus));
+    EXPECT_EQ(P_TimerManager::TimerLeftTime(TimerType::DailyBonus), 0);
+
+    std::vector<std::string> completed;
+    const auto record = [&](const std::string& id) { completed.push_back(id); };
+    EXPECT_TRUE(P_TimerManager::StartTimer(TimerType::DailyBonus, record));
+    at(100);
+    EXPECT_EQ(P_TimerManager::TimerLeftTime(TimerType::DailyBonus), 21500);
+    // A new duration counts from the same start, without a restart.
+    LiveOpsManager::SetTimerCD(TimerType::DailyBonus, 1000);
+    EXPECT_EQ(P_TimerManager::TimerLeftTime(TimerType::DailyBonus), 900);
+    EXPECT_TRUE(P_TimerManager::StartTimer(TimerType::DailyBonus, record));
+    EXPECT_EQ(P_TimerManager::TimerLeftTime(TimerType::DailyBonus), 1000);
+    at(1099);
+    EXPECT_TRUE(completed.empty());
+    at(1100);
+    EXPECT_THAT(completed, ElementsAre("DailyBonus"));
+    EXPECT_FALSE(P_TimerManager::IsTimerRunning(TimerType::DailyBonus));
+    EXPECT_EQ(P_TimerManager::GetTimerCompletedTimes(TimerType::DailyBonus), 1);
+
+    // A reset stops it with no start and no handler.
+    P_TimerManager::StartTimer(TimerType::DoubleCoin, record);
+    P_TimerManager::ResetTimer(TimerType::DoubleCoin);
+    at(30000);
+    EXPECT_FALSE(P_TimerManager::IsTimerRunning(TimerType::DoubleCoin));
+    EXPECT_TRUE(P_TimerManager::IsTimerCompleted(TimerType::DoubleCoin));
+    EXPECT_EQ(P_TimerManager::TimerLeftTime(TimerType::DoubleCoin), 0);
+    EXPECT_EQ(completed.size(), 1u);
+
+    // The clock set back starts a running timer over; a repeating one counts a cycle at each completion.
+    P_TimerManager::StartTimer(TimerType::MissionRefill);
+    at(20000);
+    EXPECT_EQ(P_TimerManager::TimerLeftTime(TimerType::MissionRefill), 7200);
+    const Ref<UTimerRunable> repeating = UTimer::Instance().CreateTimer("Repeating", 10, {}, true);
+    std::vector<int> cycles;
+    repeating->onEventRepeated = [&](const std::string&, int count) { cycles.push_back(count); };
+    repeating->Startup(0, {}, true, true);
+    at(20025);
+    at(20034);
+    at(20035);
+    EXPECT_THAT(cycles, ElementsAre(1, 2));
+    EXPECT_TRUE(repeating->IsRunning());
+}
+
 TEST_F(LiveOpsTest, TimesAreWrittenForButtonsAndCountdowns) {
     constexpr float kDayAndABit = 86400 + 2 * 3600 + 3 * 60 + 4;
     EXPECT_EQ(P_TimerManager::GetButtonFormatTimer(kDayAndABit, true), "1 02:03");

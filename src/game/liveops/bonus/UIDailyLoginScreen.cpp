@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
@@ -265,13 +266,20 @@ void UIDailyLoginScreen::ApplyTimerState(bool shown) {
     m_BtnSkip->SetActive(false);
     m_BannerInfo->SetActive(true);
     const bool due = P_TimerManager::IsTimerCompleted(TimerType::DailyBonus);
+    // Before anyone is rescued there is nothing to count, double or pay, and the cool-down waits for the first one.
+    const bool offered = due && HasBonus();
     m_ButtonCollectState = due ? State::Show : State::Close;
-    m_BottomTipBanner->SetActive(due);
+    m_BottomTipBanner->SetActive(offered);
     m_EableDailyLoginButtom->SetActive(due);
+    if (const Ref<Button> collect = m_EableDailyLoginButtom->GetComponent<Button>()) collect->SetInteractable(offered);
     m_DisableDailyLoginButtom->SetActive(!due);
     if (!due) return;
-    m_ShowTxt->SetActive(true);
+    m_ShowTxt->SetActive(offered);
     m_CoinTags->SetActive(false);
+}
+
+bool UIDailyLoginScreen::HasBonus() const {
+    return dvo && dvo->m_totalRewards > 0;
 }
 
 void UIDailyLoginScreen::OnUpdate() {
@@ -354,6 +362,7 @@ Sequence UIDailyLoginScreen::CR_LoadModels() {
 void UIDailyLoginScreen::ButtonCollect() {
     switch (m_ButtonCollectState) {
         case State::Show:
+            if (!HasBonus()) return;
             m_ButtonCollectState = State::CollectAnim;
             m_CoinTags->SetActive(true);
             m_ShowTxt->SetActive(false);

@@ -77,6 +77,8 @@ private:
     void ResetOffer();
     /// Turns the survivors on or off, and offers the bonus if it is due.
     void ApplyTimerState(bool shown);
+    /// Whether the survivors on the mountain have any coins to give.
+    bool HasBonus() const;
     void WriteCounter();
     void CheckLoadingJob();
     Sequence CR_LoadModels();

@@ -66,7 +66,8 @@ void UIDailyGachaScreen::StartGachaAnim(Ref<Node> box) {
     const Ref<Node> lid = box->FindDescendant(kLid);
     const TweenSequence opening = TweenSequence(this)
                                       .Append(Tweens::MoveLocalX(box, kSlideX, kSlideSeconds))
-                                      .Append(Tweens::RotateLocal(box, kFacingTurn, kTurnSeconds))
+                                      // The box turns and grows as it slides out, not after.
+                                      .Join(Tweens::RotateLocal(box, kFacingTurn, kTurnSeconds))
                                       .Join(Tweens::Scale(box, kOpenScale, kTurnSeconds))
                                       .Append(Tweens::MoveLocal(box, kPresented, kPresentSeconds));
     if (lid) opening.Append(Tweens::RotateLocal(lid, kLidOpen, kLidSeconds));
