@@ -28,6 +28,7 @@
 #include "game/tutorial/dialogs/UIDialogPanel.h"
 #include "game/tutorial/steps/TutorialBase.h"
 #include "game/ui/framework/UIGroupSubMenu.h"
+#include "game/world/pickups/HelperForHelpTip.h"
 #include "play/ServicesTest.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
@@ -468,6 +469,60 @@ TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
                          [](const auto& info) { return std::string("Row") + info.param; });
+
+/// Where a thing that hangs in the world shows on the screen, in pixels.
+Rect ScreenFootprint(Node& node) {
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec3& corner : RectTransform::Of(node).WorldCorners()) {
+        const Vec2 point = XY(Camera::Main()->WorldToScreen(corner));
+        area.min = glm::min(area.min, point);
+        area.max = glm::max(area.max, point);
+    }
+    return area;
+}
+
+Rect ScreenFootprintOfControl(const std::string& path) {
+    const RectTransform& rect = RectTransform::Of(*Scenes::FindNode(path));
+    return {rect.LocalToScreen(rect.LocalRect().min), rect.LocalToScreen(rect.LocalRect().max)};
+}
+
+// Wherever the climb has brought the camera, the words in the level stay whole on the screen and clear of its top bar.
+TEST_F(TutorialTest, WordsInTheLevelStayOnTheScreenAndOffTheStarsAndThePauseButton) {
+    EnterMap();
+    Route::ToLevel(Game(), kFirstLevel);
+    Game().TapWorld(Scenes::FindNode("Guide/Snow")->Position2D());
+    const Ref<Node> hand = Scenes::FindNode("Guide")->FindChild("Higher");
+    RunUntil([&] { return hand->IsActive() && Scenes::FindNode("HUD/Pause"); });  // the climber hangs below it
+    const Ref<HelperForHelpTip> caller = Scenes::FindComponent<HelperForHelpTip>();
+    ASSERT_TRUE(caller);
+    const Ref<Node> survivor = caller->GetNode();
+    caller->StopShowHelp();  // his call, held up for good
+    caller->ShowHelpText(true);
+
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const Rect stars = ScreenFootprintOfControl("Pickups/Stars");
+    const Rect pause = ScreenFootprintOfControl("HUD/Pause");
+    const struct {
+        Ref<Node> thing;
+        const char* words;
+    } things[] = {{hand, "Sheet/Label"}, {survivor, "Sheet/Dialog"}};
+    // Places on the screen, from 0 to 1 each way: under the stars, under the pause button, at either side.
+    for (const Vec2 place :
+         {Vec2(0.15f, 0.97f), Vec2(0.9f, 0.97f), Vec2(0.5f, 0.99f), Vec2(0.01f, 0.5f), Vec2(0.99f, 0.5f)}) {
+        for (const auto& [thing, words] : things) {
+            const Ray ray = Camera::Main()->ViewportToRay(place);
+            thing->SetPosition(ray.PointAt((thing->Position().z - ray.origin.z) / ray.direction.z));
+            Game().RunSeconds(0.5f);  // for the call to pop up in full
+            const Rect area = ScreenFootprint(*thing->FindChild(words));
+            const std::string where = fmt::format("{} at ({}, {}) [{},{} {},{}]", thing->Name(), place.x, place.y,
+                                                  area.min.x, area.min.y, area.max.x, area.max.y);
+            EXPECT_TRUE(area.min.x >= screen.min.x && area.max.x <= screen.max.x && area.max.y <= screen.max.y)
+                << where << " runs off the screen";
+            EXPECT_FALSE(area.Overlaps(stars)) << where << " lies under the stars";
+            EXPECT_FALSE(area.Overlaps(pause)) << where << " lies under the pause button";
+        }
+    }
+}
 
 TEST_F(TutorialTest, ALineShownWhileAnAutomaticOneWaitsIsNotClosedByItsTimer) {
     EnterMap();
