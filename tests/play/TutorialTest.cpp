@@ -1,4 +1,6 @@
 // A newcomer's way through the tutorials, pressing only what the screen offers or where a hand points.
+#include "engine/physics/BoxCollider3D.h"
+#include "engine/physics/RigidBody3D.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -23,10 +25,12 @@
 #include "game/tutorial/TutorialHandGuide.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialObject.h"
+#include "game/tutorial/TutorialTrigger.h"
 #include "game/tutorial/dialogs/P_DialogManager.h"
 #include "game/tutorial/dialogs/UIDialogCountDown.h"
 #include "game/tutorial/dialogs/UIDialogPanel.h"
 #include "game/tutorial/steps/TutorialBase.h"
+#include "game/tutorial/steps/TutorialFirstLevel.h"
 #include "game/ui/framework/UIGroupSubMenu.h"
 #include "game/world/pickups/HelperForHelpTip.h"
 #include "play/ServicesTest.h"
@@ -592,8 +596,45 @@ TEST_F(TutorialTest, WhatNoFlowAsksForStillWorks) {
     EXPECT_FALSE(IsGuideHandShown() ||
                  Scenes::FindNode("UITutorialPanel/Mask")->GetComponent<Image>()->IsRaycastTarget());
 
+    // The first level, asked for by its step as the tutorial did before the map learnt to fly there.
+    const Ref<TutorialFirstLevel> step = Node::Create("Step")->AddComponent<TutorialFirstLevel>();
+    step->StartSequence(step->StartLevelSelect());
+    RunUntil([] { return LevelManager::CurrentLevelId == kFirstLevel; });
+    Route::ToFirstShot(Game());
+
+    // A volume that tells when the climber, and only the climber, comes into it.
+    const Ref<Node> volume = Node::Create("Volume");
+    volume->AddComponent<BoxCollider3D>()->SetTrigger(true);
+    volume->AddComponent<TutorialTrigger>();
+    for (const char* tag : {"Untagged", "Player"}) {
+        const Ref<Node> visitor = Node::Create(tag);
+        visitor->SetTag(tag);
+        visitor->SetPosition({0, 0, 30});
+        visitor->AddComponent<BoxCollider3D>();
+        visitor->AddComponent<RigidBody3D>();
+        Game().RunFrames(2);
+        TakeLogText();
+        visitor->SetPosition({0, 0, 0});
+        Game().RunFrames(2);
+        EXPECT_EQ(Contains(TakeLogText(), "ENTER TRIGGER"), std::string_view(tag) == "Player") << tag;
+        Destroy(visitor);
+    }
+
+    // The line's events and its button, and whether the pointer is over a control.
+    int firstLines = 0;
+    P_DialogManager::OnShowDialogFirst.Subscribe(&Game(), [&] { ++firstLines; });
+    P_DialogManager::SendEventOnShowDialogFirst();
+    EXPECT_EQ(firstLines, 1);
+    EXPECT_EQ(P_DialogManager::GetNextButton(),
+              P_DialogManager::GetDialogPanel()->GetNode().FindChild("Dialog/Continue")->GetComponent<Image>());
+    Game().TapWorld(Scenes::FindNode("Guide/Snow")->Position2D());
+    RunUntil([] { return bool(Scenes::FindNode("HUD/Pause")); });
+    Game().Move(RectTransform::Of(*Scenes::FindNode("HUD/Pause")).ScreenCenter());
+    EXPECT_TRUE(Guide::IsPointerOverUIObject());
+    Game().Move(Vec2(Screen::Size()) * 0.5f);
+    EXPECT_FALSE(Guide::IsPointerOverUIObject());
+
     // Three seconds counted down over a paused level, which then goes on.
-    Route::ToLevel(Game(), kFirstLevel);
     LevelManager::instance->SetPauseState(true);
     P_DialogManager::UpdateDialogPanel(kLineForTheCaller, 0, kGadgetLineY);
     const Ref<UIDialogPanel> panel = P_DialogManager::GetDialogPanel();
