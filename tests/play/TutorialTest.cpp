@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -31,6 +33,7 @@
 #include "game/tutorial/dialogs/UIDialogPanel.h"
 #include "game/tutorial/steps/TutorialBase.h"
 #include "game/tutorial/steps/TutorialFirstLevel.h"
+#include "game/tutorial/steps/TutorialGadget.h"
 #include "game/ui/framework/UIGroupSubMenu.h"
 #include "game/world/pickups/HelperForHelpTip.h"
 #include "play/ServicesTest.h"
@@ -473,6 +476,37 @@ TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
                          [](const auto& info) { return std::string("Row") + info.param; });
+
+// The table has no endless coolant lesson (an endless level that is never played would keep it open, and with it the
+// revive offers shut), so the test gives it a row of its own, in the one kind of endless climb that offers gadgets.
+TEST_F(TutorialTest, TheEndlessCoolantLessonIsGivenOnTheWayIntoItsClimbAndEndsWithTheRun) {
+    constexpr auto kEndlessLevel = "100001";
+    EnterMap();
+    const std::vector<std::string> lines = Global::TutorialConfig().FindTutorialById("9")->dialogs;
+    Global::TutorialConfig().tutorials.push_back(
+        {.id = "10", .name = "Coolant_Endless", .levelId = kEndlessLevel, .dialogs = lines});
+    const int coolantBefore = P_GadgetManager::GetGadgetByType(GadgetType::Coolant)->Count();
+    WatchLines();
+
+    Route::RequestLevel(Game(), kEndlessLevel);
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(IsGuideHandShown, "the coolant's tile"));
+    ASSERT_TRUE(std::ranges::any_of(TutorialManager::GetRunningTutorials(), [](const Ref<TutorialBase>& step) {
+        return bool(step.As<TutorialCoolant_Endless>());
+    }));
+    EXPECT_EQ(P_GadgetManager::GetGadgetByType(GadgetType::Coolant)->Count(), coolantBefore + 1);
+    TapGuideHand();
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(IsGuideHandShown, "the play button"));
+    TapGuideHand();
+    for (const std::string& line : lines)
+        EXPECT_EQ(m_Lines[P_DialogManager::GetDialogData(ParseInt(line).value_or(0))->context], 1) << line;
+
+    Route::ToFirstShot(Game());
+    ASSERT_TRUE(ClimbBot(Game()).ClimbToHeight(5).finished);
+    EXPECT_FALSE(IsFinished("10")) << "not before the run ends";
+    LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);
+    RunUntil([] { return IsFinished("10"); });  // as the end screen comes up
+    EXPECT_FALSE(IsMaskUp());
+}
 
 /// Where a thing that hangs in the world shows on the screen, in pixels.
 Rect ScreenFootprint(Node& node) {
