@@ -168,6 +168,23 @@ TEST_F(MapTest, PeaksAnswerTapsButNotDrags) {
     Look("locked-zone");
 }
 
+// A selection that names no level, as a stale jump target could: the panel keeps what it shows, and says why.
+TEST_F(MapTest, ASelectionOfNoKnownLevelIsLoggedAndChangesNothing) {
+    Press("Zone/Open");
+    ASSERT_TRUE(Controls::CanPress("Playable/Play"));
+    const std::string name = TextAt("LevelName/Name");
+    Game().TakeLog();
+    GlobalEvents::OnLevelSelect.Raise("999999");
+    Game().RunFrames(2);
+    const std::vector<LogLine> log = Game().TakeLog();
+    EXPECT_TRUE(std::ranges::any_of(log, [](const LogLine& line) {
+        return line.text == "Could not find LevelData : 999999" && line.level == LogLevel::Warning;
+    }));
+    EXPECT_FALSE(std::ranges::any_of(log, [](const LogLine& line) { return line.level == LogLevel::Error; }));
+    EXPECT_TRUE(Controls::CanPress("Playable/Play"));
+    EXPECT_EQ(TextAt("LevelName/Name"), name);
+}
+
 TEST_F(MapTest, ALevelIsBoughtOnlyWithEnoughCoins) {
     ComeBackFrom({"One", "Two"}, 3);
     Settle();
