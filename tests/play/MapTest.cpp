@@ -6,6 +6,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -20,12 +21,14 @@
 #include "game/liveops/chests/ChestConfig.h"
 #include "game/menus/bars/UIGroupMapScreenButtons.h"
 #include "game/menus/map/LevelInfoPanel.h"
+#include "game/menus/map/LevelMarker.h"
 #include "game/menus/map/LevelMenu.h"
 #include "game/menus/map/ScrollRectMover.h"
 #include "game/progression/map/MapZone.h"
 #include "game/progression/map/MapZoneManager.h"
 #include "game/progression/zones/ZoneConfig.h"
 #include "game/ui/framework/UIRoot.h"
+#include "game/ui/style/P_UIStyleManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
 #include "playtest/Route.h"
@@ -166,6 +169,35 @@ TEST_F(MapTest, PeaksAnswerTapsButNotDrags) {
     EXPECT_EQ(Map().m_currentSelectedZone, "1001");
     EXPECT_FALSE(Controls::CanPress("Zone/Open"));
     Look("locked-zone");
+}
+
+// The peak's markers: a line from the level each needs, in the colour that says whether it can be played.
+TEST_F(MapTest, EachMarkerDrawsItsLineFromTheLevelItNeedsInTheColourOfItsState) {
+    const auto marker = [](const std::string& id) {
+        const std::vector<Ref<LevelMarker>> markers = Scenes::FindComponents<LevelMarker>(Search::IncludeInactive);
+        const auto found = std::ranges::find(markers, id, &LevelMarker::LevelID);
+        return found != markers.end() ? *found : Ref<LevelMarker>();
+    };
+    const auto line = [&](const std::string& id) { return marker(id)->GetNode().GetComponent<LineRenderer>(); };
+    const P_UIStyleManager& styles = *P_UIStyleManager::instance();
+    const Color available = styles.GetConfigColor(StyleType::Misc, StyleSubType::MiscLineAvailable);
+    const Color locked = styles.GetConfigColor(StyleType::Misc, StyleSubType::MiscLineLocked);
+    ASSERT_NE(available, locked);
+
+    EXPECT_EQ(marker("Two")->GetNode().Name(), "Two_Two");
+    EXPECT_FALSE(marker("One")->PreLevelMarker());
+    EXPECT_FALSE(line("One")->IsEnabled()) << "the first level needs none";
+    EXPECT_EQ(marker("Two")->PreLevelMarker(), marker("One"));
+    EXPECT_THAT(marker("One")->NextLevelMarkers(), testing::Contains(marker("Two")));
+    ASSERT_TRUE(line("Two")->IsEnabled());
+    EXPECT_EQ(line("Two")->StartColor(), locked);
+    const std::vector<Vec3>& points = line("Two")->Points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_LT(glm::distance(marker("Two")->GetNode().PointToWorld(points[1]), marker("One")->GetNode().Position()),
+              1e-3f);
+
+    ComeBackFrom({"One"}, 1);
+    EXPECT_EQ(line("Two")->StartColor(), available);
 }
 
 // A selection that names no level, as a stale jump target could: the panel keeps what it shows, and says why.
