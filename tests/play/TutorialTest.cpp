@@ -562,6 +562,63 @@ TEST_F(TutorialTest, WordsInTheLevelStayOnTheScreenAndOffTheStarsAndThePauseButt
     }
 }
 
+// The progress as it is stored, and as a cloud copy brings it back.
+TEST_F(TutorialTest, TheStoredProgressKeepsToItsVersionAndEachStepNumberIsReportedOnce) {
+    EnterMap();
+    TutorialManager& manager = *TutorialManager::Instance;
+    const std::string version = P_GameManager::instance->m_TutorialVersion;
+    const auto stored = [] { return Preferences::GetString(TutorialManager::K_TUTORIAL_SAVE_DATA); };
+    std::vector<std::string> all;
+    for (const TutorialConfigItem& row : Global::TutorialConfig().tutorials) all.push_back(row.id);
+    EXPECT_EQ(stored(), fmt::format("{}:{}:1", version, Join(all, "_"))) << "another version's progress counts as all";
+
+    TakeLogText();
+    const struct {
+        std::string data;
+        std::vector<std::string> finished;
+        std::string storedAs;
+    } cases[] = {
+        {version + "::0", {}, version + "::0"},
+        {version + ":1_3", {"1", "3"}, version + ":1_3:0"},
+        {version + ":1:7", {"1"}, version + ":1:1"},
+        {"Other:1_2:0", all, fmt::format("{}:{}:1", version, Join(all, "_"))},
+        {":1:0", all, fmt::format("{}:{}:1", version, Join(all, "_"))},
+    };
+    for (const auto& [data, finished, storedAs] : cases) {
+        TutorialManager::UpdateFromOuterSource(data);
+        for (const std::string& id : all)
+            EXPECT_EQ(TutorialManager::IsStepFinished(id), std::ranges::count(finished, id) > 0) << data << " " << id;
+        EXPECT_EQ(stored(), storedAs) << data;
+    }
+    EXPECT_EQ(std::ranges::count(Split(TakeLogText(), '\n'), "<color=red>Tutorial Version Error</color>"), 2);
+    TutorialManager::UpdateFromOuterSource("");
+    EXPECT_EQ(stored(), cases[4].storedAs) << "an empty copy changes nothing";
+
+    // Step numbers: read in order, added at the end, and a number that is not one is never reported.
+    Preferences::SetString(TutorialManager::K_TUTORIAL_ANALYTICS, "9_1_13");
+    manager.StartTutorials();
+    EXPECT_TRUE(manager.HasAnalyticsData("9") && manager.HasAnalyticsData("13"));
+    EXPECT_FALSE(manager.HasAnalyticsData("4"));
+    manager.SaveAnalyticsData("4");
+    EXPECT_EQ(Preferences::GetString(TutorialManager::K_TUTORIAL_ANALYTICS), "1_9_13_4");
+    EXPECT_FALSE(manager.HasAnalyticsData("four"));
+    EXPECT_THAT(TakeLogText(), HasSubstr("data:: four"));
+
+    // Targets: the newest takes a name over unless it may not, and one that is gone is not found.
+    const Ref<TutorialObject> first = Node::Create("First")->AddComponent<TutorialObject>();
+    const Ref<TutorialObject> second = Node::Create("Second")->AddComponent<TutorialObject>();
+    TutorialManager::RegistObject("Mark", first, true);
+    TutorialManager::RegistObject("Mark", second, false);
+    EXPECT_EQ(TutorialManager::GetTutorialObject("Mark"), first);
+    EXPECT_THAT(TakeLogText(), HasSubstr("Tutorial object Mark"));
+    TutorialManager::RegistObject("Mark", second, true);
+    EXPECT_EQ(TutorialManager::GetTutorialObject("Mark"), second);
+    Destroy(second->GetNode());
+    Game().RunFrames(1);
+    EXPECT_FALSE(TutorialManager::GetTutorialObject("Mark"));
+    EXPECT_TRUE(TutorialManager::GetTutorialObject("7_1")) << "the pop-up of 1-3";
+}
+
 TEST_F(TutorialTest, ALineShownWhileAnAutomaticOneWaitsIsNotClosedByItsTimer) {
     EnterMap();
     Global::GameData()->m_DialogData->clear();
