@@ -5,8 +5,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
@@ -21,6 +23,7 @@
 #include "game/core/save/LevelData.h"
 #include "game/menus/news/UIMapScreenSharePanel.h"
 #include "game/missions/ActionType.h"
+#include "game/presentation/audio/SFXLib.h"
 #include "game/progression/map/MapZoneManager.h"
 #include "game/tutorial/Guide.h"
 #include "game/tutorial/TutorialConfig.h"
@@ -617,6 +620,49 @@ TEST_F(TutorialTest, TheStoredProgressKeepsToItsVersionAndEachStepNumberIsReport
     Game().RunFrames(1);
     EXPECT_FALSE(TutorialManager::GetTutorialObject("Mark"));
     EXPECT_TRUE(TutorialManager::GetTutorialObject("7_1")) << "the pop-up of 1-3";
+}
+
+// A line that waits for its button leads on to the next of its group, and the group counts as read only at its end.
+TEST_F(TutorialTest, ALineAwaitingItsButtonLeadsOnAndOnlyTheGroupsEndRecordsIt) {
+    constexpr int kFirstOfTwo = 150;  // waits for its button, then a second line of the group does
+    EnterMap();
+    Global::GameData()->m_DialogData->clear();
+    const auto isRead = [](int group) { return std::ranges::count(*Global::GameData()->m_DialogData, group) > 0; };
+    const Ref<Node> panel = P_DialogManager::GetDialogPanel()->GetNode();
+    const auto blocksTaps = [&] { return panel->GetComponent<Image>()->IsRaycastTarget(); };
+    const auto voices = [&] {
+        std::vector<std::string> sounds = Game().TakeSounds();
+        std::erase_if(sounds, [](const std::string& sound) { return !Contains(sound, "DialogueAppear"); });
+        return sounds;
+    };
+    voices();
+
+    P_DialogManager::UpdateDialogPanel(kFirstOfTwo, 0, P_DialogManager::kHintY);
+    Game().RunFrames(1);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow()) << "at once, with no fade";
+    EXPECT_TRUE(Controls::CanPress(kContinue) && blocksTaps() && panel->FindChild("Shade")->IsActive());
+    EXPECT_THAT(voices(), ElementsAre(SFXLib::FX::Survivor_DialogueAppear(MemberGender::Female)));  // the pilot
+    const std::string first = Scenes::FindNode(kDialogLine)->GetComponent<Text>()->Term();
+    Game().Click(kContinue);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_NE(Scenes::FindNode(kDialogLine)->GetComponent<Text>()->Term(), first);
+    EXPECT_EQ(voices().size(), 1u);
+    EXPECT_FALSE(isRead(kFirstOfTwo));
+    Game().Click(kContinue);
+    EXPECT_FALSE(P_DialogManager::DialogPanelIsShow() || blocksTaps());
+    EXPECT_TRUE(isRead(kFirstOfTwo));
+
+    // One that stays until whoever showed it closes it, which records nothing.
+    P_DialogManager::UpdateDialogPanel(kLineForTheCaller, 0.5f, kGadgetLineY);
+    Game().RunSeconds(0.2f);
+    EXPECT_LT(panel->GetComponent<CanvasGroup>()->Alpha(), 1) << "fading in";
+    Game().RunSeconds(8);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_FALSE(Controls::CanPress(kContinue) || blocksTaps() || panel->FindChild("Shade")->IsActive());
+    EXPECT_THAT(voices(), ElementsAre(SFXLib::FX::Survivor_DialogueAppear(MemberGender::Male)));  // the mechanic
+    P_DialogManager::CloseDialog();
+    EXPECT_FALSE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_FALSE(isRead(kLineForTheCaller));
 }
 
 TEST_F(TutorialTest, ALineShownWhileAnAutomaticOneWaitsIsNotClosedByItsTimer) {
