@@ -38,6 +38,7 @@
 #include "game/tutorial/steps/TutorialFirstLevel.h"
 #include "game/tutorial/steps/TutorialGadget.h"
 #include "game/ui/framework/UIGroupSubMenu.h"
+#include "game/ui/framework/UIRoot.h"
 #include "game/world/pickups/HelperForHelpTip.h"
 #include "play/ServicesTest.h"
 #include "playtest/Route.h"
@@ -663,6 +664,44 @@ TEST_F(TutorialTest, ALineAwaitingItsButtonLeadsOnAndOnlyTheGroupsEndRecordsIt) 
     P_DialogManager::CloseDialog();
     EXPECT_FALSE(P_DialogManager::DialogPanelIsShow());
     EXPECT_FALSE(isRead(kLineForTheCaller));
+}
+
+// The darkness opens from the whole screen and closes in on what it points at; the hand alone darkens nothing.
+TEST_F(TutorialTest, TheHoleOpensFromTheWholeScreenAndClosesInOnItsTarget) {
+    EnterMap();
+    Guide& guide = *TutorialManager::Instance->TutorialGuide();
+    const auto radius = [this](const char* field) { return Do("get Guide")["values"].At(0)[field].AsFloat(); };
+    const Ref<Image> darkness = guide.GetComponent<Image>();
+    const auto halfDiagonal = [](std::string_view path) {
+        return glm::length(RectTransform::Of(*Scenes::FindNode(path)).Size()) / 2;
+    };
+    const float screen = glm::length(RectTransform::Of(UIRoot::Instance->GetNode()).Size()) / 2;
+    Image& open = *Scenes::FindNode("Zone/Open")->GetComponent<Image>();
+    Image& settings = *Scenes::FindNode(kSettings)->GetComponent<Image>();
+
+    for (int time = 0; time < 2; ++time) {  // the second time from the first's hole, which opens up again
+        guide.SetGuideTarget(open, false);
+        EXPECT_GE(radius("current"), screen) << time;
+        EXPECT_NEAR(radius("diameter"), halfDiagonal("Zone/Open"), 0.5f);
+        EXPECT_FALSE(IsGuideHandShown()) << "no hand was asked for";
+        EXPECT_TRUE(darkness->IsEnabled() && darkness->IsRaycastTarget());
+        EXPECT_EQ(guide.GetComponent<CanvasGroup>()->Alpha(), 1);
+        Game().RunSeconds(1.5f);
+        EXPECT_NEAR(radius("current"), radius("diameter"), 0.5f);
+    }
+
+    guide.SetTapOnly(settings);
+    EXPECT_TRUE(IsGuideHandShown());
+    EXPECT_FALSE(darkness->IsEnabled() || darkness->IsRaycastTarget());
+    Game().RunSeconds(1.5f);
+    EXPECT_NEAR(radius("current"), halfDiagonal(kSettings), 0.5f) << "the hole eases on unseen";
+
+    guide.Close();
+    EXPECT_EQ(guide.GetComponent<CanvasGroup>()->Alpha(), 0);
+    guide.SetGuideTarget(open, true);
+    EXPECT_EQ(guide.GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_TRUE(IsGuideHandShown());
+    guide.Close();
 }
 
 TEST_F(TutorialTest, ALineShownWhileAnAutomaticOneWaitsIsNotClosedByItsTimer) {
