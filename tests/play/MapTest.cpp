@@ -19,6 +19,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/liveops/chests/ChestConfig.h"
+#include "game/liveops/timers/P_TimerManager.h"
 #include "game/menus/bars/UIGroupMapScreenButtons.h"
 #include "game/menus/map/LevelInfoPanel.h"
 #include "game/menus/map/LevelMarker.h"
@@ -394,6 +395,15 @@ TEST_F(MapTest, TheBarOffersTheNextGiftPackAndMarksAShopNotSeenToday) {
         bar.Reflush();
     }
     EXPECT_FALSE(Controls::CanPress("GiftPack"));
+
+    // The daily bonus: its time to wait while it runs, its mark once it is due.
+    P_TimerManager::ResetTimer(TimerType::DailyBonus);
+    Game().RunFrames(1);
+    EXPECT_TRUE(Scenes::FindNode("DailyBonus/Alert") && !Scenes::FindNode("DailyBonus/CoolDown"));
+    ASSERT_TRUE(P_TimerManager::StartTimer(TimerType::DailyBonus));
+    Game().RunFrames(1);
+    EXPECT_FALSE(Scenes::FindNode("DailyBonus/Alert"));
+    EXPECT_THAT(TextAt("DailyBonus/CoolDown"), testing::MatchesRegex("([0-9]+ )?[0-9][0-9]:[0-9][0-9]"));
 }
 
 /// Every marker of every peak is taken.
