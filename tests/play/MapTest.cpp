@@ -6,6 +6,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -18,8 +19,10 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/liveops/chests/ChestConfig.h"
+#include "game/liveops/timers/P_TimerManager.h"
 #include "game/menus/bars/UIGroupMapScreenButtons.h"
 #include "game/menus/map/LevelInfoPanel.h"
+#include "game/menus/map/LevelMarker.h"
 #include "game/menus/map/LevelMenu.h"
 #include "game/menus/map/ScrollRectMover.h"
 #include "game/progression/map/MapZone.h"
@@ -27,6 +30,7 @@
 #include "game/progression/zones/ZoneConfig.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
+#include "game/ui/style/P_UIStyleManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
 #include "playtest/Route.h"
@@ -167,6 +171,52 @@ TEST_F(MapTest, PeaksAnswerTapsButNotDrags) {
     EXPECT_EQ(Map().m_currentSelectedZone, "1001");
     EXPECT_FALSE(Controls::CanPress("Zone/Open"));
     Look("locked-zone");
+}
+
+// The peak's markers: a line from the level each needs, in the colour that says whether it can be played.
+TEST_F(MapTest, EachMarkerDrawsItsLineFromTheLevelItNeedsInTheColourOfItsState) {
+    const auto marker = [](const std::string& id) {
+        const std::vector<Ref<LevelMarker>> markers = Scenes::FindComponents<LevelMarker>(Search::IncludeInactive);
+        const auto found = std::ranges::find(markers, id, &LevelMarker::LevelID);
+        return found != markers.end() ? *found : Ref<LevelMarker>();
+    };
+    const auto line = [&](const std::string& id) { return marker(id)->GetNode().GetComponent<LineRenderer>(); };
+    const P_UIStyleManager& styles = *P_UIStyleManager::instance();
+    const Color available = styles.GetConfigColor(StyleType::Misc, StyleSubType::MiscLineAvailable);
+    const Color locked = styles.GetConfigColor(StyleType::Misc, StyleSubType::MiscLineLocked);
+    ASSERT_NE(available, locked);
+
+    EXPECT_EQ(marker("Two")->GetNode().Name(), "Two_Two");
+    EXPECT_FALSE(marker("One")->PreLevelMarker());
+    EXPECT_FALSE(line("One")->IsEnabled()) << "the first level needs none";
+    EXPECT_EQ(marker("Two")->PreLevelMarker(), marker("One"));
+    EXPECT_THAT(marker("One")->NextLevelMarkers(), testing::Contains(marker("Two")));
+    ASSERT_TRUE(line("Two")->IsEnabled());
+    EXPECT_EQ(line("Two")->StartColor(), locked);
+    const std::vector<Vec3>& points = line("Two")->Points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_LT(glm::distance(marker("Two")->GetNode().PointToWorld(points[1]), marker("One")->GetNode().Position()),
+              1e-3f);
+
+    ComeBackFrom({"One"}, 1);
+    EXPECT_EQ(line("Two")->StartColor(), available);
+}
+
+// A selection that names no level, as a stale jump target could: the panel keeps what it shows, and says why.
+TEST_F(MapTest, ASelectionOfNoKnownLevelIsLoggedAndChangesNothing) {
+    Press("Zone/Open");
+    ASSERT_TRUE(Controls::CanPress("Playable/Play"));
+    const std::string name = TextAt("LevelName/Name");
+    Game().TakeLog();
+    GlobalEvents::OnLevelSelect.Raise("999999");
+    Game().RunFrames(2);
+    const std::vector<LogLine> log = Game().TakeLog();
+    EXPECT_TRUE(std::ranges::any_of(log, [](const LogLine& line) {
+        return line.text == "Could not find LevelData : 999999" && line.level == LogLevel::Warning;
+    }));
+    EXPECT_FALSE(std::ranges::any_of(log, [](const LogLine& line) { return line.level == LogLevel::Error; }));
+    EXPECT_TRUE(Controls::CanPress("Playable/Play"));
+    EXPECT_EQ(TextAt("LevelName/Name"), name);
 }
 
 TEST_F(MapTest, ALevelIsBoughtOnlyWithEnoughCoins) {
@@ -439,6 +489,15 @@ TEST_F(MapTest, TheBarOffersTheNextGiftPackAndMarksAShopNotSeenToday) {
         bar.Reflush();
     }
     EXPECT_FALSE(Controls::CanPress("GiftPack"));
+
+    // The daily bonus: its time to wait while it runs, its mark once it is due.
+    P_TimerManager::ResetTimer(TimerType::DailyBonus);
+    Game().RunFrames(1);
+    EXPECT_TRUE(Scenes::FindNode("DailyBonus/Alert") && !Scenes::FindNode("DailyBonus/CoolDown"));
+    ASSERT_TRUE(P_TimerManager::StartTimer(TimerType::DailyBonus));
+    Game().RunFrames(1);
+    EXPECT_FALSE(Scenes::FindNode("DailyBonus/Alert"));
+    EXPECT_THAT(TextAt("DailyBonus/CoolDown"), testing::MatchesRegex("([0-9]+ )?[0-9][0-9]:[0-9][0-9]"));
 }
 
 /// Every marker of every peak is taken.

@@ -1,11 +1,17 @@
 // A newcomer's way through the tutorials, pressing only what the screen offers or where a hand points.
+#include "engine/physics/BoxCollider3D.h"
+#include "engine/physics/RigidBody3D.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -17,17 +23,23 @@
 #include "game/core/save/LevelData.h"
 #include "game/menus/news/UIMapScreenSharePanel.h"
 #include "game/missions/ActionType.h"
+#include "game/presentation/audio/SFXLib.h"
 #include "game/progression/map/MapZoneManager.h"
 #include "game/tutorial/Guide.h"
 #include "game/tutorial/TutorialConfig.h"
 #include "game/tutorial/TutorialHandGuide.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialObject.h"
+#include "game/tutorial/TutorialTrigger.h"
 #include "game/tutorial/dialogs/P_DialogManager.h"
 #include "game/tutorial/dialogs/UIDialogCountDown.h"
 #include "game/tutorial/dialogs/UIDialogPanel.h"
 #include "game/tutorial/steps/TutorialBase.h"
+#include "game/tutorial/steps/TutorialFirstLevel.h"
+#include "game/tutorial/steps/TutorialGadget.h"
 #include "game/ui/framework/UIGroupSubMenu.h"
+#include "game/ui/framework/UIRoot.h"
+#include "game/world/pickups/HelperForHelpTip.h"
 #include "play/ServicesTest.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
@@ -469,6 +481,229 @@ TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
 INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
                          [](const auto& info) { return std::string("Row") + info.param; });
 
+// The table has no endless coolant lesson (an endless level that is never played would keep it open, and with it the
+// revive offers shut), so the test gives it a row of its own, in the one kind of endless climb that offers gadgets.
+TEST_F(TutorialTest, TheEndlessCoolantLessonIsGivenOnTheWayIntoItsClimbAndEndsWithTheRun) {
+    constexpr auto kEndlessLevel = "100001";
+    EnterMap();
+    const std::vector<std::string> lines = Global::TutorialConfig().FindTutorialById("9")->dialogs;
+    Global::TutorialConfig().tutorials.push_back(
+        {.id = "10", .name = "Coolant_Endless", .levelId = kEndlessLevel, .dialogs = lines});
+    const int coolantBefore = P_GadgetManager::GetGadgetByType(GadgetType::Coolant)->Count();
+    WatchLines();
+
+    Route::RequestLevel(Game(), kEndlessLevel);
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(IsGuideHandShown, "the coolant's tile"));
+    ASSERT_TRUE(std::ranges::any_of(TutorialManager::GetRunningTutorials(), [](const Ref<TutorialBase>& step) {
+        return bool(step.As<TutorialCoolant_Endless>());
+    }));
+    EXPECT_EQ(P_GadgetManager::GetGadgetByType(GadgetType::Coolant)->Count(), coolantBefore + 1);
+    TapGuideHand();
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(IsGuideHandShown, "the play button"));
+    TapGuideHand();
+    for (const std::string& line : lines)
+        EXPECT_EQ(m_Lines[P_DialogManager::GetDialogData(ParseInt(line).value_or(0))->context], 1) << line;
+
+    Route::ToFirstShot(Game());
+    ASSERT_TRUE(ClimbBot(Game()).ClimbToHeight(5).finished);
+    EXPECT_FALSE(IsFinished("10")) << "not before the run ends";
+    LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);
+    RunUntil([] { return IsFinished("10"); });  // as the end screen comes up
+    EXPECT_FALSE(IsMaskUp());
+}
+
+/// Where a thing that hangs in the world shows on the screen, in pixels.
+Rect ScreenFootprint(Node& node) {
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec3& corner : RectTransform::Of(node).WorldCorners()) {
+        const Vec2 point = XY(Camera::Main()->WorldToScreen(corner));
+        area.min = glm::min(area.min, point);
+        area.max = glm::max(area.max, point);
+    }
+    return area;
+}
+
+Rect ScreenFootprintOfControl(const std::string& path) {
+    const RectTransform& rect = RectTransform::Of(*Scenes::FindNode(path));
+    return {rect.LocalToScreen(rect.LocalRect().min), rect.LocalToScreen(rect.LocalRect().max)};
+}
+
+// Wherever the climb has brought the camera, the words in the level stay whole on the screen and clear of its top bar.
+TEST_F(TutorialTest, WordsInTheLevelStayOnTheScreenAndOffTheStarsAndThePauseButton) {
+    EnterMap();
+    Route::ToLevel(Game(), kFirstLevel);
+    Game().TapWorld(Scenes::FindNode("Guide/Snow")->Position2D());
+    const Ref<Node> hand = Scenes::FindNode("Guide")->FindChild("Higher");
+    RunUntil([&] { return hand->IsActive() && Scenes::FindNode("HUD/Pause"); });  // the climber hangs below it
+    const Ref<HelperForHelpTip> caller = Scenes::FindComponent<HelperForHelpTip>();
+    ASSERT_TRUE(caller);
+    const Ref<Node> survivor = caller->GetNode();
+    caller->StopShowHelp();  // his call, held up for good
+    caller->ShowHelpText(true);
+
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const Rect stars = ScreenFootprintOfControl("Pickups/Stars");
+    const Rect pause = ScreenFootprintOfControl("HUD/Pause");
+    const struct {
+        Ref<Node> thing;
+        const char* words;
+    } things[] = {{hand, "Sheet/Label"}, {survivor, "Sheet/Dialog"}};
+    // Places on the screen, from 0 to 1 each way: under the stars, under the pause button, at either side.
+    for (const Vec2 place :
+         {Vec2(0.15f, 0.97f), Vec2(0.9f, 0.97f), Vec2(0.5f, 0.99f), Vec2(0.01f, 0.5f), Vec2(0.99f, 0.5f)}) {
+        for (const auto& [thing, words] : things) {
+            const Ray ray = Camera::Main()->ViewportToRay(place);
+            thing->SetPosition(ray.PointAt((thing->Position().z - ray.origin.z) / ray.direction.z));
+            Game().RunSeconds(0.5f);  // for the call to pop up in full
+            const Rect area = ScreenFootprint(*thing->FindChild(words));
+            const std::string where = fmt::format("{} at ({}, {}) [{},{} {},{}]", thing->Name(), place.x, place.y,
+                                                  area.min.x, area.min.y, area.max.x, area.max.y);
+            EXPECT_TRUE(area.min.x >= screen.min.x && area.max.x <= screen.max.x && area.max.y <= screen.max.y)
+                << where << " runs off the screen";
+            EXPECT_FALSE(area.Overlaps(stars)) << where << " lies under the stars";
+            EXPECT_FALSE(area.Overlaps(pause)) << where << " lies under the pause button";
+        }
+    }
+}
+
+// The progress as it is stored, and as a cloud copy brings it back.
+TEST_F(TutorialTest, TheStoredProgressKeepsToItsVersionAndEachStepNumberIsReportedOnce) {
+    EnterMap();
+    TutorialManager& manager = *TutorialManager::Instance;
+    const std::string version = P_GameManager::instance->m_TutorialVersion;
+    const auto stored = [] { return Preferences::GetString(TutorialManager::K_TUTORIAL_SAVE_DATA); };
+    std::vector<std::string> all;
+    for (const TutorialConfigItem& row : Global::TutorialConfig().tutorials) all.push_back(row.id);
+    EXPECT_EQ(stored(), fmt::format("{}:{}:1", version, Join(all, "_"))) << "another version's progress counts as all";
+
+    TakeLogText();
+    const struct {
+        std::string data;
+        std::vector<std::string> finished;
+        std::string storedAs;
+    } cases[] = {
+        {version + "::0", {}, version + "::0"},
+        {version + ":1_3", {"1", "3"}, version + ":1_3:0"},
+        {version + ":1:7", {"1"}, version + ":1:1"},
+        {"Other:1_2:0", all, fmt::format("{}:{}:1", version, Join(all, "_"))},
+        {":1:0", all, fmt::format("{}:{}:1", version, Join(all, "_"))},
+    };
+    for (const auto& [data, finished, storedAs] : cases) {
+        TutorialManager::UpdateFromOuterSource(data);
+        for (const std::string& id : all)
+            EXPECT_EQ(TutorialManager::IsStepFinished(id), std::ranges::count(finished, id) > 0) << data << " " << id;
+        EXPECT_EQ(stored(), storedAs) << data;
+    }
+    EXPECT_EQ(std::ranges::count(Split(TakeLogText(), '\n'), "<color=red>Tutorial Version Error</color>"), 2);
+    TutorialManager::UpdateFromOuterSource("");
+    EXPECT_EQ(stored(), cases[4].storedAs) << "an empty copy changes nothing";
+
+    // Step numbers: read in order, added at the end, and a number that is not one is never reported.
+    Preferences::SetString(TutorialManager::K_TUTORIAL_ANALYTICS, "9_1_13");
+    manager.StartTutorials();
+    EXPECT_TRUE(manager.HasAnalyticsData("9") && manager.HasAnalyticsData("13"));
+    EXPECT_FALSE(manager.HasAnalyticsData("4"));
+    manager.SaveAnalyticsData("4");
+    EXPECT_EQ(Preferences::GetString(TutorialManager::K_TUTORIAL_ANALYTICS), "1_9_13_4");
+    EXPECT_FALSE(manager.HasAnalyticsData("four"));
+    EXPECT_THAT(TakeLogText(), HasSubstr("data:: four"));
+
+    // Targets: the newest takes a name over unless it may not, and one that is gone is not found.
+    const Ref<TutorialObject> first = Node::Create("First")->AddComponent<TutorialObject>();
+    const Ref<TutorialObject> second = Node::Create("Second")->AddComponent<TutorialObject>();
+    TutorialManager::RegistObject("Mark", first, true);
+    TutorialManager::RegistObject("Mark", second, false);
+    EXPECT_EQ(TutorialManager::GetTutorialObject("Mark"), first);
+    EXPECT_THAT(TakeLogText(), HasSubstr("Tutorial object Mark"));
+    TutorialManager::RegistObject("Mark", second, true);
+    EXPECT_EQ(TutorialManager::GetTutorialObject("Mark"), second);
+    Destroy(second->GetNode());
+    Game().RunFrames(1);
+    EXPECT_FALSE(TutorialManager::GetTutorialObject("Mark"));
+    EXPECT_TRUE(TutorialManager::GetTutorialObject("7_1")) << "the pop-up of 1-3";
+}
+
+// A line that waits for its button leads on to the next of its group, and the group counts as read only at its end.
+TEST_F(TutorialTest, ALineAwaitingItsButtonLeadsOnAndOnlyTheGroupsEndRecordsIt) {
+    constexpr int kFirstOfTwo = 150;  // waits for its button, then a second line of the group does
+    EnterMap();
+    Global::GameData()->m_DialogData->clear();
+    const auto isRead = [](int group) { return std::ranges::count(*Global::GameData()->m_DialogData, group) > 0; };
+    const Ref<Node> panel = P_DialogManager::GetDialogPanel()->GetNode();
+    const auto blocksTaps = [&] { return panel->GetComponent<Image>()->IsRaycastTarget(); };
+    const auto voices = [&] {
+        std::vector<std::string> sounds = Game().TakeSounds();
+        std::erase_if(sounds, [](const std::string& sound) { return !Contains(sound, "DialogueAppear"); });
+        return sounds;
+    };
+    voices();
+
+    P_DialogManager::UpdateDialogPanel(kFirstOfTwo, 0, P_DialogManager::kHintY);
+    Game().RunFrames(1);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow()) << "at once, with no fade";
+    EXPECT_TRUE(Controls::CanPress(kContinue) && blocksTaps() && panel->FindChild("Shade")->IsActive());
+    EXPECT_THAT(voices(), ElementsAre(SFXLib::FX::Survivor_DialogueAppear(MemberGender::Female)));  // the pilot
+    const std::string first = Scenes::FindNode(kDialogLine)->GetComponent<Text>()->Term();
+    Game().Click(kContinue);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_NE(Scenes::FindNode(kDialogLine)->GetComponent<Text>()->Term(), first);
+    EXPECT_EQ(voices().size(), 1u);
+    EXPECT_FALSE(isRead(kFirstOfTwo));
+    Game().Click(kContinue);
+    EXPECT_FALSE(P_DialogManager::DialogPanelIsShow() || blocksTaps());
+    EXPECT_TRUE(isRead(kFirstOfTwo));
+
+    // One that stays until whoever showed it closes it, which records nothing.
+    P_DialogManager::UpdateDialogPanel(kLineForTheCaller, 0.5f, kGadgetLineY);
+    Game().RunSeconds(0.2f);
+    EXPECT_LT(panel->GetComponent<CanvasGroup>()->Alpha(), 1) << "fading in";
+    Game().RunSeconds(8);
+    EXPECT_TRUE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_FALSE(Controls::CanPress(kContinue) || blocksTaps() || panel->FindChild("Shade")->IsActive());
+    EXPECT_THAT(voices(), ElementsAre(SFXLib::FX::Survivor_DialogueAppear(MemberGender::Male)));  // the mechanic
+    P_DialogManager::CloseDialog();
+    EXPECT_FALSE(P_DialogManager::DialogPanelIsShow());
+    EXPECT_FALSE(isRead(kLineForTheCaller));
+}
+
+// The darkness opens from the whole screen and closes in on what it points at; the hand alone darkens nothing.
+TEST_F(TutorialTest, TheHoleOpensFromTheWholeScreenAndClosesInOnItsTarget) {
+    EnterMap();
+    Guide& guide = *TutorialManager::Instance->TutorialGuide();
+    const auto radius = [this](const char* field) { return Do("get Guide")["values"].At(0)[field].AsFloat(); };
+    const Ref<Image> darkness = guide.GetComponent<Image>();
+    const auto halfDiagonal = [](std::string_view path) {
+        return glm::length(RectTransform::Of(*Scenes::FindNode(path)).Size()) / 2;
+    };
+    const float screen = glm::length(RectTransform::Of(UIRoot::Instance->GetNode()).Size()) / 2;
+    Image& open = *Scenes::FindNode("Zone/Open")->GetComponent<Image>();
+    Image& settings = *Scenes::FindNode(kSettings)->GetComponent<Image>();
+
+    for (int time = 0; time < 2; ++time) {  // the second time from the first's hole, which opens up again
+        guide.SetGuideTarget(open, false);
+        EXPECT_GE(radius("current"), screen) << time;
+        EXPECT_NEAR(radius("diameter"), halfDiagonal("Zone/Open"), 0.5f);
+        EXPECT_FALSE(IsGuideHandShown()) << "no hand was asked for";
+        EXPECT_TRUE(darkness->IsEnabled() && darkness->IsRaycastTarget());
+        EXPECT_EQ(guide.GetComponent<CanvasGroup>()->Alpha(), 1);
+        Game().RunSeconds(1.5f);
+        EXPECT_NEAR(radius("current"), radius("diameter"), 0.5f);
+    }
+
+    guide.SetTapOnly(settings);
+    EXPECT_TRUE(IsGuideHandShown());
+    EXPECT_FALSE(darkness->IsEnabled() || darkness->IsRaycastTarget());
+    Game().RunSeconds(1.5f);
+    EXPECT_NEAR(radius("current"), halfDiagonal(kSettings), 0.5f) << "the hole eases on unseen";
+
+    guide.Close();
+    EXPECT_EQ(guide.GetComponent<CanvasGroup>()->Alpha(), 0);
+    guide.SetGuideTarget(open, true);
+    EXPECT_EQ(guide.GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_TRUE(IsGuideHandShown());
+    guide.Close();
+}
+
 TEST_F(TutorialTest, ALineShownWhileAnAutomaticOneWaitsIsNotClosedByItsTimer) {
     EnterMap();
     Global::GameData()->m_DialogData->clear();
@@ -537,8 +772,45 @@ TEST_F(TutorialTest, WhatNoFlowAsksForStillWorks) {
     EXPECT_FALSE(IsGuideHandShown() ||
                  Scenes::FindNode("UITutorialPanel/Mask")->GetComponent<Image>()->IsRaycastTarget());
 
+    // The first level, asked for by its step as the tutorial did before the map learnt to fly there.
+    const Ref<TutorialFirstLevel> step = Node::Create("Step")->AddComponent<TutorialFirstLevel>();
+    step->StartSequence(step->StartLevelSelect());
+    RunUntil([] { return LevelManager::CurrentLevelId == kFirstLevel; });
+    Route::ToFirstShot(Game());
+
+    // A volume that tells when the climber, and only the climber, comes into it.
+    const Ref<Node> volume = Node::Create("Volume");
+    volume->AddComponent<BoxCollider3D>()->SetTrigger(true);
+    volume->AddComponent<TutorialTrigger>();
+    for (const char* tag : {"Untagged", "Player"}) {
+        const Ref<Node> visitor = Node::Create(tag);
+        visitor->SetTag(tag);
+        visitor->SetPosition({0, 0, 30});
+        visitor->AddComponent<BoxCollider3D>();
+        visitor->AddComponent<RigidBody3D>();
+        Game().RunFrames(2);
+        TakeLogText();
+        visitor->SetPosition({0, 0, 0});
+        Game().RunFrames(2);
+        EXPECT_EQ(Contains(TakeLogText(), "ENTER TRIGGER"), std::string_view(tag) == "Player") << tag;
+        Destroy(visitor);
+    }
+
+    // The line's events and its button, and whether the pointer is over a control.
+    int firstLines = 0;
+    P_DialogManager::OnShowDialogFirst.Subscribe(&Game(), [&] { ++firstLines; });
+    P_DialogManager::SendEventOnShowDialogFirst();
+    EXPECT_EQ(firstLines, 1);
+    EXPECT_EQ(P_DialogManager::GetNextButton(),
+              P_DialogManager::GetDialogPanel()->GetNode().FindChild("Dialog/Continue")->GetComponent<Image>());
+    Game().TapWorld(Scenes::FindNode("Guide/Snow")->Position2D());
+    RunUntil([] { return bool(Scenes::FindNode("HUD/Pause")); });
+    Game().Move(RectTransform::Of(*Scenes::FindNode("HUD/Pause")).ScreenCenter());
+    EXPECT_TRUE(Guide::IsPointerOverUIObject());
+    Game().Move(Vec2(Screen::Size()) * 0.5f);
+    EXPECT_FALSE(Guide::IsPointerOverUIObject());
+
     // Three seconds counted down over a paused level, which then goes on.
-    Route::ToLevel(Game(), kFirstLevel);
     LevelManager::instance->SetPauseState(true);
     P_DialogManager::UpdateDialogPanel(kLineForTheCaller, 0, kGadgetLineY);
     const Ref<UIDialogPanel> panel = P_DialogManager::GetDialogPanel();

@@ -76,7 +76,9 @@ void UILevelLauncher::OnZoneClosed() {
 }
 
 void UILevelLauncher::OnLevelSelect(const std::string& levelId) {
-    const LevelData& level = *P_GameManager::GetLevelData(levelId);
+    const Ref<LevelData> record = P_GameManager::GetLevelData(levelId);
+    if (!record) return;  // the level panel says so; the name and banner stay as they are
+    const LevelData& level = *record;
     const LevelConfigItem& row = *level.Config();
     const bool isLocked = level.m_Status == LevelStatus::Locked;
     const bool isTimed = row.leveltype == LevelType::Limit;

@@ -1,0 +1,55 @@
+#include "game/ui/layout/UIKeepInView.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/framework/UIRoot.h"
+
+namespace torvane {
+
+REGISTER_COMPONENT(UIKeepInView);
+
+void UIKeepInView::Describe(Type<UIKeepInView>& type) {
+    type.Field("m_Margin", &UIKeepInView::m_Margin);
+    type.Field("m_TopBand", &UIKeepInView::m_TopBand);
+    type.Field("m_MayGoBelow", &UIKeepInView::m_MayGoBelow);
+    type.Field("m_BelowAt", &UIKeepInView::m_BelowAt);
+}
+
+void UIKeepInView::OnCreate() {
+    m_Home = RectTransform::Of(GetNode()).AnchoredPosition();
+}
+
+// After the camera has moved, so that the label is placed for the picture about to be drawn.
+void UIKeepInView::OnLateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !UIRoot::Instance) return;
+    RectTransform& rect = RectTransform::Of(GetNode());
+    const Vec2 screen = RectTransform::Of(UIRoot::Instance->GetNode()).Size();
+    const Rect allowed{Vec2(m_Margin) / screen, Vec2(1) - Vec2(m_Margin, m_Margin + m_TopBand) / screen};
+
+    rect.SetAnchoredPosition(m_Home);
+    Rect area = Footprint(rect, *camera);
+    if (m_MayGoBelow && area.max.y > allowed.max.y) {
+        rect.SetAnchoredPosition(m_BelowAt);
+        area = Footprint(rect, *camera);
+    }
+    const Vec2 shift{area.min.x < allowed.min.x   ? allowed.min.x - area.min.x
+                     : area.max.x > allowed.max.x ? allowed.max.x - area.max.x
+                                                  : 0,
+                     std::min(allowed.max.y - area.max.y, 0.0f)};
+    if (shift == Vec2(0) || area.Width() <= 0 || area.Height() <= 0) return;
+    // The label lies flat in a plane that faces the camera, so its own units and the screen's are in proportion.
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + shift * rect.Size() / area.Size());
+}
+
+Rect UIKeepInView::Footprint(const RectTransform& rect, const Camera& camera) {
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec3& corner : rect.WorldCorners()) {
+        const Vec2 point = XY(camera.WorldToViewport(corner));
+        area.min = glm::min(area.min, point);
+        area.max = glm::max(area.max, point);
+    }
+    return area;
+}
+
+}  // namespace torvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace torvane {
+
+class Camera;
+class RectTransform;
+
+/// Keeps a label that hangs in the world on the screen: clear of its sides, and of the bar along its top.
+///
+/// A label that would reach into that bar moves to `m_BelowAt` instead, if it may, and down out of the bar if it is
+/// still in it there. Distances are in units of the screen's canvas.
+class UIKeepInView final : public Component {
+public:
+    static void Describe(Type<UIKeepInView>& type);
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    /// Where the label is on the screen, from 0 to 1 each way.
+    static Rect Footprint(const RectTransform& rect, const Camera& camera);
+
+    float m_Margin = 24;
+    float m_TopBand = 0;
+    bool m_MayGoBelow = false;
+    Vec2 m_BelowAt{0};
+    Vec2 m_Home{0};
+};
+
+}  // namespace torvane
