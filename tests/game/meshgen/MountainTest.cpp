@@ -56,6 +56,20 @@ TEST_F(MountainTest, ATapFindsSnowAndIceButNotTheWall) {
     EXPECT_FALSE(TapAt({0.5f, 0.5f}));
 }
 
+TEST_F(MountainTest, TheWhiteRimOfSnowSeenFromAboveTakesTheHookAtItsEdge) {
+    Load(EnviroType::First);
+    // Snow4's top edge runs from (9, 134) to (0, 134), and its sides reach back from there.
+    LookAt({4.5f, 152});
+    const Vec3 onTheRim{4.5f, 134, 4};
+    const Vec3 tapped = Camera::Main()->WorldToViewport(onTheRim);
+    const std::optional<RayHit3D> hit = TapAt(XY(tapped));
+    ASSERT_TRUE(hit) << "a tap on the rim is refused";
+    EXPECT_EQ(KindOf(*hit), "LayerMid_SnowSurface");
+    // On the upper side, which the outline's roughness leaves a little below where it was drawn.
+    EXPECT_GT(hit->normal.y, 0.5f);
+    EXPECT_NEAR(hit->point.y, 134, 1);
+}
+
 TEST_F(MountainTest, ALedgeIsLevelWhereItWasDrawnAndSurroundsItsOrigin) {
     Load(EnviroType::First);
     for (float x = 10; x < 20; ++x) {

@@ -29,13 +29,20 @@ void SetColliderPoints(Value& node, std::span<const Vec3> points) {
     NodeDraft::Fields(node, kPolygonCollider).Set("points", std::move(list));
 }
 
+/// Side walls that face out of the outline whichever way it was drawn, since rays hit only the fronts of faces.
 void AddBand(MeshData& mesh, std::span<const Vec3> points, float depth) {
+    const uint32_t first = mesh.positions.size();
     for (const Vec3& point : points) mesh.positions.insert(mesh.positions.end(), {point + kForward * depth, point});
 
-    const uint32_t count = mesh.positions.size();
+    const bool anticlockwise = Contour::SignedArea(points) > 0;
+    const uint32_t count = mesh.positions.size() - first;
     for (uint32_t far = 0; far < count; far += 2) {
-        const uint32_t nextFar = (far + 2) % count;
-        mesh.indices.insert(mesh.indices.end(), {far, nextFar, far + 1, nextFar, nextFar + 1, far + 1});
+        const uint32_t a = first + far, b = first + (far + 2) % count;
+        if (anticlockwise) {
+            mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+        } else {
+            mesh.indices.insert(mesh.indices.end(), {a, b, a + 1, b, b + 1, a + 1});
+        }
     }
 }
 
