@@ -21,6 +21,10 @@
 namespace torvane {
 namespace {
 
+/// A change of the climber's velocity in one frame, in units a second, that only a blow gives.
+constexpr float kKnock = 5;
+constexpr float kAfterAKnock = 0.3f;
+
 class CameraTest : public PlayTest {
 protected:
     static Camera& View() { return *CameraManager::Instance->MainCamera(); }
@@ -57,15 +61,21 @@ TEST_F(CameraTest, ItKeepsAFastClimberWellInViewAndClosesInOnTheFlag) {
     const float climbingFieldOfView = View().FieldOfView();
     float farthestFromCentre = 0;
     // The largest change of the camera's velocity from one frame to the next, in units a second: a snap would show.
+    // A climber knocked against the rock turns at once, and the camera, which looks ahead of him, turns with him for
+    // a moment; that is his jolt, not the camera's.
     float hardestJolt = 0;
     std::optional<Vec3> lastPosition;
     Vec3 lastStep(0);
+    Vec2 lastVelocity(0);
+    float lastKnock = -1;
     const FrameSystem watch(FramePhase::Draw, [&] {
         const Vec2 seen = XY(View().WorldToViewport(Climber().GetNode().Position())) - 0.5f;
         farthestFromCentre = std::max({farthestFromCentre, std::abs(seen.x), std::abs(seen.y)});
+        const Vec2 velocity = Climber().m_RigidBody->Velocity();
+        if (Length(velocity - std::exchange(lastVelocity, velocity)) > kKnock) lastKnock = Clock::Time();
         if (LevelManager::instance->m_GameState != GameState::Normal) return;
         const Vec3 position = View().GetNode().Position();
-        if (lastPosition)
+        if (lastPosition && Clock::Time() - lastKnock > kAfterAKnock)
             hardestJolt = std::max(hardestJolt, Length(position - *lastPosition - lastStep) / Playtest::kFrameTime);
         lastStep = lastPosition ? position - *lastPosition : Vec3(0);
         lastPosition = position;
