@@ -193,7 +193,10 @@ TEST_F(LevelScreensTest, PressesOnItsButtonsNeverFireTheRope) {
     BeginClimb();
     const GrappleScript& rope = *Level().m_Player->m_Grapple;
     // The bot's last shot may still be on its way.
-    RunUntil([&] { return rope.m_GrappleAttached && rope.m_PivotList().front() == XY(rope.m_LastFirePosition); });
+    RunUntil([&] {
+        return rope.m_GrappleAttached && !rope.m_PivotList().empty() &&
+               rope.m_PivotList().front() == XY(rope.m_LastFirePosition);
+    });
     const Vec3 shot = rope.m_LastFirePosition;
     const Vec2 hook = rope.m_PivotList().front();
     const Vec2 pause = RectTransform::Of(*Scenes::FindNode("HUD/Pause")).ScreenCenter();
