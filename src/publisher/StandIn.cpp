@@ -219,6 +219,7 @@ Value StandIn::Unlock(const Request& request) {
 
 Value StandIn::ShowAchievements(const Request&) {
     std::vector<ListOverlay::Row> rows;
+    rows.reserve(m_Catalogue.achievements.size());
     for (const Catalogue::Entry& entry : m_Catalogue.achievements)
         rows.push_back({.icon = entry.icon, .title = entry.Title(), .earned = !m_Achievements.Get(entry.id).IsNull()});
     const auto earned = std::ranges::count(rows, true, &ListOverlay::Row::earned);
@@ -238,6 +239,7 @@ Value StandIn::UpdateScore(const Request& request) {
 
 Value StandIn::ShowScores(const Request&) {
     std::vector<ListOverlay::Row> rows;
+    rows.reserve(m_Catalogue.leaderboards.size());
     for (const Catalogue::Entry& entry : m_Catalogue.leaderboards)
         rows.push_back({entry.icon, entry.Title(), std::to_string(m_Scores.Get(entry.id)["score"].AsInt64()), true});
     m_Overlays.Open<ListOverlay>("Scores").Show(Translate("Publisher/Scores"), Translate("Publisher/ScoresAreLocal"),

@@ -21,7 +21,8 @@ void Substitute(Value& value, const Value& params) {
         if (text.size() > 1 && text[0] == '$' && std::isalpha(text[1]))
             throw BakeError(value, "there is no parameter " + text);
 
-        for (const auto& [name, param] : params.AsMap()) text = ReplaceAll(text, "${" + name + "}", param.ToText());
+        for (const auto& [name, param] : params.AsMap())
+            text = ReplaceAll(text, fmt::format("${{{}}}", name), param.ToText());
         const Origin origin = value.GetOrigin();
         value = text;
         value.SetOrigin(origin);

@@ -98,7 +98,8 @@ void Monkey::Act() {
 
     int roll = m_Random.Range(0, 100);
     for (const Habit& habit : kHabits) {
-        if ((roll -= habit.weight) < 0) return (this->*habit.act)();
+        roll -= habit.weight;
+        if (roll < 0) return (this->*habit.act)();
     }
 }
 

@@ -16,7 +16,7 @@ bool AnswerEveryLine(const PlaytestOptions& options) {
         if (Trim(line).empty()) continue;
         const Value answer = Execute(game, line);
         allWell &= answer["ok"].AsBool();
-        std::cout << ToJson(answer) << std::endl;
+        std::cout << ToJson(answer) << '\n' << std::flush;
     }
     return allWell;
 }

@@ -66,12 +66,6 @@ void Animator::SetController(std::shared_ptr<const AnimationController> controll
     if (IsLive() && m_Autoplay) Enter(StartState(), 0);
 }
 
-bool Animator::LoadController(std::string_view path) {
-    const auto controller = Resources::Load<AnimationController>(path);
-    if (controller) SetController(controller);
-    return controller != nullptr;
-}
-
 void Animator::Rebind() {
     for (const BoundChannel& channel : std::exchange(m_Channels, {})) channel.Write(channel.Rest());
     m_FadeFrom.clear();

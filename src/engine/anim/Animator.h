@@ -17,8 +17,6 @@ public:
     const std::shared_ptr<const AnimationController>& Controller() const { return m_Controller.states; }
     /// Puts the nodes back to rest, and starts again with this one.
     void SetController(std::shared_ptr<const AnimationController> controller);
-    /// By its path below content/animations. False if there is none.
-    bool LoadController(std::string_view path);
     /// Looks the nodes up again, after parts of the figure have been swapped.
     void Rebind();
 
@@ -57,7 +55,6 @@ public:
     float Length() const { return SecondsOf(m_State); }
     /// The same for the state that the nodes show, which a request changes only when they are next posed.
     float ShownLength() const { return SecondsOf(m_ShownState ? m_ShownState : StartState()); }
-    bool HasState(std::string_view state) const { return Find(state) != nullptr; }
     std::optional<float> ClipLength(std::string_view state) const;
 
     float Speed() const { return m_Speed; }

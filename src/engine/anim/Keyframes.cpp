@@ -6,6 +6,7 @@ Keyframes::Keyframes(std::vector<Key> keys) : m_Keys(std::move(keys)) {
     std::ranges::stable_sort(m_Keys, {}, &Key::time);
     for (int axis = 0; axis < 4; ++axis) {
         std::vector<Vec2> points;
+        points.reserve(m_Keys.size());
         for (const Key& key : m_Keys) points.emplace_back(key.time, key.value[axis]);
         m_Smooth[axis] = Curve::Smooth(points);
     }

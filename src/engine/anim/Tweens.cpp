@@ -97,10 +97,6 @@ Tween MoveAnchored(Ref<RectTransform> rect, const Vec2& to, float seconds) {
     return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
 }
 
-Tween MoveAnchoredX(Ref<RectTransform> rect, float to, float seconds) {
-    return Axis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0, to, seconds);
-}
-
 Tween MoveAnchoredY(Ref<RectTransform> rect, float to, float seconds) {
     return Axis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1, to, seconds);
 }

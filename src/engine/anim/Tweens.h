@@ -41,7 +41,6 @@ Tween Scale(Ref<Node> node, const Vec3& to, float seconds);
 Tween Scale(Ref<Node> node, float to, float seconds);
 
 Tween MoveAnchored(Ref<RectTransform> rect, const Vec2& to, float seconds);
-Tween MoveAnchoredX(Ref<RectTransform> rect, float to, float seconds);
 Tween MoveAnchoredY(Ref<RectTransform> rect, float to, float seconds);
 /// Changes its size delta.
 Tween Resize(Ref<RectTransform> rect, const Vec2& to, float seconds);

@@ -17,11 +17,11 @@ namespace {
 ALCdevice* OpenDefaultDeviceQuietly() {
     const int errors = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY);
-    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    const bool hushed = errors >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
     ALCdevice* device = alcOpenDevice(nullptr);
-    dup2(errors, STDERR_FILENO);
-    close(errors);
-    close(nowhere);
+    if (hushed) dup2(errors, STDERR_FILENO);
+    if (errors >= 0) close(errors);
+    if (nowhere >= 0) close(nowhere);
     return device;
 }
 

@@ -11,7 +11,7 @@ namespace torvane {
 /// A date and a time of day as a wall clock shows them: to the second, and without a time zone.
 class DateTime {
 public:
-    static constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+    static constexpr int64_t kSecondsPerDay = int64_t{24} * 60 * 60;
 
     /// The start of 1970.
     DateTime() = default;

@@ -41,10 +41,6 @@ float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     return LerpUnclamped(from, to, t * t * (3 - 2 * t));
@@ -57,10 +53,6 @@ float MoveTowards(float from, float to, float maxStep) {
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
@@ -143,11 +135,6 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
 
 Quat Slerp(const Quat& from, const Quat& to, float t) {
     return Normalized(glm::slerp(from, to, Clamp01(t)));
-}
-
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale) {

@@ -76,12 +76,10 @@ int FloorToInt(double value);
 int CeilToInt(double value);
 /// Wraps the value into 0 to length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 float SmoothStep(float from, float to, float t);
 float MoveTowards(float from, float to, float maxStep);
 /// The shortest turn between two angles, -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 /// One step of a critically damped spring that reaches the target in about smoothTime and never overshoots.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 /// Smooth, repeatable noise in 0 to 1.
@@ -173,7 +171,6 @@ Quat Normalized(const Quat& rotation);
 float Angle(const Quat& a, const Quat& b);
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
 /// Scales, then turns, then moves.
 Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale);

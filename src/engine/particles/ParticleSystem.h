@@ -43,15 +43,12 @@ public:
     /// Seconds of emission, or of one loop.
     float Duration() const { return m_Emission.duration; }
     void SetDuration(float seconds) { m_Emission.duration = seconds; }
-    bool IsLooping() const { return m_Emission.loop; }
-    void SetLooping(bool loop) { m_Emission.loop = loop; }
     /// Particles a second.
     float EmissionRate() const { return m_Emission.rate; }
     void SetEmissionRate(float rate) { m_Emission.rate = rate; }
     /// The largest size at birth. Setting it scales the whole range.
     float StartSize() const { return m_Birth.size.high * m_SizeFactor; }
     void SetStartSize(float size) { m_SizeFactor = m_Birth.size.high > 0 ? size / m_Birth.size.high : 0; }
-    void SetStartColor(const Color& color) { m_Birth.colors = {color}; }
     Vec3 ShapeScale() const { return m_Shape.scale; }
     void SetShapeScale(const Vec3& scale) { m_Shape.scale = scale; }
     /// Emits from this mesh's surface from now on.

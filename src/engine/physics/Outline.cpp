@@ -56,6 +56,7 @@ std::vector<Piece> Triangulate(const std::vector<Vec2>& corners) {
     };
 
     std::vector<float> cuts;
+    cuts.reserve(ring.size());
     for (size_t i = 0; i < ring.size(); ++i) cuts.push_back(cutLength(i));
 
     std::vector<Piece> triangles;

@@ -31,10 +31,6 @@ std::vector<RayHit2D> RaycastAll(const Vec2& origin, const Vec2& direction, floa
     return World2D::Get().Raycast(origin, direction, length, layers, triggers);
 }
 
-std::vector<RayHit2D> LinecastAll(const Vec2& from, const Vec2& to, LayerMask layers, Triggers triggers) {
-    return RaycastAll(from, to - from, Distance(from, to), layers, triggers);
-}
-
 std::vector<Ref<Collider2D>> OverlapPoint(const Vec2& point, LayerMask layers, Triggers triggers) {
     return OverlapCircle(point, 0, layers, triggers);
 }

@@ -37,8 +37,6 @@ std::optional<RayHit2D> Linecast(const Vec2& from, const Vec2& to, LayerMask lay
 /// One hit for each collider, nearest first.
 std::vector<RayHit2D> RaycastAll(const Vec2& origin, const Vec2& direction, float length = kInfinity,
                                  LayerMask layers = kDefaultRayLayers, Triggers triggers = Triggers::Ignore);
-std::vector<RayHit2D> LinecastAll(const Vec2& from, const Vec2& to, LayerMask layers = kDefaultRayLayers,
-                                  Triggers triggers = Triggers::Ignore);
 
 // Overlaps are listed in the order in which the colliders were switched on.
 

@@ -124,20 +124,12 @@ void RigidBody2D::AddForce(const Vec2& force) {
     if (b2Body* body = Synced()) body->ApplyForceToCenter(ToSolver(force), true);
 }
 
-void RigidBody2D::AddForceAt(const Vec2& force, const Vec2& point) {
-    if (b2Body* body = Synced()) body->ApplyForce(ToSolver(force), ToSolver(point), true);
-}
-
 void RigidBody2D::AddImpulse(const Vec2& impulse) {
     if (!m_Kinematic) SetVelocity(Velocity() + impulse / m_Mass);
 }
 
 void RigidBody2D::AddImpulseAt(const Vec2& impulse, const Vec2& point) {
     if (b2Body* body = Synced()) body->ApplyLinearImpulse(ToSolver(impulse), ToSolver(point), true);
-}
-
-void RigidBody2D::AddTorque(float torque) {
-    if (b2Body* body = Synced()) body->ApplyTorque(torque, true);
 }
 
 void RigidBody2D::AddAngularImpulse(float impulse) {

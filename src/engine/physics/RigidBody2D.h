@@ -56,10 +56,8 @@ public:
 
     /// Forces and torques act through the next step; impulses act at once.
     void AddForce(const Vec2& force);
-    void AddForceAt(const Vec2& force, const Vec2& point);
     void AddImpulse(const Vec2& impulse);
     void AddImpulseAt(const Vec2& impulse, const Vec2& point);
-    void AddTorque(float torque);
     void AddAngularImpulse(float impulse);
 
     bool IsAwake() const;

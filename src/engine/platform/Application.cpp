@@ -41,9 +41,6 @@ std::string_view Version() {
 PlatformKind Platform() {
     return state.platform;
 }
-void SetPlatform(PlatformKind platform) {
-    state.platform = platform;
-}
 const fs::path& DataFolder() {
     return state.dataFolder;
 }

@@ -21,10 +21,6 @@ namespace Application {
 std::string_view Version();
 
 PlatformKind Platform();
-void SetPlatform(PlatformKind platform);
-inline bool IsEditor() {
-    return Platform() == PlatformKind::Editor;
-}
 
 /// The player's own folder, which exists and can be written to.
 const std::filesystem::path& DataFolder();

@@ -33,7 +33,6 @@ public:
     ~HttpGet();
 
     bool IsDone();
-    const HttpResponse& Response() const { return m_Response; }
 
     // Awaiting always takes at least a frame, as it would on the fastest network.
     bool await_ready() const { return false; }

@@ -31,7 +31,7 @@ std::string Lookup(std::string_view term, std::string_view form, const TermParam
 
     const Value& forms = found->second[current->code];
     std::string text = (forms.IsMap() ? forms[forms.Has(form) ? form : "other"] : forms).ToText();
-    for (const auto& [name, value] : parameters) text = ReplaceAll(text, "{" + name + "}", value);
+    for (const auto& [name, value] : parameters) text = ReplaceAll(text, fmt::format("{{{}}}", name), value);
     return text;
 }
 

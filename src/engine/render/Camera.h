@@ -36,10 +36,8 @@ public:
     /// Vertical, in degrees.
     float FieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
-    bool IsOrthographic() const { return m_Orthographic; }
     void SetOrthographic(bool orthographic) { m_Orthographic = orthographic; }
     /// Half the height that it sees.
-    float OrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float size) { m_OrthographicSize = size; }
     float NearClip() const { return m_NearClip; }
     float FarClip() const { return m_FarClip; }

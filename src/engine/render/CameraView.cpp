@@ -13,8 +13,9 @@ constexpr float kOverlayDepth = 5000;
 Frustum::Frustum(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
-        m_Planes[2 * axis] = rows[3] + rows[axis];
-        m_Planes[2 * axis + 1] = rows[3] - rows[axis];
+        const size_t plane = 2 * static_cast<size_t>(axis);
+        m_Planes[plane] = rows[3] + rows[axis];
+        m_Planes[plane + 1] = rows[3] - rows[axis];
     }
 }
 

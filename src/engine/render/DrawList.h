@@ -52,7 +52,6 @@ public:
 
     /// Confines what is added from now on to a rectangle, in screen pixels from the bottom left.
     void SetClip(const std::optional<Rect>& clip) { m_Clip = clip; }
-    const std::optional<Rect>& GetClip() const { return m_Clip; }
 
     const std::vector<Item>& Items() const { return m_Items; }
     std::span<const DrawVertex> VerticesOf(const Item& item) const;

@@ -32,8 +32,6 @@ public:
 
     const Color& GetColor() const { return m_Color; }
     void SetColor(const Color& color) { m_Color = color; }
-    float Intensity() const { return m_Intensity; }
-    void SetIntensity(float intensity) { m_Intensity = intensity; }
     ShadowKind Shadows() const { return m_Shadows; }
     void SetShadows(ShadowKind shadows) { m_Shadows = shadows; }
 

@@ -18,8 +18,6 @@ public:
     void SetPointCount(int count) { m_Points.resize(std::max(count, 0), Vec3(0)); }
     /// An index out of range is logged.
     void SetPoint(int index, const Vec3& point);
-    /// Otherwise the points are in the node's own space.
-    void SetWorldSpace(bool worldSpace) { m_WorldSpace = worldSpace; }
 
     const Color& StartColor() const { return m_StartColor; }
     const Color& EndColor() const { return m_EndColor; }

@@ -15,6 +15,9 @@ public:
     void OnDisable() override { std::erase(s_Live, static_cast<T*>(this)); }
 
 private:
+    ListedComponent() = default;
+    friend T;
+
     [[clang::no_destroy]] static inline std::vector<T*> s_Live;
 };
 

@@ -17,10 +17,8 @@ public:
     Mesh& EditMesh();
 
     /// Multiplies the vertex colours. Unlike a material's colour it costs no draw call.
-    const Color& GetTint() const { return m_Tint; }
     void SetTint(const Color& tint) { m_Tint = tint; }
     /// Draws the mesh a second time, over the first.
-    const std::shared_ptr<const Material>& GetExtraMaterial() const { return m_ExtraMaterial; }
     void SetExtraMaterial(std::shared_ptr<const Material> material) { m_ExtraMaterial = std::move(material); }
 
     Bounds WorldBounds() const override;

@@ -46,7 +46,7 @@ std::optional<Pixels> Load(std::string_view bytes, const std::function<SDL_Surfa
 
     Pixels pixels({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {
-        const char* row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
+        const char* row = static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         std::memcpy(&pixels.At(0, y), row, surface->w * sizeof(Color32));
     }
     return pixels;

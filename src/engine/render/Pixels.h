@@ -35,8 +35,6 @@ struct Pixels {
     std::string ToJpeg(int quality = 75) const;
     /// Three bytes a pixel, red first, top row first, without alpha.
     std::string ToRgb() const;
-    /// A binary portable pixmap: its header, then ToRgb.
-    std::string ToPpm() const { return PpmHeader() + ToRgb(); }
     std::string PpmHeader() const;
 
     Vec2i size{0};

@@ -42,7 +42,6 @@ public:
     static ColorGrading BlendAll();
 
     /// 0 to 1.
-    float Weight() const { return m_Weight; }
     void SetWeight(float weight) { m_Weight = weight; }
     const std::shared_ptr<PostProcessProfile>& GetProfile() const { return m_Profile; }
     void SetProfile(std::shared_ptr<PostProcessProfile> profile) { m_Profile = std::move(profile); }

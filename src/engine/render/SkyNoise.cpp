@@ -39,7 +39,8 @@ public:
         for (int i = 0; i < 9; ++i) {
             const Vec2i cell = Vec2i(place) + Vec2i(i % 3 - 1, i / 3 - 1);
             const Vec2i wrapped = (cell + m_Cells) % m_Cells;
-            const Vec2 puff = m_Puffs[static_cast<size_t>(wrapped.y * m_Cells + wrapped.x)];
+            const int index = wrapped.y * m_Cells + wrapped.x;
+            const Vec2 puff = m_Puffs[static_cast<size_t>(index)];
             nearest = std::min(nearest, Distance(place, Vec2(cell) + puff));
         }
         return m_Weight * (1 - nearest);

@@ -56,9 +56,6 @@ void Component::CancelCalls(std::string_view name) {
 void Component::CancelAllCalls() {
     Scheduler::CancelCalls(*this, std::nullopt);
 }
-bool Component::IsCallPending(std::string_view name) const {
-    return Scheduler::HasCall(*this, name);
-}
 
 void Component::ReadFields(const Value& fields) {
     ReadContext context(m_Node);

@@ -52,7 +52,6 @@ public:
     void CallRepeatedly(std::string name, float firstDelay, float interval, std::function<void()> call);
     void CancelCalls(std::string_view name);
     void CancelAllCalls();
-    bool IsCallPending(std::string_view name) const;
 
     // By name, through what Describe declared.
 

@@ -215,12 +215,6 @@ void Node::Rotate(const Quat& turn, Space space) {
     space == Space::Local ? SetLocalRotation(m_LocalRotation * turn) : SetRotation(turn * Rotation());
 }
 
-void Node::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    Rotate(turn, Space::World);
-}
-
 void Node::LookAt(const Vec3& target, const Vec3& up) {
     if (target != Position()) SetRotation(LookRotation(target - Position(), up));
 }

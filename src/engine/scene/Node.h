@@ -130,7 +130,6 @@ public:
 
     void Translate(const Vec3& offset, Space space);
     void Rotate(const Quat& turn, Space space);
-    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
     void LookAt(const Vec3& target, const Vec3& up = kUp);
 
     const Mat4& LocalToWorld() const { return World().matrix; }

@@ -190,15 +190,6 @@ Ref<Node> Scenes::FindWithTag(std::string_view tag) {
     return FindFirst([&](const Node& node) { return node.Tag() == tag; });
 }
 
-std::vector<Ref<Node>> Scenes::FindAllWithTag(std::string_view tag) {
-    std::vector<Ref<Node>> found;
-    Visit(Search::ActiveOnly, [&](Node& node) {
-        if (node.Tag() == tag) found.emplace_back(node);
-        return false;
-    });
-    return found;
-}
-
 void Scenes::Reset() {
     World& world = TheWorld();
     DestroyLoadedRoots();

@@ -67,7 +67,6 @@ void Visit(Search search, const std::function<bool(Node&)>& visitor);
 /// The first active node with this name, or whose path ends like this.
 Ref<Node> FindNode(std::string_view path);
 Ref<Node> FindWithTag(std::string_view tag);
-std::vector<Ref<Node>> FindAllWithTag(std::string_view tag);
 
 template <class T>
 Ref<T> FindComponent(Search search = Search::ActiveOnly) {

@@ -49,10 +49,6 @@ void CancelCalls(const Object& owner, std::optional<std::string_view> name) {
     }
 }
 
-bool HasCall(const Object& owner, std::optional<std::string_view> name) {
-    return std::ranges::any_of(calls, [&](const DelayedCall& call) { return call.Matches(owner, name); });
-}
-
 void RunDueCalls() {
     const double now = Clock::PreciseTime();
     for (size_t i = 0, count = calls.size(); i < count; ++i) {

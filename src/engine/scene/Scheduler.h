@@ -13,9 +13,8 @@ void ResumeSequences(SequenceRun::Moment moment);
 
 /// An interval of 0 calls once.
 void AddCall(Ref<const Object> owner, std::string name, float delay, float interval, std::function<void()> call);
-/// Without a name, these mean all of the owner's calls.
+/// Without a name, all of the owner's calls.
 void CancelCalls(const Object& owner, std::optional<std::string_view> name);
-bool HasCall(const Object& owner, std::optional<std::string_view> name);
 void RunDueCalls();
 
 void Reset();

@@ -69,11 +69,6 @@ void Canvas::SetCamera(Ref<Camera> camera) {
     Settle();
 }
 
-void Canvas::SetPlaneDistance(float distance) {
-    m_Distance = distance;
-    Settle();
-}
-
 Ref<Camera> Canvas::DrawingCamera() const {
     const Canvas& root = *RootOf(GetNode());
     if (root.m_Space == CanvasSpace::Overlay) return {};

@@ -47,13 +47,9 @@ public:
     /// In camera space, no camera means the main one, and no main one means an overlay.
     void SetCamera(Ref<Camera> camera);
     Ref<Camera> DrawingCamera() const override;
-    float PlaneDistance() const { return m_Distance; }
-    void SetPlaneDistance(float distance);
 
     int SortingOrder() const override { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
-    bool OverridesSorting() const { return m_OverrideSorting; }
-    void SetOverrideSorting(bool overrides) { m_OverrideSorting = overrides; }
 
     /// Screen pixels to a unit.
     static float ScaleFactor();

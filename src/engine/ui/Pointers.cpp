@@ -112,8 +112,8 @@ bool Send(Ref<Node> node, PointerEventType type, const PointerEvent& event) {
     for (Component& component : node->EachComponent()) {
         if (Handler handler = HandlerOf(component, type)) handlers.emplace_back(component, std::move(handler));
     }
-    for (const auto& [component, handler] : handlers) {
-        if (component) RunGuarded(component, "a pointer event", [&] { handler(event); });
+    for (const auto& entry : handlers) {
+        if (entry.first) RunGuarded(entry.first, "a pointer event", [&] { entry.second(event); });
     }
     return !handlers.empty();
 }

@@ -39,8 +39,6 @@ public:
     /// The bottom-left corner from the lower anchor, and the top-right corner from the upper one.
     Vec2 OffsetMin() const { return AnchoredPosition() - m_SizeDelta * m_Pivot; }
     Vec2 OffsetMax() const { return OffsetMin() + m_SizeDelta; }
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
     void FillParent();
 

@@ -110,7 +110,7 @@ std::optional<std::string> SubLevelPicker::FindAnyFreeName(std::span<const Endle
 }
 
 std::optional<std::string> SubLevelPicker::GetNextUniqueScene(std::span<const EndlessSceneNode> inUse) {
-    const std::optional<std::string> name = DrawFreeName(inUse);
+    std::optional<std::string> name = DrawFreeName(inUse);
     if (!name || m_EndlessLevelStages.empty()) return std::nullopt;
 
     Log::Info(

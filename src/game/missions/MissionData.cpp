@@ -31,6 +31,7 @@ bool MissionData::ExchangeMissionsOrder(int a, int b) {
 
 std::string MissionData::LastCompleteMissionActionTypesToString() const {
     std::vector<std::string> entries;
+    entries.reserve(m_LastCompleteActionTypes.size());
     for (const ActionType action : m_LastCompleteActionTypes)
         entries.push_back(std::to_string(static_cast<int>(action)));
     return Join(entries, ",");

@@ -19,6 +19,7 @@ void MissionPickupPool::Init(MissionCatalog catalog, bool pickedUp) {
 
 std::vector<const MissionConfigItem*> MissionPickupPool::Configs() const {
     std::vector<const MissionConfigItem*> rows;
+    rows.reserve(m_configLib.size());
     for (const auto& [id, row] : m_configLib) rows.push_back(row);
     return rows;
 }

@@ -113,7 +113,7 @@ OrderedMap<Mesh> ModelBuilder::BuildFile(const std::string& path) {
     OrderedMap<Mesh> meshes;
     if (model.Has("parts")) meshes.Append(path, BuildParts(model["parts"], style).ToMesh());
     for (const auto& [name, parts] : model["meshes"].AsMap()) {
-        if (!name.starts_with('_')) meshes.Append(path + "/" + name, BuildParts(parts, style).ToMesh());
+        if (!name.starts_with('_')) meshes.Append(fmt::format("{}/{}", path, name), BuildParts(parts, style).ToMesh());
     }
     return meshes;
 }
@@ -134,7 +134,7 @@ Solid ModelBuilder::BuildMesh(const Value& path, const Value& palette) {
 
 Value ModelBuilder::ReadModel(const std::string& path, const Value& askedBy, int depth) {
     if (depth > kDeepestNesting) throw BakeError(askedBy, path + " uses itself");
-    const Value own = m_Job.ReadYaml(FileOf(path), askedBy);
+    Value own = m_Job.ReadYaml(FileOf(path), askedBy);
     RequireKnownKeys(own, "use palette smooth parts meshes");
     if (!own.Has("use")) return own;
 

@@ -62,6 +62,7 @@ std::optional<int> Chord::Degree(int degree, int lowestKey) const {
 
 std::vector<int> Chord::Voicing(int lowestKey) const {
     std::vector<int> keys;
+    keys.reserve(intervals.size());
     for (const int interval : intervals) keys.push_back(FirstKeyFrom(lowestKey, root + interval));
     return keys;
 }

@@ -72,7 +72,7 @@ private:
         // What the synthesiser has already rendered ahead must not open the next part.
         fluid_synth_all_sounds_off(m_Synth.get(), kChannel);
         Signal leftOver;
-        RenderUpTo(2 * fluid_synth_get_internal_bufsize(m_Synth.get()), leftOver);
+        RenderUpTo(2 * static_cast<size_t>(fluid_synth_get_internal_bufsize(m_Synth.get())), leftOver);
     }
 
     std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_Settings{nullptr, delete_fluid_settings};

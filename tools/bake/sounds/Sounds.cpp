@@ -76,9 +76,9 @@ std::string Encode(const Recording& recording) {
         file && sf_write_float(file, interleaved.data(), std::ssize(interleaved)) == std::ssize(interleaved);
     if (!file || sf_close(file) != 0 || !written) throw std::runtime_error("cannot encode a sound");
 
-    std::fseek(scratch.get(), 0, SEEK_END);
-    std::string bytes(std::ftell(scratch.get()), '\0');
-    std::rewind(scratch.get());
+    const long size = std::fseek(scratch.get(), 0, SEEK_END) == 0 ? std::ftell(scratch.get()) : -1;
+    if (size < 0 || std::fseek(scratch.get(), 0, SEEK_SET) != 0) throw std::runtime_error("cannot read back a sound");
+    std::string bytes(size, '\0');
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), scratch.get()));
     return bytes;
 }

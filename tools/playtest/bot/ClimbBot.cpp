@@ -94,6 +94,7 @@ ClimbBot::Result ClimbBot::ClimbToHeight(float height) {
 std::vector<ClimbBot::Errand> ClimbBot::PlanErrands(Pickups pickups, Vec2 flag) const {
     const auto isTake = [](const Errand& errand) { return errand.step.kind == ClimbRoute::Step::Kind::Take; };
     std::vector<Errand> errands;
+    errands.reserve(m_Route.steps.size());
     for (const ClimbRoute::Step& step : m_Route.steps) errands.push_back({.step = step});
 
     for (int number = 0; const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {

@@ -32,6 +32,7 @@ std::vector<const DrawList::Item*> ItemsOf(const DrawList& list) {
 
 void SortFarToNear(std::vector<Renderer*>& renderers, const CameraView& view) {
     std::vector<std::pair<std::pair<int, float>, Renderer*>> keyed;
+    keyed.reserve(renderers.size());
     for (Renderer* renderer : renderers)
         keyed.push_back({{renderer->SortingOrder(), -view.DepthOf(renderer->WorldBounds().Center())}, renderer});
     std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return entry.first; });
@@ -72,7 +73,9 @@ const Surface& Painter::PaintScreen(Vec2i size, Finish finish) {
 const Surface& Painter::PaintOneCamera(const Camera& camera) {
     Prepare(Finish::Still);
     const std::shared_ptr<Texture>& target = camera.TargetTexture();
-    return PaintAlone(camera, target ? m_Passes.Cache().SurfaceOf(*target, m_Fine) : ScreenSurface(Screen::Size()));
+    const Surface& surface = target ? m_Passes.Cache().SurfaceOf(*target, m_Fine) : ScreenSurface(Screen::Size());
+    PaintAlone(camera, surface);
+    return surface;
 }
 
 RenderStats Painter::TakeStats() {
@@ -91,12 +94,11 @@ const Surface& Painter::ScreenSurface(Vec2i size) {
     return *m_Screen;
 }
 
-const Surface& Painter::PaintAlone(const Camera& camera, const Surface& surface) {
+void Painter::PaintAlone(const Camera& camera, const Surface& surface) {
     surface.BeginDrawing();
     m_Passes.Clear(kClear);
     PaintCamera(camera, surface);
     surface.EndDrawing();
-    return surface;
 }
 
 void Painter::PaintCamera(const Camera& camera, const Surface& surface) {

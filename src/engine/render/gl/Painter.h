@@ -30,7 +30,7 @@ public:
 private:
     void Prepare(Finish finish);
     const Surface& ScreenSurface(Vec2i size);
-    const Surface& PaintAlone(const Camera& camera, const Surface& surface);
+    void PaintAlone(const Camera& camera, const Surface& surface);
     void PaintCamera(const Camera& camera, const Surface& surface);
     void PaintScene(const Camera& camera, const Surface& surface);
     std::optional<ShadowFit> PaintShadows(const Camera& camera, std::span<Renderer* const> inView);

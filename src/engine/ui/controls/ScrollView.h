@@ -23,21 +23,17 @@ public:
     Ref<RectTransform> Viewport() const { return m_Viewport ? m_Viewport : GetRect(); }
     bool IsHorizontal() const { return m_Horizontal; }
     bool IsVertical() const { return m_Vertical; }
-    void SetHorizontal(bool scrolls) { m_Horizontal = scrolls; }
-    void SetVertical(bool scrolls) { m_Vertical = scrolls; }
     ScrollMovement Movement() const { return m_Movement; }
     void SetMovement(ScrollMovement movement) { m_Movement = movement; }
 
     /// (0, 0) shows the content's bottom left and (1, 1) its top right. Setting works on a disabled view too.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
-    void SetHorizontalPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
     void SetVerticalPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
 
     /// In canvas units a second.
     Vec2 Velocity() const { return m_Velocity; }
     void StopMovement() { m_Velocity = Vec2(0); }
-    bool IsDragging() const { return m_Drag.has_value(); }
 
     void OnGrab() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;

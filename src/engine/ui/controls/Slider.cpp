@@ -28,12 +28,6 @@ void Slider::SetValueWithoutNotify(float value) {
     if (IsLive()) Arrange();
 }
 
-void Slider::SetRange(float min, float max) {
-    m_Min = min;
-    m_Max = max;
-    SetValue(m_Value);
-}
-
 void Slider::OnEnable() {
     Selectable::OnEnable();
     Arrange();

@@ -14,7 +14,6 @@ public:
     float GetValue() const { return m_Value; }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    void SetRange(float min, float max);
     /// The value as 0 to 1.
     float Fraction() const { return InverseLerp(m_Min, m_Max, m_Value); }
 

@@ -34,7 +34,7 @@ Atlas::Stamp Atlas::Find(const Key& key, const std::function<Coverage()>& paint)
 
 Vec2 Atlas::WhiteUv() {
     constexpr int kSide = 4;
-    const auto paint = [] { return Coverage{Vec2i(kSide), Vec2(0), std::vector<uint8_t>(kSide * kSide, 255)}; };
+    const auto paint = [] { return Coverage{Vec2i(kSide), Vec2(0), std::vector<uint8_t>(size_t{kSide} * kSide, 255)}; };
     return Find({kShapePainter, -1, 0, 0}, paint).uv.Center();
 }
 

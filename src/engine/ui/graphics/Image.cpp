@@ -42,10 +42,6 @@ void Image::Describe(Type<Image>& type) {
     StyleField(type, "shadow", &Image::m_Shadow);
 }
 
-void Image::SetNativeSize() {
-    if (m_Picture) GetRect().SetSize(m_Picture->Size());
-}
-
 void Image::Build(FlatMesh& mesh, float pixelsPerUnit) {
     if (m_FillAmount <= 0) return;
     const Rect rect = GetRect().LocalRect();

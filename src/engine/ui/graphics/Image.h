@@ -18,18 +18,13 @@ public:
     const std::shared_ptr<const Texture>& Picture() const { return m_Picture; }
     /// A camera's target texture will do.
     void SetPicture(std::shared_ptr<const Texture> picture) { Restyle(m_Picture, picture); }
-    void SetKeepAspect(bool keep) { Restyle(m_KeepAspect, keep); }
-    /// Gives the rectangle the size that the picture was drawn for.
-    void SetNativeSize();
 
     /// How much of it shows, 0 to 1.
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { Restyle(m_FillAmount, Clamp01(amount)); }
-    void SetFillFrom(FillFrom from) { Restyle(m_FillFrom, from); }
 
     void SetRadius(float radius) { Restyle(m_Radius, radius); }
     const Stroke& Border() const { return m_Border; }
-    void SetBorder(const Stroke& border) { Restyle(m_Border, border); }
 
 private:
     void Build(FlatMesh& mesh, float pixelsPerUnit) override;

@@ -16,11 +16,6 @@ void LayoutGroup::Describe(Type<LayoutGroup>& type) {
     type.Field("fit", &LayoutGroup::m_Fit);
 }
 
-void LayoutGroup::SetPadding(Insets padding) {
-    m_Padding = padding;
-    RequestLayout();
-}
-
 std::vector<RectTransform*> LayoutGroup::Items() const {
     std::vector<RectTransform*> items;
     for (Node& child : GetNode().EachChild()) {

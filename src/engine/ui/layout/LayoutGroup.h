@@ -9,8 +9,6 @@ class LayoutGroup : public Widget {
 public:
     static void Describe(Type<LayoutGroup>& type);
 
-    void SetPadding(Insets padding);
-
     void OnEnable() override { RequestLayout(); }
     void OnResized() override { RequestLayout(); }
 

@@ -35,9 +35,11 @@ Atlas::Coverage CoverageOf(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& bitmap = glyph.bitmap;
     if (bitmap.width == 0) return {};
     const Vec2i size(bitmap.width + 2, bitmap.rows + 2);
-    Atlas::Coverage coverage{size, Vec2(glyph.left - 1, glyph.top + 1 - size.y), std::vector<uint8_t>(size.x * size.y)};
+    Atlas::Coverage coverage{size, Vec2(glyph.left - 1, glyph.top + 1 - size.y),
+                             std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y)};
     for (int y = 0; y < static_cast<int>(bitmap.rows); ++y)
-        std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width, &coverage.alphas[(y + 1) * size.x + 1]);
+        std::copy_n(bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch, bitmap.width,
+                    &coverage.alphas[(y + 1) * size.x + 1]);
     return coverage;
 }
 

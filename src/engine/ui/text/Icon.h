@@ -11,7 +11,6 @@ public:
     static bool Exists(std::string_view name);
 
     /// Such as "play_arrow".
-    const std::string& IconName() const { return m_Name; }
     void SetIcon(const std::string& name) { Restyle(m_Name, name); }
 
 private:

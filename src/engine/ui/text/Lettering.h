@@ -12,9 +12,6 @@ class Lettering : public Graphic {
 public:
     static void Describe(Type<Lettering>& type);
 
-    void SetOutline(const Stroke& outline) { Restyle(m_Outline, outline); }
-    void SetShadow(const DropShadow& shadow) { Restyle(m_Shadow, shadow); }
-
 protected:
     struct PlacedGlyph {
         char32_t code;

@@ -31,7 +31,6 @@ public:
     void SetRich(bool rich) { Reflow(m_Rich, rich); }
 
     /// Of the lines as they are set now.
-    Vec2 ContentSize() { return Block().size; }
     int LineCount() { return static_cast<int>(Block().lines.size()); }
     bool Overflows() { return !Block().FitsIn(GetRect().Size()); }
 

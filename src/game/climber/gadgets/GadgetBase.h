@@ -54,6 +54,9 @@ public:
     }
 
 private:
+    SingleGadget() = default;
+    friend Gadget;
+
     static inline Ref<Gadget> _instance;
 };
 

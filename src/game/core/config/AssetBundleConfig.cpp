@@ -34,6 +34,7 @@ void AssetBundleConfig::Describe(Type<AssetBundleConfig>& type) {
 
 std::vector<std::string> AssetBundleConfig::GetBunldeNames() const {
     std::vector<std::string> names;
+    names.reserve(assetBundles.size());
     for (const AssetBundleConfigItem& bundle : assetBundles) names.push_back(bundle.name);
     return names;
 }

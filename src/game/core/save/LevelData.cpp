@@ -21,6 +21,7 @@ std::vector<bool> ParseSlots(std::string_view text) {
 
 std::string SlotsToText(const std::vector<bool>& slots) {
     std::vector<std::string> parts;
+    parts.reserve(slots.size());
     for (const bool collected : slots) parts.emplace_back(collected ? "1" : "0");
     return Join(parts, "_");
 }

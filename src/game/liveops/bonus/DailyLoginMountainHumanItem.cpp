@@ -250,6 +250,7 @@ std::vector<std::string> DailyLoginMountainHumanItem::AnimKeys(E_MemberState sta
     const int start = m_looks.Range(0, static_cast<int>(RAND_SEED.size()) - count);
     const std::string_view prefix = state == E_MemberState::Idle ? "idle_0" : "celebration_0";
     std::vector<std::string> keys;
+    keys.reserve(count);
     for (int index = 0; index < count; ++index) keys.push_back(fmt::format("{}{}", prefix, RAND_SEED[start + index]));
     return keys;
 }

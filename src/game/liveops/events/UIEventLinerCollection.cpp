@@ -247,12 +247,10 @@ void UIEventLinerCollection::RefreshDisplay() {
     }
     for (int i = 0; i < std::min(n, static_cast<int>(m_ButtonList.size())); ++i) {
         ButtonStatus status = ButtonStatus::Completed;
-        if (m_rewardIndex >= n) {
+        if (m_rewardIndex >= n || (i < reached && i < claimed)) {
             status = ButtonStatus::Rewarded;
         } else if (i >= reached) {
             status = ButtonStatus::Unavailable;
-        } else if (i < claimed) {
-            status = ButtonStatus::Rewarded;
         } else if (i == claimed) {
             status = ButtonStatus::Rewardable;
         }

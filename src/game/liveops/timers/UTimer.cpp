@@ -73,6 +73,7 @@ void UTimer::ReadRecord(std::string_view record) {
 
 std::string UTimer::ToString() const {
     std::vector<std::string> records;
+    records.reserve(m_timers.size());
     for (const Ref<UTimerRunable>& timer : m_timers) {
         records.push_back(fmt::format(K_DATA_BODY_FORMAT, timer->m_id, timer->m_isRepeat ? 1 : 0, timer->m_repeatCount,
                                       timer->m_startTimeStamp, timer->m_duration));

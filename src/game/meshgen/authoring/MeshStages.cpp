@@ -170,6 +170,7 @@ void MeshStages::ExtrudeMesh(MeshData& mesh, bool fullMeshRegen) const {
         return;
     }
     std::vector<Mat4> rings;
+    rings.reserve(m_Config.m_ExtrusionList.size());
     for (const ExtrusionData& ring : m_Config.m_ExtrusionList)
         rings.push_back(ComposeMatrix(ring.m_MeshExtrusionOffset, kNoRotation, ring.m_MeshExtrusionScale));
 

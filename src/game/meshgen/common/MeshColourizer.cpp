@@ -39,7 +39,7 @@ void GenerateVertexColoursForMesh(Mesh& mesh, const MeshGeneratorConfig* config)
 }
 
 void ColourizeTriangle(const Mesh& mesh, const MeshGeneratorConfig& config, int triangle, std::span<Color32> colours) {
-    const auto corners = std::span(mesh.Indices()).subspan(3 * triangle, 3);
+    const auto corners = std::span(mesh.Indices()).subspan(3 * static_cast<size_t>(triangle), 3);
     const Color32 colour = HoldsSnow(mesh, config, corners) ? SnowColour(config) : RockColour(config);
     for (const uint32_t corner : corners) colours[corner] = colour;
 }

@@ -36,6 +36,7 @@ int MeshGeneratorSettings::GetMeshIndexFromName(std::optional<std::string_view> 
 
 std::vector<std::string> MeshGeneratorSettings::GetConfigNames() const {
     std::vector<std::string> names;
+    names.reserve(m_MeshConfigs.size());
     for (const MeshGeneratorConfig& config : m_MeshConfigs) names.push_back(config.Name);
     return names;
 }

@@ -148,12 +148,7 @@ void MissionHud::SetupEvent() {
 
 void MissionHud::Init() {
     if (m_playerHud) m_playerHud->Init(this);
-    m_counterList.clear();
-    m_showCounterList.clear();
-    m_deltaCounterList.clear();
-    m_itemList.clear();
-    for (const Ref<Node>& parent : {m_sceneObjectsNode, m_topLeftNode, m_failOrCompleteMissionContainer})
-        Util::RemoveChildren(parent);
+    RemoveCountersAndRows();
 
     for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions()) {
         if (!CanCompleteHere(*mission)) continue;
@@ -190,11 +185,15 @@ void MissionHud::PushActionObject(ActionType type, Ref<Node> target) {
 
 void MissionHud::Dispose() {
     if (m_playerHud) m_playerHud->Dispose();
+    RemoveCountersAndRows();
+}
+
+void MissionHud::RemoveCountersAndRows() {
     m_counterList.clear();
     m_showCounterList.clear();
     m_deltaCounterList.clear();
     m_itemList.clear();
-    for (const Ref<Node>& parent : {m_sceneObjectsNode, m_failOrCompleteMissionContainer, m_topLeftNode})
+    for (const Ref<Node>& parent : {m_sceneObjectsNode, m_topLeftNode, m_failOrCompleteMissionContainer})
         Util::RemoveChildren(parent);
 }
 

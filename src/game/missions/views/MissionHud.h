@@ -67,6 +67,8 @@ private:
     void SetupEvent();
     void ClearFloatingCounters();
     void HideCountersAndRows();
+    /// Forgets every counter and row, and destroys what was made for them.
+    void RemoveCountersAndRows();
 
     Sequence CRCounterShow();
     Sequence CRItemShow(Ref<UIMissionListViewItem> row);

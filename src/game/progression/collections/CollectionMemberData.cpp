@@ -11,7 +11,8 @@ MemberCollectState::MemberCollectState(std::string id, Ref<GameData> gameData)
     : m_id(std::move(id)), m_config(Global::GetMemberInfo(m_id)), m_gameData(gameData) {}
 
 bool MemberCollectState::IsCollected() const {
-    const Ref<LevelData> level = m_config && m_gameData ? m_gameData->GetLevelData(m_config->m_level_id) : nullptr;
+    if (!m_config || !m_gameData) return false;
+    const Ref<LevelData> level = m_gameData->GetLevelData(m_config->m_level_id);
     return level && level->IsPickupCollected(std::max(m_config->m_level_pos - 1, 0));
 }
 

@@ -36,6 +36,7 @@ void PelqoGxAntiDelegate::PelqoGxSDKCallBackResult(Text result) {
         case kCertification: return Notify(m_OnCertification, action);
         case kDisconnection: return Notify(m_OnDisconnection, title, content);
         case kBehaviorResult: return Notify(m_OnBehaviorResult, state, content);
+        default: return;
     }
 }
 

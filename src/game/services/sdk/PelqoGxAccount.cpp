@@ -16,6 +16,7 @@ void PelqoGxAccountDelegate::Callback(int resultType, int code, const Value& ans
         case PelqoGxSDK_ResulType_ChangeAccount:
             return Sdk::Notify(s_OnSwitchAccount, event, PelqoGxUser::FromAnswer(answer));
         case PelqoGxSDK_ResulType_Regist: return Sdk::Notify(s_OnRegist, event);
+        default: return;
     }
 }
 

@@ -32,6 +32,7 @@ void PelqoGxImpubicProtectDelegate::Callback(int resultType, int code, Text erro
         case kRemainingTimeTip:
             Log::Info("===========PelqoGxSDK_ResulType_REMAIN_TIME_TIPS==========");
             return Notify(s_OnRemainingTimeTip, data["title"].ToText(), data["content"].ToText());
+        default: return;
     }
 }
 

@@ -109,6 +109,8 @@ void PelqoGxSDK::Dispatch(int resultType, int code, const Value& answer) {
             if (const Value& data = answer["data"]; data.IsMap())
                 Notify(s_OnAgreement, ReadFlag(data["is_update"]), ReadInt(data["child_age_limit"]),
                        data["url_terms"].ToText(), data["url_privacy"].ToText());
+            return;
+        default: return;
     }
 }
 

@@ -250,7 +250,8 @@ Sequence UIRoot::CR_SetUpDeveloperTools() {
         co_await EndOfFrame();
     }
 
-    if (!m_DebugAutoQA && (m_DebugAutoQA = DebugAutoQA::Setup())) {
+    if (const Ref<DebugAutoQA> autoQA = m_DebugAutoQA ? nullptr : DebugAutoQA::Setup()) {
+        m_DebugAutoQA = autoQA;
         m_DebugAutoQA->GetNode().SetName("DebugAutoQA");
         m_DebugAutoQA->GetNode().SetParent(m_CommonMenuContainer, Keep::LocalPose);
         m_DebugAutoQA->onClosed = ShowDebugMenu;
