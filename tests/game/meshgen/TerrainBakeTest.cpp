@@ -199,6 +199,7 @@ TEST(TerrainBakeTest, MistakesFailTheBakeWithTheirFileAndName) {
         {"m_TriangulationMethod: Triangulation, m_BuildMeshFront: false", kBox, "no front triangles"},
         {"m_ExtrudeMesh: true", kBox, "at least 2 extrusions"},
         {"m_Colour: red", kBox, "has no field m_Colour"},
+        {"m_SnowGenType: DuplicatedMesh", kBox, "Duplication of mesh for snow"},
     };
     for (const auto& [setting, outline, message] : cases)
         EXPECT_THAT([&] { BakePiece(setting, outline); }, testing::ThrowsMessage<BakeError>(HasSubstr(message)));

@@ -175,6 +175,8 @@ void MeshPipeline::ColourAndStore() {
         MeshColourizer::GenerateVertexColoursForMesh(mesh, &m_Config);
         m_Outline.DebugLog("finished setting vertex colours");
     }
+    // Snow as a second, duplicated mesh is a choice the generator refuses: the snow of every setting here is its
+    // vertex colours. The error fails the bake, so no level can ask for it.
     if (m_IsFull && m_Config.m_SnowGenType == SnowGen::DuplicatedMesh)
         Log::Error("Duplication of mesh for snow not implemented you dummy!");
 
