@@ -53,15 +53,25 @@ public:
             return !Contains(control.node->Path(), kQuitQuestion);
         });
         if (canPress) m_LastPressable = now;
-        m_LongestWithNothingToPress = std::max(m_LongestWithNothingToPress, now - m_LastPressable);
+        if (now - m_LastPressable > m_LongestWithNothingToPress) {
+            m_LongestWithNothingToPress = now - m_LastPressable;
+            m_ShownWithNothingToPress = Join(ShownScreens(), " ");
+        }
         EXPECT_LT(now - m_LastPressable, kMostSecondsWithNothingToPress) << "nothing to press";
 
         if (!IsSilent() || !Monkey::IsOnTheBareMap()) m_LastHeard = now;
         EXPECT_LT(now - m_LastHeard, kMostSecondsMutedOnTheMap) << "the map is silent";
     }
 
+    /// After a time of not looking, which is not to count.
+    void LookAgain() {
+        m_LastPressable = m_LastHeard = Clock::RealTime();
+        Look();
+    }
+
     Value Figures() const {
         return Value::Map{{"longestWithNothingToPress", m_LongestWithNothingToPress},
+                          {"shownWithNothingToPress", m_ShownWithNothingToPress},
                           {"screens", Value::List(m_Screens.begin(), m_Screens.end())}};
     }
 
@@ -76,6 +86,7 @@ private:
     float m_LastPressable = 0;
     float m_LastHeard = 0;
     float m_LongestWithNothingToPress = 0;
+    std::string m_ShownWithNothingToPress;
     std::set<std::string> m_Screens;
 };
 
@@ -84,7 +95,10 @@ struct RunFigures {
     void Add(const Value& launch) {
         played += launch["seconds"].AsFloat();
         acts += launch["acts"].AsInt();
-        longestWithNothingToPress = std::max(longestWithNothingToPress, launch["longestWithNothingToPress"].AsFloat());
+        if (const float longest = launch["longestWithNothingToPress"].AsFloat(); longest > longestWithNothingToPress) {
+            longestWithNothingToPress = longest;
+            shownWithNothingToPress = launch["shownWithNothingToPress"].AsText();
+        }
         for (const auto& [kind, count] : launch["badAnswers"].AsMap()) badAnswers[kind] += count.AsInt();
         for (const Value& screen : launch["screens"].AsList()) screens.push_back(screen.AsText());
         std::ranges::sort(screens);
@@ -93,7 +107,8 @@ struct RunFigures {
 
     void Print() const {
         fmt::print("It acted {} times and reached {} screens: {}\n", acts, screens.size(), Join(screens, ", "));
-        fmt::print("The longest with nothing to press was {:.1f} s\n", longestWithNothingToPress);
+        fmt::print("The longest with nothing to press was {:.1f} s, under {}\n", longestWithNothingToPress,
+                   shownWithNothingToPress);
         std::vector<std::string> said;
         for (const auto& [kind, count] : badAnswers) said.push_back(fmt::format("{} {}", kind, count));
         if (!said.empty()) fmt::print("Bad answers: {}\n", Join(said, ", "));
@@ -102,6 +117,7 @@ struct RunFigures {
     float played = 0;  // seconds of game time
     int acts = 0;
     float longestWithNothingToPress = 0;
+    std::string shownWithNothingToPress;    // the screens
     std::map<std::string, int> badAnswers;  // by kind
     std::vector<std::string> screens;
 };
@@ -143,8 +159,10 @@ protected:
                 isOpen = monkey.Play(1);
                 if (isOpen) lookout.Look();
             }
-            if (isOpen && minute % kMinutesBetweenSearches == 1 && !HasFailure())
+            if (isOpen && minute % kMinutesBetweenSearches == 1 && !HasFailure()) {
                 EXPECT_TRUE(monkey.FindMap(kPatienceSeconds)) << "stranded";
+                lookout.LookAgain();
+            }
         }
         const float played = Clock::RealTime();
         fmt::print("Launch {}: {:.0f} s of game time, {}\n", m_Options.seed, played,
