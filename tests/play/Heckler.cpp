@@ -77,15 +77,17 @@ Value AnswerOfAnotherKind(const Method& method) {
     return Value::Map{{"resulType", type}, {"code", kSucceeded}};
 }
 
+/// Of a method that returns its answer, no two say the same: a device id that matched the list of developers' devices
+/// would open the developer's tools, and those may take a player anywhere.
 Value Say(const Method& method, BadAnswer kind) {
     const bool sendsMessage = method.bridge != nullptr;
     switch (kind) {
-        case Text: return "nonsense";
+        case Text: return fmt::format("nonsense from {}", method.name);
         // A message that says null; a returned null is what a phone without the SDK gives.
         case Null: return sendsMessage ? Value("null") : Value();
-        case Empty: return Value::Map{};
-        // For a method that returns a value, one of another type.
-        case WrongKind: return sendsMessage ? AnswerOfAnotherKind(method) : Value(7);
+        case Empty: return sendsMessage ? Value(Value::Map{}) : Value("");
+        // An object, where a text or a flag is to be returned.
+        case WrongKind: return sendsMessage ? AnswerOfAnotherKind(method) : Value(Value::Map{{"from", method.name}});
     }
     return {};
 }
