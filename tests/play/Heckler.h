@@ -12,8 +12,8 @@ enum class BadAnswer { Text, Null, Empty, WrongKind };
 ENUM_NAMES(BadAnswer, Text, Null, Empty, WrongKind)
 
 /// Puts bad answers in the publisher's mouth: to a share of the calls of every method that the stand-in answers, it
-/// says a text, the text null, an empty object or an answer of the wrong kind in place of what it would have said.
-/// It never leaves a call unanswered, and stops when it goes.
+/// says nonsense, null, something empty or an answer of the wrong kind in place of what it would have said. It never
+/// leaves a call unanswered, and stops when it goes.
 class Heckler final : public Object {
 public:
     Heckler(Playtest& game, uint64_t seed, float share);
