@@ -43,7 +43,8 @@ struct Pass {
     bool takes;
 };
 
-// Half the body over the ring's edge is a touch; a body's width clear of it is plainly a miss.
+// A body whose edge comes a quarter of its radius inside the ring touches it; one a whole radius clear of the ring
+// plainly misses.
 constexpr std::array kPasses{
     Pass{"below, touching", {0, -1}, 0.75f, true},
     Pass{"beside, touching", {1, 0}, 0.75f, true},
