@@ -219,11 +219,10 @@ TEST_P(SurvivorTapTest, ATapOnASurvivorWithinTheRopesReachTakesHim) {
     const Ref<Node> figure = survivor.GetNode().FindDescendant("Figure");
     ASSERT_TRUE(figure);
     Game().Tap(WhereDrawn(*figure));
-    Game().RunSeconds(0.6f);
+    const bool taken = Game().RunUntil([&] { return survivor.m_PickupState != PickupState::NotCollected; }, 3);
     Game().Shot(ShotFile(fmt::format("survivor-tapped-{}", GetParam())));
-    EXPECT_TRUE(Game().RunUntil([&] { return survivor.m_PickupState != PickupState::NotCollected; }, 3))
-        << "the climber hangs " << Distance(Climber().m_RigidBody->Position(), survivor.GetNode().Position2D())
-        << " from him";
+    EXPECT_TRUE(taken) << "the climber hangs "
+                       << Distance(Climber().m_RigidBody->Position(), survivor.GetNode().Position2D()) << " from him";
 }
 
 INSTANTIATE_TEST_SUITE_P(InSnowAndOnTheWall, SurvivorTapTest, testing::Values(0, 1));
