@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleScript.h"
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
@@ -223,6 +224,9 @@ TEST_P(SurvivorTapTest, ATapOnASurvivorWithinTheRopesReachTakesHim) {
     Game().Shot(ShotFile(fmt::format("survivor-tapped-{}", GetParam())));
     EXPECT_TRUE(taken) << "the climber hangs "
                        << Distance(Climber().m_RigidBody->Position(), survivor.GetNode().Position2D()) << " from him";
+    // Snow behind him still holds the hook; the bare wall does not, once he is no longer there to hold it.
+    Game().RunSeconds(0.1f);
+    EXPECT_EQ(Climber().m_Grapple->IsOut(), GetParam() == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(InSnowAndOnTheWall, SurvivorTapTest, testing::Values(0, 1));

@@ -263,6 +263,8 @@ void GrappleScript::OnPhysicsStep() {
     if (ropeCollisions) UpdateBends();
     distanceToPivot = GetRopeLengthOfLastPiece();
     currentTrueRopeLength = GetTotalRopeLength();
+    // Once the survivor or item that alone held the hook is taken, the bare wall behind it holds nothing.
+    if (m_HeldByPickupAlone && !IsReelingInToPickup()) return RetractGrappleLineBackToPlayer();
     ReelIn();
 }
 
