@@ -14,7 +14,7 @@ struct Catalogue {
         std::string id;
         std::string icon;
         std::string term;
-        int count = 0;     // fills {0} in the term
+        int count = 0;      // fills {0} in the term
         std::string climb;  // the name of the endless climb that fills {1}
     };
 

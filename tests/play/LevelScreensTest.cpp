@@ -596,6 +596,7 @@ TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) 
     GlobalEvents::OnGetGadgetComplete.Raise();
     Game().ClickWhenReady("Skip");
     Game().RunSeconds(1);
+    EXPECT_EQ(TextAt("UIMessageBox/Dialog/Heading/Banner/Title"), Global::Translate("MessageBox_Title_ShareContent"));
     Look("endless-end");
     EXPECT_EQ(Record().m_BestClimbMeters, 134);
     EXPECT_FALSE(Record().IsCompleted());
@@ -620,20 +621,32 @@ TEST_F(SlowLevelScreensTest, CoinsPaidOnTheEndlessEndScreenOutlastQuittingThere)
     EXPECT_EQ(Record().m_BestClimbMeters, 150);
 }
 
-TEST_F(SlowLevelScreensTest, EveryKindOfMessageFits) {
+TEST_F(SlowLevelScreensTest, EveryKindOfMessageFitsUnderItsOwnHeading) {
     using enum UIMessageBox::MessageType;
+    // A plain message says in its own words what it is about.
+    const std::pair<UIMessageBox::MessageType, std::string_view> kHeadings[] = {
+        {Message, ""},
+        {UseCoin, "MessageBox_Title_UseCoin"},
+        {FreeGadget, "MessageBox_Title_FreeGadget"},
+        {SendGadget, "MessageBox_Title_SendGadget"},
+        {ShareContent, "MessageBox_Title_ShareContent"},
+        {Waring, "WarningMessage_Title"},
+    };
     EnterLevel(kLevel);
     // A box writes its words as it opens, so each language opens its own.
     for (const Language& language : Localization::kLanguages) {
         Localization::SetLanguage(language.code);
-        for (const auto type : {Message, UseCoin, FreeGadget, SendGadget, ShareContent}) {
+        for (const auto& [type, heading] : kHeadings) {
             UIRoot::ShowSubMenu<UIMessageBox>(
                 UIMessageBox::MessageParam{.type = type,
                                            .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"),
                                            .objectId = "900001",
                                            .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "",
-                                           .count = 300});
+                                           .count = 300,
+                                           .warningBtn1ClosePanel = true});
             Game().RunSeconds(0.5f);
+            EXPECT_EQ(TextAt("UIMessageBox/Dialog/Heading/Banner/Title"),
+                      heading.empty() ? "(not shown)" : Global::Translate(heading));
             for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
             Game().Shot(ShotFile(fmt::format("level-message{}-{}", static_cast<int>(type), language.code)));
             Game().Click("Button1");
