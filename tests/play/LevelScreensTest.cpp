@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Icon.h"
 #include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
@@ -377,6 +378,9 @@ TEST_F(SlowLevelScreensTest, AnAttemptHasOneRecoveryWhicheverButtonGivesIt) {
     Game().Publisher().Config().adverts = AdvertMode::Watch;
     for (const auto* button : {"Buy", "Watch"}) {
         DieWithAnOffer();
+        // The helicopter comes at no cost, and the button says so.
+        EXPECT_EQ(TextAt("Buy/Price/Label"), Global::Translate("FailMenu_BuyPrice"));
+        EXPECT_EQ(Scenes::FindNode("Buy/Icon")->GetComponent<Icon>()->Name(), "flight");
         Game().Click(button);
         Game().PressKey("Escape");
         RunUntil([] { return Level().m_didAdResurrected; });
