@@ -1,8 +1,10 @@
 #include <ranges>
 
 #include "engine/base/DateTime.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
@@ -516,6 +518,40 @@ TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest
     Die();
     WatchDeath();
     EXPECT_THAT(Buttons(), UnorderedElementsAre("Map", "Retry"));
+}
+
+TEST_F(LevelScreensTest, TheConfettiFallsBehindTheSummitRibbon) {
+    EnterLevel(kLevel);
+    BeginClimb();
+    ReachFlag();
+    RunUntil([] { return bool(Scenes::FindNode("NormalView/Dialog/Banner/Title")); });
+    const Ref<Node> view = Scenes::FindNode("NormalView");
+    std::vector<Ref<ParticleSystem>> confetti;
+    for (const Ref<ParticleSystem>& system : view->GetComponentsInChildren<ParticleSystem>())
+        if (system->GetNode().Name() == "Confetti") confetti.push_back(system);
+    ASSERT_FALSE(confetti.empty());
+    const RectTransform& title = RectTransform::Of(*Scenes::FindNode("NormalView/Dialog/Banner/Title"));
+
+    // The ribbon is drawn with and without the paper in flight: where it reads, the two must not differ.
+    int covered = 0;
+    for (int look = 0; look < 15; ++look) {
+        Game().RunFrames(8);
+        const Pixels with = RenderSystem::Current()->CaptureScreen();
+        for (const Ref<ParticleSystem>& system : confetti) system->SetEnabled(false);
+        const Pixels without = RenderSystem::Current()->CaptureScreen();
+        for (const Ref<ParticleSystem>& system : confetti) system->SetEnabled(true);
+        const Vec2 low = title.LocalToScreen(title.LocalRect().min);
+        const Vec2 high = title.LocalToScreen(title.LocalRect().max);
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                const Color32 a = with.At(x, with.size.y - 1 - y);
+                const Color32 b = without.At(x, without.size.y - 1 - y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++covered;
+            }
+        }
+    }
+    EXPECT_EQ(covered, 0) << "pixels of the ribbon hidden by confetti";
+    Game().Shot(ShotFile("level-confetti"));
 }
 
 TEST_F(LevelScreensTest, TheMessageBoxClosesBeforeItCallsBackAndAWarningWaitsToBeDismissed) {
