@@ -165,6 +165,7 @@ TEST_F(EndlessTest, TheStarOfTheHaulSitsWithinItsPill) {
         const Vec2 onScreen = star.LocalToScreen(corner);
         EXPECT_TRUE(pill.ContainsScreenPoint(onScreen)) << onScreen.x << ", " << onScreen.y;
     }
+    Game().Shot(ShotFile("endless-haul"));
 }
 
 TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {
