@@ -14,6 +14,7 @@
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
+#include "game/core/config/TipsConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/world/hazards/Avalanche.h"
 #include "game/world/hazards/IceCollapser.h"
@@ -53,6 +54,8 @@ protected:
     static constexpr float kCameraAtRest = 0.001f;  // units a frame
     static constexpr float kCameraReach = 12;       // from the climber that it follows
     static constexpr int kTapsPerPlace = 20;
+    static constexpr Vec2 kOnFirstIce{12, 80};                // of 100601
+    static constexpr Rect kFirstIceLedge{{8, 44}, {30, 48}};  // the top of the ledge below the first sheet of 100601
 
     static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
     static GrappleScript& Rope() { return *Climber().m_Grapple; }
@@ -161,6 +164,37 @@ TEST_F(HoldsLookTest, SlowATapWhereALooseRockIsDrawnHooksThatRock) {
             }
         }
     }
+}
+
+// Hard ice first comes in a level whose loading screen tells of nothing else, and whose first sheet hangs over a
+// ledge: a hook there slips off in a moment, and drops a climber who tries it from the first snow onto the ledge,
+// unhurt.
+TEST_F(HoldsLookTest, SlowTheFirstLevelWithHardIceShowsWhatItDoes) {
+    EnterMap();
+    const std::vector<LevelConfigItem>& levels = Global::LevelConfig().levels;
+    const auto first = std::ranges::find_if(levels, [](const LevelConfigItem& level) {
+        return level.leveltype != LevelType::Endless && level.elements.countOfHardIce > 0;
+    });
+    ASSERT_NE(first, levels.end());
+    ASSERT_EQ(first->id, "100601");
+    for (const TipsConfigItem* tip : Global::TipsConfig().GetLevelTips(first->id)) EXPECT_EQ(tip->picture, "HardIce");
+
+    EnterLevel(first->id);
+    std::optional<CauseOfDeath> death;
+    PlayerController::OnPlayerKilled.Subscribe(&Game(), [&](CauseOfDeath cause, float) { death = cause; });
+    // Up the first snow, as a player would, to its top.
+    for (const Vec2 hold : {Vec2(0, 30), Vec2(-2, 48)}) {
+        Game().TapWorld(hold);
+        Game().RunSeconds(2);
+    }
+
+    Game().TapWorld(kOnFirstIce);
+    RunUntil([] { return Rope().m_GrappleAttached; }, 0.5f);
+    RunUntil([] { return !Rope().IsOut(); }, 1.2f);
+    Game().RunSeconds(3);
+    EXPECT_FALSE(death.has_value());
+    const Vec2 landed = Climber().GetNode().Position2D();
+    EXPECT_TRUE(kFirstIceLedge.Contains(landed)) << landed.x << ", " << landed.y;
 }
 
 }  // namespace
