@@ -58,6 +58,23 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     return Load(bytes, [](SDL_RWops* stream) { return IMG_Load_RW(stream, SDL_FALSE); });
 }
 
+std::optional<Vec2i> Pixels::PngSize(std::string_view bytes) {
+    // The signature, then the header chunk's length and name, then its width and height as big-endian numbers.
+    constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    constexpr size_t kSizeEnd = kStart.size() + 8;
+    constexpr int kLargestSide = 1 << 15;
+    if (bytes.size() < kSizeEnd || !bytes.starts_with(kStart)) return std::nullopt;
+
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    const uint32_t width = number(kStart.size()), height = number(kStart.size() + 4);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return Vec2i(static_cast<int>(width), static_cast<int>(height));
+}
+
 std::optional<Pixels> Pixels::DrawSvg(std::string_view text, Vec2i size) {
     return Load(text, [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, size.x, size.y); });
 }

@@ -242,5 +242,33 @@ TEST_F(DrawingTest, APictureFromAFileCanStillBeReadAndEditedOnceTheGpuHasIt) {
     EXPECT_EQ(picture->GetPixels().At(0, 0), kRed);
 }
 
+TEST_F(DrawingTest, APngIsDecodedOnlyWhenItIsDrawnAndADamagedOneShowsClear) {
+    Pixels stripes({3, 2}, kGreen);
+    stripes.At(0, 1) = kBlue;
+    const std::string png = stripes.ToPng();
+    EXPECT_EQ(Pixels::PngSize(png), Vec2i(3, 2));
+    for (const std::string& notPng : {png.substr(0, 20), stripes.ToJpeg(), std::string("\x89PNG")})
+        EXPECT_EQ(Pixels::PngSize(notPng), std::nullopt) << notPng.size() << " bytes";
+
+    // The size comes from the header alone; what follows it is read only when the picture is.
+    std::string damaged = png;
+    std::fill(damaged.begin() + 40, damaged.end(), 'x');
+    const std::shared_ptr<Texture> picture = Texture::FromFile(damaged, {});
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->PixelSize(), Vec2i(3, 2));
+    EXPECT_TRUE(TakeLog(LogLevel::Error).empty());
+    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {100, 100}}, {}, *Material::Flat(), picture.get());
+    };
+    Draw();
+    EXPECT_EQ(PixelAt({50, 50}), kBackground);
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("damaged")));
+
+    // A JPEG has no such header to read, and is decoded at once.
+    const std::shared_ptr<Texture> photo = Texture::FromFile(stripes.ToJpeg(100), {});
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->PixelSize(), Vec2i(3, 2));
+}
+
 }  // namespace
 }  // namespace torvane
