@@ -22,6 +22,8 @@ public:
         bool repeat = false;
         /// For a picture that is drawn much smaller than it is.
         bool mipmaps = false;
+        /// White all over, so that the GPU keeps only its alpha, in a quarter of the memory.
+        bool whiteWithAlpha = false;
     };
 
     explicit Texture(Pixels pixels) : Texture(std::move(pixels), Options()) {}

@@ -242,6 +242,23 @@ TEST_F(DrawingTest, APictureFromAFileCanStillBeReadAndEditedOnceTheGpuHasIt) {
     EXPECT_EQ(picture->GetPixels().At(0, 0), kRed);
 }
 
+TEST_F(DrawingTest, APictureOfWhiteWithAlphaDrawsItsAlphaInTheTintAndShowsEachEdit) {
+    // Left half opaque, right half clear.
+    Pixels coverage({2, 1}, {255, 255, 255, 0});
+    coverage.At(0, 0).a = 255;
+    const auto picture = std::make_shared<Texture>(coverage, Texture::Options{.whiteWithAlpha = true});
+    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {100, 100}}, kRed, *Material::Flat(), picture.get());
+    };
+    Draw();
+    EXPECT_EQ(PixelAt({5, 50}), kRed);
+    EXPECT_EQ(PixelAt({95, 50}), kBackground);
+
+    picture->EditPixels().At(1, 0).a = 255;
+    Draw();
+    EXPECT_EQ(PixelAt({95, 50}), kRed);
+}
+
 TEST_F(DrawingTest, APngIsDecodedOnlyWhenItIsDrawnAndADamagedOneShowsClear) {
     Pixels stripes({3, 2}, kGreen);
     stripes.At(0, 1) = kBlue;
