@@ -409,6 +409,29 @@ TEST_F(PublisherTest, HeightsCountOnlyInAnEndlessLevelAndOnlyEveryFiveSeconds) {
     EXPECT_THAT(unlockedAt(500), ElementsAre(R"(["peak5-500"])"));
 }
 
+TEST_F(PublisherTest, AnEndlessClimbIsCalledTheSameOnItsEndScreensAndInItsAchievement) {
+    EnterLevel("100209");
+    Do("climb 205");
+    RunUntil([] { return WordsOn("PublisherToast").find("200") != std::string::npos; }, 8);
+    const std::string earned = WordsOn("PublisherToast");
+    Game().Shot(BuildFolder() / "shots/publisher-endless-achievement-en.png");
+
+    GlobalEvents::OnEndlessNeedHelp.Raise(true);
+    Game().ClickWhenReady("CallForHelp");
+    RunUntil([] { return Controls::CanPress("OpenGroup/Open"); }, 20);
+    const std::string onTheChest = WordsOn("Endless/Mountain");
+    Game().Click("OpenGroup/Open");
+    Game().ClickWhenReady("NextGroup/NextButton");
+    Game().ClickWhenReady("Skip");
+    const std::string onTheResult = WordsOn("LevelName");
+
+    const std::string name = Global::Translate("Level_Desc_100209");
+    EXPECT_EQ(onTheChest, name + "|");
+    EXPECT_EQ(onTheResult, name + "|");
+    EXPECT_THAT(earned, HasSubstr(name));
+    EXPECT_THAT(earned, Not(HasSubstr(Global::Translate("Zone_Name_1002"))));
+}
+
 /// Leaves its pictures in build/shots.
 TEST_F(PublisherTest, TheWrappersThatNoScreenUsesReachTheNativeSide) {
     ReachTitle();
