@@ -40,8 +40,18 @@ std::optional<Pixels> Load(std::string_view bytes, const std::function<SDL_Surfa
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface read(load(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
-    const Surface surface(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                          SDL_FreeSurface);
+    if (!read) return std::nullopt;
+
+    // Most files are converted straight into the picture's own memory, so that a large one is not held three times
+    // over while it loads. A palette or a key colour needs SDL's own conversion, which gives such pixels their alpha.
+    if (!SDL_ISPIXELFORMAT_INDEXED(read->format->format) && !SDL_HasColorKey(read.get())) {
+        Pixels pixels({read->w, read->h});
+        if (SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch,
+                              SDL_PIXELFORMAT_RGBA32, pixels.colors.data(),
+                              read->w * static_cast<int>(sizeof(Color32))) == 0)
+            return pixels;
+    }
+    const Surface surface(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!surface) return std::nullopt;
 
     Pixels pixels({surface->w, surface->h});

@@ -281,10 +281,11 @@ TEST_F(DrawingTest, APngIsDecodedOnlyWhenItIsDrawnAndADamagedOneShowsClear) {
     EXPECT_EQ(PixelAt({50, 50}), kBackground);
     EXPECT_THAT(TakeLog(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("damaged")));
 
-    // A JPEG has no such header to read, and is decoded at once.
+    // A JPEG has no such header to read, and is decoded at once, opaque.
     const std::shared_ptr<Texture> photo = Texture::FromFile(stripes.ToJpeg(100), {});
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->PixelSize(), Vec2i(3, 2));
+    EXPECT_EQ(photo->GetPixels().At(2, 1).a, 255);
 }
 
 }  // namespace
