@@ -46,9 +46,8 @@ std::optional<Pixels> Load(std::string_view bytes, const std::function<SDL_Surfa
     // over while it loads. A palette or a key colour needs SDL's own conversion, which gives such pixels their alpha.
     if (!SDL_ISPIXELFORMAT_INDEXED(read->format->format) && !SDL_HasColorKey(read.get())) {
         Pixels pixels({read->w, read->h});
-        if (SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch,
-                              SDL_PIXELFORMAT_RGBA32, pixels.colors.data(),
-                              read->w * static_cast<int>(sizeof(Color32))) == 0)
+        if (SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch, SDL_PIXELFORMAT_RGBA32,
+                              pixels.colors.data(), read->w * static_cast<int>(sizeof(Color32))) == 0)
             return pixels;
     }
     const Surface surface(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);

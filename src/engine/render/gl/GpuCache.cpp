@@ -41,8 +41,8 @@ void UploadAlpha(const Texture& texture, Vec2i& uploadedSize) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.size.x, pixels.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
-                                     GL_TEXTURE_SWIZZLE_A})
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         SetGlSampling(GL_LINEAR, texture.GetOptions().repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
