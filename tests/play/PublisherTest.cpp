@@ -241,11 +241,13 @@ TEST_F(PublisherTest, OnlyTheFirstShareIsPaidAndItsCoinsSurviveQuitting) {
     EXPECT_TRUE(share["composite"].AsBool());
 }
 
-TEST_F(PublisherTest, TheMapWritesTheSharePicturesOnceInPlaceOfOldOnes) {
-    for (const char* name : {"old.png", "1001.jpg", "KEPT.PNG", "album/kept.png"}) WriteDataFile(name, "old");
+// The data folder may be one that the player named, such as their pictures: only the game's own are replaced.
+TEST_F(PublisherTest, TheMapWritesTheSharePicturesOnceAndLeavesThePlayersOwn) {
+    const char* const players[]{"holiday.jpg", "old.png", "KEPT.PNG", "album/kept.png", "album/1001.jpg"};
+    for (const char* name : players) WriteDataFile(name, "theirs");
+    WriteDataFile("1001.jpg", "old");
     EnterMap();
-    EXPECT_EQ(ReadDataFile("old.png"), "");
-    EXPECT_EQ(ReadDataFile("KEPT.PNG") + ReadDataFile("album/kept.png"), "oldold");
+    for (const char* name : players) EXPECT_EQ(ReadDataFile(name), "theirs") << name;
     EXPECT_TRUE(Pixels::Decode(ReadDataFile("1001.jpg")) && Pixels::Decode(ReadDataFile("1002.jpg")));
 
     WriteDataFile("new.png", "new");
