@@ -18,6 +18,9 @@ public:
     /// Canvases of one camera are drawn by rising order.
     virtual int SortingOrder() const = 0;
     virtual void Submit(DrawList& list) = 0;
+    /// Where it lies flat over the screen: the screen pixels that a unit of its own graphics covers at most, since
+    /// none of them is drawn larger than its picture's size. Zero where its graphics may come any size.
+    virtual float ScreenPixelsPerUnit() const { return 0; }
 
     void OnEnable() override;
 };

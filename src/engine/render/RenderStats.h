@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace torvane {
 
 /// What one picture took.
@@ -9,6 +11,8 @@ struct RenderStats {
     int triangles = 0;
     /// Drawn into the shadow map, and not counted above.
     int shadowTriangles = 0;
+    /// What the GPU held for textures by the end of it, their smaller levels included.
+    int64_t pictureBytes = 0;
 };
 
 }  // namespace torvane

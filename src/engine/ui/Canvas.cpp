@@ -78,6 +78,11 @@ Ref<Camera> Canvas::DrawingCamera() const {
     return root.m_Camera && root.m_Camera->IsLive() ? root.m_Camera : Camera::Main();
 }
 
+float Canvas::ScreenPixelsPerUnit() const {
+    // Over the screen or just before a camera, the outermost canvas covers the screen; in the world it can come close.
+    return RootOf(GetNode())->m_Space == CanvasSpace::World ? 0 : ScaleFactor();
+}
+
 float Canvas::ScaleFactor() {
     const Vec2 ratio = Vec2(Screen::Size()) / kReferenceSize;
     return std::min(ratio.x, ratio.y);

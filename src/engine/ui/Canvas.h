@@ -49,6 +49,7 @@ public:
     Ref<Camera> DrawingCamera() const override;
 
     int SortingOrder() const override { return m_SortingOrder; }
+    float ScreenPixelsPerUnit() const override;
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
     /// Screen pixels to a unit.

@@ -20,7 +20,18 @@ struct Overlay final : CanvasLayer {
     Ref<Camera> DrawingCamera() const override { return {}; }
     int SortingOrder() const override { return 0; }
     void Submit(DrawList& list) override { draw(list); }
+    float ScreenPixelsPerUnit() const override { return 1; }
 
+    std::function<void(DrawList&)> draw;
+};
+
+/// One that draws whatever a test tells it to through a camera.
+struct CameraCanvas final : CanvasLayer {
+    Ref<Camera> DrawingCamera() const override { return camera; }
+    int SortingOrder() const override { return 0; }
+    void Submit(DrawList& list) override { draw(list); }
+
+    Ref<Camera> camera;
     std::function<void(DrawList&)> draw;
 };
 
@@ -286,6 +297,39 @@ TEST_F(DrawingTest, APngIsDecodedOnlyWhenItIsDrawnAndADamagedOneShowsClear) {
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->PixelSize(), Vec2i(3, 2));
     EXPECT_EQ(photo->GetPixels().At(2, 1).a, 255);
+}
+
+TEST_F(DrawingTest, APictureDrawnOnlySmallerThanItIsKeepsOnlyTheLevelsThatShow) {
+    Draw();
+    const int64_t others = m_Render.Stats().pictureBytes;
+    // 16 units of 4 pixels each, red on the left and blue on the right, drawn over 16 pixels of the screen: only
+    // its quarter-size level and those below it can ever be sampled.
+    Pixels halves({64, 64}, kRed);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 32; x < 64; ++x) halves.At(x, y) = kBlue;
+    }
+    const auto picture = std::make_shared<Texture>(halves, Texture::Options{.density = 4, .mipmaps = true});
+    const auto bytesFrom = [](int side) {
+        int64_t bytes = 0;
+        for (; side >= 1; side /= 2) bytes += int64_t{4} * side * side;
+        return bytes;
+    };
+    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {16, 16}}, {}, *Material::Flat(), picture.get());
+    };
+    Draw();
+    EXPECT_EQ(m_Render.Stats().pictureBytes, others + bytesFrom(16));
+    EXPECT_EQ(PixelAt({4, 8}), kRed);
+    EXPECT_EQ(PixelAt({12, 8}), kBlue);
+
+    // Through a camera it may come as close as it likes, and gets all its levels back.
+    const Ref<CameraCanvas> near = Spawn("{}")->AddComponent<CameraCanvas>();
+    near->camera = m_Camera;
+    near->draw = [&](DrawList& list) { AddRect(list, {{-1, -1}, {1, 1}}, {}, *Material::Flat(), picture.get()); };
+    Draw();
+    EXPECT_EQ(m_Render.Stats().pictureBytes, others + bytesFrom(64));
+    EXPECT_EQ(PixelAt({4, 8}), kRed);
+    EXPECT_EQ(PixelAt({12, 8}), kBlue);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@ namespace torvane {
 namespace {
 
 constexpr int kIdleDrawingsToKeepMesh = 120;
+/// The nearest level of a mipmap is the one of the rounded log2 of the texels to a pixel; a level is left out only
+/// when that comes this far clear of it, so that rounding in the driver cannot reach it either.
+constexpr float kLevelRoundingMargin = 0.1f;
+constexpr int64_t kBytesPerColor = 4;
 
 /// The next level of a mipmap: half the size each way, rounded down, and each pixel the mean of the four it covers.
 Pixels Halved(const Pixels& pixels) {
@@ -29,7 +33,7 @@ Pixels Halved(const Pixels& pixels) {
 
 /// To the bound texture, as one channel that stands for all four: white multiplied by alpha is alpha everywhere.
 /// A texture of the same size is written over in place, as the atlas is each time that it gains a stamp.
-void UploadAlpha(const Texture& texture, Vec2i& uploadedSize) {
+int64_t UploadAlpha(const Texture& texture, Vec2i& uploadedSize) {
     const Pixels& pixels = texture.GetPixels();
     std::vector<uint8_t> alphas;
     alphas.reserve(pixels.colors.size());
@@ -47,17 +51,30 @@ void UploadAlpha(const Texture& texture, Vec2i& uploadedSize) {
         SetGlSampling(GL_LINEAR, texture.GetOptions().repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    return static_cast<int64_t>(alphas.size());
+}
+
+/// How many of the largest levels a drawing at this many pixels to a unit can never sample. A sliced or repeated
+/// picture has parts stretched past its size, and one without smaller levels samples its largest.
+int LevelsNeverSampled(const Texture& texture, float pixelsPerUnit) {
+    const Texture::Options& options = texture.GetOptions();
+    if (pixelsPerUnit <= 0 || !options.mipmaps || options.repeat || options.border != Vec4(0)) return 0;
+    const float texelsPerPixel = options.density / pixelsPerUnit;
+    return std::max(0, static_cast<int>(std::floor(std::log2(texelsPerPixel) + 0.5f - kLevelRoundingMargin)));
 }
 
 /// To the bound texture: bottom row first, and with colours multiplied by alpha so that filtering leaves no fringe.
-void Upload(const Texture& texture) {
+/// The levels left out are halved away first, so that the rest are exactly what they would have been.
+int64_t Upload(const Texture& texture, int levelsLeftOut) {
     Pixels pixels = texture.TakePixelsForGpu();
     pixels.FlipRows();
     for (Color32& color : pixels.colors) {
         for (uint8_t* channel : {&color.r, &color.g, &color.b}) *channel = *channel * color.a / UINT8_MAX;
     }
+    for (int level = 0; level < levelsLeftOut && pixels.size != Vec2i(1); ++level) pixels = Halved(pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.colors.data());
+    int64_t bytes = kBytesPerColor * static_cast<int64_t>(pixels.colors.size());
 
     // The smaller levels are made here, down to a single pixel: software GL makes them far more slowly, and before the
     // first picture that wait was the longest of all.
@@ -66,9 +83,11 @@ void Upload(const Texture& texture) {
         pixels = Halved(pixels);
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.colors.data());
+        bytes += kBytesPerColor * static_cast<int64_t>(pixels.colors.size());
     }
     SetGlSampling(options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                   options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return bytes;
 }
 
 }  // namespace
@@ -85,13 +104,27 @@ const GpuGeometry& GpuCache::GeometryOf(const Mesh& mesh) {
     return copy.geometry;
 }
 
-void GpuCache::Bind(const Texture& texture) {
+void GpuCache::Bind(const Texture& texture, float pixelsPerUnit) {
     TextureCopy& copy = CopyOf(texture);
     glBindTexture(GL_TEXTURE_2D, copy.surface ? copy.surface->PictureTexture() : copy.name);
-    if (texture.IsTarget() || std::exchange(copy.version, texture.Version()) == texture.Version()) return;
-    if (texture.GetOptions().whiteWithAlpha) return UploadAlpha(texture, copy.size);
-    Upload(texture);
+    if (texture.IsTarget()) return;
+    // Handed over again when it changed, or when this drawing may sample a level that was left out.
+    const int levelsLeftOut = LevelsNeverSampled(texture, pixelsPerUnit);
+    const bool changed = std::exchange(copy.version, texture.Version()) != texture.Version();
+    if (!changed && levelsLeftOut >= copy.levelsLeftOut) return;
+    if (texture.GetOptions().whiteWithAlpha) {
+        copy.bytes = UploadAlpha(texture, copy.size);
+        return;
+    }
+    copy.levelsLeftOut = levelsLeftOut;
+    copy.bytes = Upload(texture, copy.levelsLeftOut);
     copy.size = texture.PixelSize();
+}
+
+int64_t GpuCache::PictureBytes() const {
+    int64_t bytes = 0;
+    for (const auto& [texture, copy] : m_Textures) bytes += copy.bytes;
+    return bytes;
 }
 
 const Surface& GpuCache::SurfaceOf(const Texture& target, bool antiAliased) {

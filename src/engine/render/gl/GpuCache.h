@@ -11,7 +11,11 @@ namespace torvane {
 class GpuCache {
 public:
     const GpuGeometry& GeometryOf(const Mesh& mesh);
-    void Bind(const Texture& texture);
+    /// The most pixels of the surface that a unit of the picture's size is drawn over, or zero where that is unknown.
+    /// A picture that can only be drawn smaller than it is leaves behind the levels that could never be sampled.
+    void Bind(const Texture& texture, float pixelsPerUnit = 0);
+    /// Held by all the textures handed over so far.
+    int64_t PictureBytes() const;
     /// For a texture that a camera draws into.
     const Surface& SurfaceOf(const Texture& target, bool antiAliased);
 
@@ -29,6 +33,9 @@ private:
         uint32_t version = 0;
         /// Of what was last handed over; nothing before the first time.
         Vec2i size{0};
+        /// The largest levels of a mipmap that were left out, since no drawing so far could have sampled them.
+        int levelsLeftOut = 0;
+        int64_t bytes = 0;
         GlTexture name;
         std::optional<Surface> surface;
     };

@@ -80,7 +80,9 @@ const Surface& Painter::PaintOneCamera(const Camera& camera) {
 
 RenderStats Painter::TakeStats() {
     m_Passes.Cache().Sweep();
-    return m_Passes.TakeStats();
+    RenderStats stats = m_Passes.TakeStats();
+    stats.pictureBytes = m_Passes.Cache().PictureBytes();
+    return stats;
 }
 
 void Painter::Prepare(Finish finish) {
@@ -166,7 +168,10 @@ void Painter::PaintCanvases(const Camera* camera, const Surface& surface) {
         DrawList list(view);
         RunGuarded(canvas, "Submit", [&] { canvas->Submit(list); });
         m_Batcher.JoinInOrder(list, ItemsOf(list));
-        m_Passes.Begin(Passes::ForCanvas(canvas->GetNode(), view, surface.Size(), screenSize));
+        Pass pass = Passes::ForCanvas(canvas->GetNode(), view, surface.Size(), screenSize);
+        // One drawn into a camera's own picture can be shown at any size.
+        if (!camera || !camera->TargetTexture()) pass.pixelsPerUnit = canvas->ScreenPixelsPerUnit() * pass.clipScale.x;
+        m_Passes.Begin(pass);
         m_Passes.Draw(m_Batcher);
     }
 }

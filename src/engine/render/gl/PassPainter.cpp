@@ -58,7 +58,9 @@ void PassPainter::Draw(const Batcher& batcher) {
         const DrawList::Item& item = *batch.item;
         SetDepth(item);
         SetClip(item.clip);
-        if (item.texture) m_Cache.Bind(*item.texture);
+        // A canvas's own graphics show their pictures at most at their size; a model's may come any size.
+        const bool flat = !item.mesh && !item.source;
+        if (item.texture) m_Cache.Bind(*item.texture, flat ? m_Pass.pixelsPerUnit : 0);
         Program& program = Use(kSurfaceShader, FeaturesOf(item));
         SetMaterial(program, *item.material);
         Issue(batch, program);

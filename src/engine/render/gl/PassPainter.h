@@ -15,6 +15,10 @@ struct Pass {
     ShaderFeatures features;
     /// The surface's pixels to one pixel of a clip rectangle.
     Vec2 clipScale{1};
+    /// On a canvas laid flat over the screen: the surface's pixels to a unit of the canvas, where none of the
+    /// canvas's own graphics is drawn larger than its picture's size. Zero where a picture may come as close as it
+    /// likes, as it can in the world.
+    float pixelsPerUnit = 0;
 };
 
 /// Makes the draw calls of one pass at a time, into whatever is bound.
