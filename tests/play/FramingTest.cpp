@@ -1,0 +1,462 @@
+// What a player sees at each rest on the way up, through the level's own camera and the HUD as it is laid out: a way
+// on in the part of the screen that the HUD leaves free, and nothing that matters under a control, a counter or a
+// banner.
+#include "engine/physics/RigidBody2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleHook.h"
+#include "game/climber/rope/GrappleInputManager.h"
+#include "game/climber/rope/GrappleScript.h"
+#include "game/core/Global.h"
+#include "game/core/GlobalEvents.h"
+#include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelEnd.h"
+#include "game/core/level/LevelManager.h"
+#include "game/endless/EndlessModeManager.h"
+#include "game/missions/views/MissionHud.h"
+#include "game/services/P_AchievementManager.h"
+#include "game/ui/level/Hud.h"
+#include "game/world/animals/Animal.h"
+#include "game/world/hazards/Collapser.h"
+#include "game/world/hazards/CollapsingPanel.h"
+#include "game/world/hazards/Explosive.h"
+#include "game/world/pickups/HelperForHelpTip.h"
+#include "game/world/pickups/Pickup.h"
+#include "game/world/zones/InstaDeathZone.h"
+#include "game/world/zones/LavaPatch.h"
+#include "game/world/zones/OutOfBoundsCheck.h"
+#include "game/world/zones/Waterfall.h"
+#include "play/EndlessFixture.h"
+#include "playtest/Route.h"
+#include "playtest/bot/ClimbBot.h"
+
+namespace torvane {
+namespace {
+
+/// A hook lands within this, or not at all.
+constexpr float kHookSeconds = 1;
+/// What a restart takes to hand the climb back to the player.
+constexpr float kIntroSeconds = 2;
+/// A swing dies away in this, if it ever does.
+constexpr float kSettleSeconds = 30;
+/// The camera has stopped when it moves less than this in so long.
+constexpr float kStill = 0.02f;
+constexpr float kStillSeconds = 0.25f;
+/// Holds closer together than this are one place to rest.
+constexpr float kSamePlace = 4;
+/// A way on is a hold at least this much higher than the one hung from.
+constexpr float kHigher = 3;
+/// Taps tried across the screen, in pixels apart.
+constexpr float kTapSpacing = 12;
+/// Of the screen's width: a hold nearer the edge than this is a sliver, not something seen.
+constexpr float kEdgeShare = 0.04f;
+/// Of a thing's drawn extent on the screen, what may lie under the HUD before it counts as hidden there.
+constexpr float kHiddenShare = 0.3f;
+/// The flag is its own way on.
+constexpr float kNearFlag = 14;
+/// Enough to earn the first achievement, whose banner shows where every banner does.
+constexpr int kSurvivorsForAnAchievement = 10;
+
+using Rects = std::vector<Rect>;
+
+Rect ScreenRect() {
+    return {.max = Vec2(Screen::Size())};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Rect overlap{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    return overlap.Width() > 0 && overlap.Height() > 0 ? overlap : Rect{};
+}
+
+float Area(const Rect& rect) {
+    return std::max(0.0f, rect.Width()) * std::max(0.0f, rect.Height());
+}
+
+/// A rectangle of the interface, in screen pixels.
+Rect OnScreen(const RectTransform& rect) {
+    const Rect local = rect.LocalRect();
+    const Vec2 a = rect.LocalToScreen(local.min);
+    const Vec2 b = rect.LocalToScreen(local.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// A box of the world as the main camera draws it.
+Rect OnScreen(const Bounds& box) {
+    const Camera& camera = *Camera::Main();
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 screen = XY(camera.WorldToScreen(point));
+        area.min = glm::min(area.min, screen);
+        area.max = glm::max(area.max, screen);
+    }
+    return area;
+}
+
+Vec2 OnScreen(Vec2 point) {
+    return XY(Camera::Main()->WorldToScreen(WithZ(point)));
+}
+
+/// What a node and everything below it draws in the world.
+Bounds DrawnBounds(Node& node) {
+    Bounds bounds;
+    for (const Ref<MeshRenderer>& renderer : node.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled()) bounds.Include(renderer->WorldBounds());
+    }
+    return bounds;
+}
+
+float ShareUnder(const Rect& thing, const Rects& cover) {
+    const Rect seen = Intersection(thing, ScreenRect());
+    if (Area(seen) <= 0) return 0;
+    // The parts of the HUD do not overlap one another, so their shares add up.
+    float covered = 0;
+    for (const Rect& part : cover) covered += Area(Intersection(seen, part));
+    return covered / Area(seen);
+}
+
+bool IsUnder(Vec2 point, const Rects& cover) {
+    return std::ranges::any_of(cover, [&](const Rect& part) { return part.Contains(point); });
+}
+
+std::string Describe(Vec2 point) {
+    return fmt::format("({:.0f}, {:.0f})", point.x, point.y);
+}
+
+GameState State() {
+    return LevelManager::instance->m_GameState;
+}
+
+PlayerController& Climber() {
+    return *LevelManager::instance->m_Player;
+}
+
+GrappleScript& Rope() {
+    return *Climber().m_Grapple;
+}
+
+RigidBody2D& Body() {
+    return *Climber().m_RigidBody;
+}
+
+/// A hold that the bot's rope made fast to, and where the climber was when it did.
+struct Hold {
+    Vec3 anchor{0};
+    Vec2 from{0};
+    /// Loose rock, crust and hard ice let go: nobody rests on them.
+    bool lasts = true;
+};
+
+/// What the HUD covers, part by part, by the names of the parts in the level's interface. Some are there only now
+/// and then, as a counter after a pickup or a banner after an achievement, but a player may meet them anywhere.
+struct HudPart {
+    const char* path;
+    std::optional<GameMode> mode;  // only in that mode
+};
+
+constexpr std::array kHudParts{
+    HudPart{"HUD/Pause", {}},
+    HudPart{"HUD/Pickups/Stars", GameMode::Normal},
+    HudPart{"HUD/Pickups/Stars", GameMode::Limit},
+    HudPart{"HUD/Countdown", GameMode::Limit},
+    HudPart{"HUD/Pickups/Haul", GameMode::Endless},
+    HudPart{"HUD/Height", GameMode::Endless},
+    HudPart{"HUD/SOS/CallForHelp", GameMode::Endless},
+};
+
+class FramingCheck {
+public:
+    FramingCheck(Playtest& game, std::string place) : m_Game(game), m_Place(std::move(place)) {}
+
+    std::vector<std::string> findings;
+    int rests = 0;
+
+    /// Looks from where the climber rests now, hanging from `hold`; `next` is where the way on goes, if known.
+    void LookFrom(const Hold& hold, const std::optional<Vec3>& next) {
+        ++rests;
+        const Rects cover = Cover();
+        const Vec2 climber = Body().Position();
+        const std::string where =
+            fmt::format("{} at {:.0f} m, climber at {} on screen", m_Place, Height(), Describe(OnScreen(climber)));
+
+        if (!HasWayOn(hold, cover)) findings.push_back(where + ": no higher hold in the free part of the screen");
+        if (next) {
+            const Vec2 point = OnScreen(XY(*next));
+            if (ScreenRect().Contains(point) && IsUnder(point, cover))
+                findings.push_back(fmt::format("{}: the next hold, at {}, is under the HUD", where, Describe(point)));
+        }
+        for (const auto& [what, rect] : ThingsThatMatter()) {
+            if (ShareUnder(rect, cover) > kHiddenShare)
+                findings.push_back(fmt::format("{}: {} at {} is under the HUD", where, what, Describe(rect.Center())));
+        }
+    }
+
+    /// Nothing of the HUD is under the banner.
+    void CheckBanner() {
+        const Rect banner = Banner();
+        for (const HudPart& part : kHudParts) {
+            if (const std::optional<Rect> rect = PartRect(part); rect && Intersection(*rect, banner).Width() > 0)
+                findings.push_back(fmt::format("{}: the banner covers {}", m_Place, part.path));
+        }
+    }
+
+    const std::string& Place() const { return m_Place; }
+
+    static float Height() {
+        if (const Ref<EndlessModeManager> endless = EndlessModeManager::instance) return endless->m_CurrentHeight;
+        return Body().Position().y;
+    }
+
+private:
+    static std::optional<Rect> PartRect(const HudPart& part) {
+        if (part.mode && *part.mode != LevelManager::instance->m_GameMode) return std::nullopt;
+        const Ref<Node> node = Scenes::FindNode(part.path);
+        if (!node) return std::nullopt;
+        return OnScreen(RectTransform::Of(*node));
+    }
+
+    /// Where an achievement's banner comes up. It is the publisher's, over everything.
+    Rect Banner() {
+        static std::optional<Rect> banner;
+        if (!banner) {
+            P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForAnAchievement);
+            m_Game.RunFrames();
+            const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
+            if (!pill) throw PlaytestError("no banner came up for an achievement");
+            banner = OnScreen(RectTransform::Of(*pill));
+        }
+        return *banner;
+    }
+
+    Rects Cover() {
+        Rects cover;
+        for (const HudPart& part : kHudParts) {
+            if (const std::optional<Rect> rect = PartRect(part)) cover.push_back(*rect);
+        }
+        if (const Ref<MissionHud> missions = Scenes::FindComponent<MissionHud>(Search::IncludeInactive)) {
+            for (Node& counter : missions->GetNode().FindChild("TopLeft")->EachChild())
+                cover.push_back(OnScreen(RectTransform::Of(counter)));
+        }
+        cover.push_back(Banner());
+        return cover;
+    }
+
+    /// Waterfalls and props are drawn over the holds behind them.
+    static Rects Screens() {
+        Rects screens;
+        for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>())
+            screens.push_back(OnScreen(DrawnBounds(water->GetNode())));
+        for (const Ref<Node>& prop : Props()) screens.push_back(OnScreen(DrawnBounds(*prop)));
+        return screens;
+    }
+
+    /// Scenery stands on its origin with its model as its only child, and nothing else on it.
+    static std::vector<Ref<Node>> Props() {
+        std::vector<Ref<Node>> props;
+        Scenes::Visit(Search::ActiveOnly, [&](Node& node) {
+            const Ref<Node> model = node.FindChild("Model");
+            if (model && node.ChildCount() == 1 && node.GetComponents<Component>().empty() &&
+                model->GetComponent<MeshRenderer>())
+                props.emplace_back(&node);
+            return false;
+        });
+        return props;
+    }
+
+    /// Pickups and their calls, and hazards, by what they draw.
+    static std::vector<std::pair<std::string, Rect>> ThingsThatMatter() {
+        std::vector<std::pair<std::string, Rect>> things;
+        const auto add = [&](std::string what, Node& node) {
+            const Bounds bounds = DrawnBounds(node);
+            if (!bounds.IsEmpty()) things.emplace_back(std::move(what), OnScreen(bounds));
+        };
+        for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
+            if (pickup->m_PickupState != PickupState::NotCollected) continue;
+            add("a pickup", pickup->GetNode());
+            for (const Ref<HelperForHelpTip>& call : pickup->GetNode().GetComponentsInChildren<HelperForHelpTip>()) {
+                for (const Ref<RectTransform>& bubble : call->GetNode().GetComponentsInChildren<RectTransform>()) {
+                    if (bubble->GetNode().Name() != "Dialog") continue;
+                    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+                    for (const Vec3& corner : bubble->WorldCorners()) {
+                        area.min = glm::min(area.min, OnScreen(XY(corner)));
+                        area.max = glm::max(area.max, OnScreen(XY(corner)));
+                    }
+                    things.emplace_back("a pickup's call", area);
+                }
+            }
+        }
+        for (const Ref<Collapser>& hazard : Scenes::FindComponents<Collapser>())
+            add("a loose hazard", hazard->GetNode());
+        for (const Ref<CollapsingPanel>& panel : Scenes::FindComponents<CollapsingPanel>())
+            add("a crust", panel->GetNode());
+        for (const Ref<Explosive>& dynamite : Scenes::FindComponents<Explosive>()) add("dynamite", dynamite->GetNode());
+        for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) add("a waterfall", water->GetNode());
+        for (const Ref<LavaPatch>& lava : Scenes::FindComponents<LavaPatch>()) add("lava", lava->GetNode());
+        for (const Ref<InstaDeathZone>& spikes : Scenes::FindComponents<InstaDeathZone>())
+            add("spikes", spikes->GetNode());
+        for (const Ref<Animal>& animal : Scenes::FindComponents<Animal>()) add("an animal", animal->GetNode());
+        return things;
+    }
+
+    /// A hold higher than the one hung from, in reach, seen in the free part of the screen and not behind anything.
+    static bool HasWayOn(const Hold& hold, const Rects& cover) {
+        const Rect screen = ScreenRect();
+        const float edge = screen.Width() * kEdgeShare;
+        const Rect seen{screen.min + edge, screen.max - edge};
+        const Rects screens = Screens();
+        const auto isInView = [&](Vec2 point) {
+            return seen.Contains(point) && !IsUnder(point, cover) && !IsUnder(point, screens);
+        };
+
+        if (const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>();
+            flag && Distance(Body().Position(), XY(flag->m_AutoSuckLocationPos)) < kNearFlag)
+            return true;
+
+        const Camera& camera = *Camera::Main();
+        const GrappleInputManager& input = *GrappleInputManager::Instance;
+        const float range = Rope().GetGrapplingHookRange();
+        const float depth = Climber().GetNode().Position().z - camera.GetNode().Position().z;
+        for (float y = seen.max.y; y > seen.min.y; y -= kTapSpacing) {
+            for (float x = seen.min.x; x < seen.max.x; x += kTapSpacing) {
+                if (!isInView({x, y})) continue;
+                const Vec3 tapped = camera.ScreenToWorld({x, y, depth});
+                if (Distance(XY(tapped), Body().Position()) > range) continue;
+                const std::optional<GrappleInputManager::Hold> found = input.FindHold(tapped);
+                if (!found || found->object || found->isHardIce || found->point.y < hold.anchor.y + kHigher) continue;
+                if (isInView(XY(camera.WorldToScreen(found->point)))) return true;
+            }
+        }
+        return false;
+    }
+
+    Playtest& m_Game;
+    std::string m_Place;
+};
+
+class SlowFramingTest : public EndlessFixture {
+protected:
+    /// The bot's climb, hold by hold.
+    std::vector<Hold> Climb(const std::function<ClimbBot::Result()>& climb) {
+        std::vector<Hold> holds;
+        const Subscription watch = GrappleHook::OnGrappleConnectedToTarget.Subscribe(&Game(), [&](Vec2 point) {
+            const std::optional<GrappleInputManager::Hold> found =
+                GrappleInputManager::Instance->FindHold(WithZ(point, Rope().m_LastFirePosition.z));
+            holds.push_back({.anchor = Rope().m_LastFirePosition,
+                             .from = Body().Position(),
+                             .lasts = !found || !(found->object || found->isHardIce)});
+        });
+        const ClimbBot::Result result = climb();
+        GrappleHook::OnGrappleConnectedToTarget.Unsubscribe(watch);
+        EXPECT_TRUE(result.finished) << result.cause;
+        return holds;
+    }
+
+    /// Hangs the climber from each hold that lasts, in turn, and looks once it has come to rest. A climb that ends
+    /// on the way starts again, if `restart` can.
+    void RestAtEach(const std::vector<Hold>& holds, FramingCheck& check, const std::function<bool()>& restart) {
+        const Hold* last = nullptr;
+        for (size_t i = 0; i < holds.size(); ++i) {
+            const Hold& hold = holds[i];
+            if (!hold.lasts || (last && Distance(XY(last->anchor), XY(hold.anchor)) < kSamePlace)) continue;
+            if (State() != GameState::Normal && !restart()) return;
+            last = &hold;
+            if (!HangFrom(hold)) continue;
+            const std::optional<Vec3> next = i + 1 < holds.size() ? std::optional(holds[i + 1].anchor) : std::nullopt;
+            const size_t before = check.findings.size();
+            check.LookFrom(hold, next);
+            // For looking at what was found.
+            if (Setting("TORVANE_FRAMING_SHOTS", 0) && check.findings.size() > before)
+                Game().Shot(ShotFile(fmt::format("framing-{}-{:.0f}m", check.Place(), FramingCheck::Height())));
+        }
+    }
+
+    /// True once the climber is still there, as the game itself judges, and the camera has stopped.
+    bool HangFrom(const Hold& hold) {
+        Rope().ResetGrappleToPlayer();
+        Body().SetPosition(hold.from);
+        Body().SetVelocity(Vec2(0));
+        Rope().FireGrappleAtValidPosition(hold.anchor);
+        const auto hangs = [] { return State() == GameState::Normal && Rope().m_GrappleAttached; };
+        if (!Game().RunUntil(hangs, kHookSeconds)) return false;
+        if (!Game().RunUntil([&] { return !hangs() || !Climber().IsCurrentlyInMotion(); }, kSettleSeconds) || !hangs())
+            return false;
+
+        const Node& camera = Camera::Main()->GetNode();
+        for (float waited = 0; waited < kSettleSeconds; waited += kStillSeconds) {
+            const Vec3 was = camera.Position();
+            Game().RunSeconds(kStillSeconds);
+            if (!hangs()) return false;
+            if (Distance(was, camera.Position()) < kStill) return true;
+        }
+        return false;
+    }
+};
+
+std::vector<const LevelConfigItem*> FlagLevels(std::string_view zoneId) {
+    std::vector<const LevelConfigItem*> levels;
+    for (const LevelConfigItem& row : Global::LevelConfig().levels) {
+        if (row.leveltype != LevelType::Endless && !row.isEvent && row.zoneId == zoneId) levels.push_back(&row);
+    }
+    return levels;
+}
+
+class SlowLevelFramingTest : public SlowFramingTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersIsUnderTheHud) {
+    EnterMap();
+    std::vector<std::string> findings;
+    for (const LevelConfigItem* row : FlagLevels(GetParam())) {
+        SCOPED_TRACE(row->id);
+        Route::ToLevel(Game(), row->id);
+        const std::vector<Hold> holds = Climb([&] { return ClimbBot(Game()).ClimbToFlag(ClimbBot::Pickups::Collect); });
+
+        FramingCheck check(Game(), row->id);
+        const auto restart = [&] {
+            LevelManager::instance->ReStartLevel();
+            Route::ToFirstShot(Game());
+            Game().TapWorld(XY(holds.front().anchor));
+            if (row->leveltype == LevelType::Limit) Do("set UIGroup_LimitTimer LimitLevelTime 100000");
+            // The intro hands the camera over and the HUD comes in.
+            Game().RunSeconds(kIntroSeconds);
+            return State() == GameState::Normal;
+        };
+        check.CheckBanner();
+        RestAtEach(holds, check, restart);
+        EXPECT_GT(check.rests, 0) << "the climber never came to rest";
+        findings.insert(findings.end(), check.findings.begin(), check.findings.end());
+    }
+    for (const std::string& finding : findings) ADD_FAILURE() << finding;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SlowLevelFramingTest,
+                         testing::Values("1001", "1002", "1003", "1004", "1005", "1006", "1007"),
+                         [](const auto& zone) { return zone.param; });
+
+class SlowEndlessFramingTest : public SlowFramingTest, public testing::WithParamInterface<SubLevelCase> {};
+
+TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersIsUnderTheHud) {
+    const auto [sceneName, mirrored] = GetParam();
+    EnterSubLevel(sceneName, mirrored);
+    const float height = HeightPastFirstSubLevel();
+    const std::vector<Hold> holds = Climb([&] { return ClimbBot(Game()).ClimbToHeight(height); });
+
+    FramingCheck check(Game(), fmt::format("{}{}", sceneName, mirrored ? "-mirrored" : ""));
+    // The endless mountain's bounds rise with the climber, and the holds left below are outside them now.
+    for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
+        bounds->GetNode().SetActive(false);
+    check.CheckBanner();
+    // A fall ends an endless climb.
+    RestAtEach(holds, check, [] { return false; });
+    EXPECT_GT(check.rests, 0) << "the climber never came to rest";
+    for (const std::string& finding : check.findings) ADD_FAILURE() << finding;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessFramingTest, EverySubLevelBothWays(), SubLevelCaseName);
+
+}  // namespace
+}  // namespace torvane
