@@ -58,10 +58,19 @@ constexpr float kEdgeShare = 0.04f;
 constexpr float kHiddenShare = 0.3f;
 /// The flag is its own way on.
 constexpr float kNearFlag = 14;
+/// How long a banner takes to come up.
+constexpr float kBannerSeconds = 0.5f;
 /// Enough to earn the first achievement, whose banner shows where every banner does.
 constexpr int kSurvivorsForAnAchievement = 10;
 
 using Rects = std::vector<Rect>;
+
+/// A part of the HUD as it is on the screen.
+struct Cover {
+    std::string name;
+    Rect rect;
+};
+using Covers = std::vector<Cover>;
 
 Rect ScreenRect() {
     return {.max = Vec2(Screen::Size())};
@@ -111,17 +120,28 @@ Bounds DrawnBounds(Node& node) {
     return bounds;
 }
 
-float ShareUnder(const Rect& thing, const Rects& cover) {
+/// The part of the HUD that hides most of a thing, when more than a share of it is hidden.
+const Cover* Hiding(const Rect& thing, const Covers& covers) {
     const Rect seen = Intersection(thing, ScreenRect());
-    if (Area(seen) <= 0) return 0;
-    // The parts of the HUD do not overlap one another, so their shares add up.
+    if (Area(seen) <= 0) return nullptr;
+    // Banners may come up over one another, but over nothing else, so the shares of the parts nearly add up.
     float covered = 0;
-    for (const Rect& part : cover) covered += Area(Intersection(seen, part));
-    return covered / Area(seen);
+    const Cover* most = nullptr;
+    for (const Cover& cover : covers) {
+        const float area = Area(Intersection(seen, cover.rect));
+        covered += area;
+        if (area > 0 && (!most || area > Area(Intersection(seen, most->rect)))) most = &cover;
+    }
+    return covered / Area(seen) > kHiddenShare ? most : nullptr;
 }
 
-bool IsUnder(Vec2 point, const Rects& cover) {
-    return std::ranges::any_of(cover, [&](const Rect& part) { return part.Contains(point); });
+const Cover* Hiding(Vec2 point, const Covers& covers) {
+    const auto found = std::ranges::find_if(covers, [&](const Cover& cover) { return cover.rect.Contains(point); });
+    return found != covers.end() ? &*found : nullptr;
+}
+
+bool IsUnder(Vec2 point, const Rects& screens) {
+    return std::ranges::any_of(screens, [&](const Rect& screen) { return screen.Contains(point); });
 }
 
 std::string Describe(Vec2 point) {
@@ -144,11 +164,18 @@ RigidBody2D& Body() {
     return *Climber().m_RigidBody;
 }
 
+/// Crust holds for some seconds, which is long enough to swing on; loose rock and hard ice let go at once.
+bool Lasts(const GrappleInputManager::Hold& hold) {
+    return !hold.isHardIce && (!hold.object || hold.object->GetComponent<CollapsingPanel>());
+}
+
 /// A hold that the bot's rope made fast to, and where the climber was when it did.
 struct Hold {
     Vec3 anchor{0};
     Vec2 from{0};
     /// Loose rock, crust and hard ice let go: nobody rests on them.
+    bool rests = true;
+    /// Loose rock and hard ice are no way on.
     bool lasts = true;
 };
 
@@ -157,6 +184,7 @@ struct Hold {
 struct HudPart {
     const char* path;
     std::optional<GameMode> mode;  // only in that mode
+    bool isBanner = false;         // banners may come up over one another, but over nothing else of the HUD
 };
 
 constexpr std::array kHudParts{
@@ -167,6 +195,9 @@ constexpr std::array kHudParts{
     HudPart{"HUD/Pickups/Haul", GameMode::Endless},
     HudPart{"HUD/Height", GameMode::Endless},
     HudPart{"HUD/SOS/CallForHelp", GameMode::Endless},
+    HudPart{"HUD/Gadgets", {}},
+    // A mission's row comes up when it is done or failed.
+    HudPart{"MissionHud/Rows", GameMode::Endless, true},
 };
 
 class FramingCheck {
@@ -176,23 +207,26 @@ public:
     std::vector<std::string> findings;
     int rests = 0;
 
-    /// Looks from where the climber rests now, hanging from `hold`; `next` is where the way on goes, if known.
-    void LookFrom(const Hold& hold, const std::optional<Vec3>& next) {
+    /// Looks from where the climber rests now, hanging from `hold`; `next` is the hold that the climb went on to.
+    void LookFrom(const Hold& hold, const Hold* next) {
         ++rests;
-        const Rects cover = Cover();
+        const Covers cover = HudCover();
         const Vec2 climber = Body().Position();
         const std::string where =
             fmt::format("{} at {:.0f} m, climber at {} on screen", m_Place, Height(), Describe(OnScreen(climber)));
 
-        if (!HasWayOn(hold, cover)) findings.push_back(where + ": no higher hold in the free part of the screen");
+        if (!HasWayOn(hold, next, cover)) findings.push_back(where + ": no higher hold in the free part of the screen");
         if (next) {
-            const Vec2 point = OnScreen(XY(*next));
-            if (ScreenRect().Contains(point) && IsUnder(point, cover))
-                findings.push_back(fmt::format("{}: the next hold, at {}, is under the HUD", where, Describe(point)));
+            const Vec2 point = OnScreen(XY(next->anchor));
+            if (const Cover* part = Hiding(point, cover); part && ScreenRect().Contains(point))
+                findings.push_back(
+                    fmt::format("{}: the next hold, at {}, is under {}", where, Describe(point), part->name));
         }
+        // What is still mostly off the screen is not under the HUD but above it.
         for (const auto& [what, rect] : ThingsThatMatter()) {
-            if (ShareUnder(rect, cover) > kHiddenShare)
-                findings.push_back(fmt::format("{}: {} at {} is under the HUD", where, what, Describe(rect.Center())));
+            if (const Cover* part = Hiding(rect, cover); part && ScreenRect().Contains(rect.Center()))
+                findings.push_back(
+                    fmt::format("{}: {} at {} is under {}", where, what, Describe(rect.Center()), part->name));
         }
     }
 
@@ -200,7 +234,8 @@ public:
     void CheckBanner() {
         const Rect banner = Banner();
         for (const HudPart& part : kHudParts) {
-            if (const std::optional<Rect> rect = PartRect(part); rect && Intersection(*rect, banner).Width() > 0)
+            if (const std::optional<Rect> rect = PartRect(part);
+                !part.isBanner && rect && Intersection(*rect, banner).Width() > 0)
                 findings.push_back(fmt::format("{}: the banner covers {}", m_Place, part.path));
         }
     }
@@ -233,16 +268,16 @@ private:
         return *banner;
     }
 
-    Rects Cover() {
-        Rects cover;
+    Covers HudCover() {
+        Covers cover;
         for (const HudPart& part : kHudParts) {
-            if (const std::optional<Rect> rect = PartRect(part)) cover.push_back(*rect);
+            if (const std::optional<Rect> rect = PartRect(part)) cover.push_back({part.path, *rect});
         }
         if (const Ref<MissionHud> missions = Scenes::FindComponent<MissionHud>(Search::IncludeInactive)) {
             for (Node& counter : missions->GetNode().FindChild("TopLeft")->EachChild())
-                cover.push_back(OnScreen(RectTransform::Of(counter)));
+                cover.push_back({"a mission's counter", OnScreen(RectTransform::Of(counter))});
         }
-        cover.push_back(Banner());
+        cover.push_back({"the banner", Banner()});
         return cover;
     }
 
@@ -303,14 +338,15 @@ private:
         return things;
     }
 
-    /// A hold higher than the one hung from, in reach, seen in the free part of the screen and not behind anything.
-    static bool HasWayOn(const Hold& hold, const Rects& cover) {
+    /// A hold higher than the one hung from, or the one that the climb took next, in reach, seen in the free part of
+    /// the screen and not behind anything.
+    static bool HasWayOn(const Hold& hold, const Hold* next, const Covers& cover) {
         const Rect screen = ScreenRect();
         const float edge = screen.Width() * kEdgeShare;
         const Rect seen{screen.min + edge, screen.max - edge};
         const Rects screens = Screens();
         const auto isInView = [&](Vec2 point) {
-            return seen.Contains(point) && !IsUnder(point, cover) && !IsUnder(point, screens);
+            return seen.Contains(point) && !Hiding(point, cover) && !IsUnder(point, screens);
         };
 
         if (const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>();
@@ -320,14 +356,19 @@ private:
         const Camera& camera = *Camera::Main();
         const GrappleInputManager& input = *GrappleInputManager::Instance;
         const float range = Rope().GetGrapplingHookRange();
+        const auto isInReach = [&](const Vec3& point) { return Distance(XY(point), Body().Position()) <= range; };
+        // The way may go across or even down: round an overhang, or to a pickup.
+        if (next && next->lasts && isInReach(next->anchor) && isInView(XY(camera.WorldToScreen(next->anchor))))
+            return true;
+
         const float depth = Climber().GetNode().Position().z - camera.GetNode().Position().z;
         for (float y = seen.max.y; y > seen.min.y; y -= kTapSpacing) {
             for (float x = seen.min.x; x < seen.max.x; x += kTapSpacing) {
                 if (!isInView({x, y})) continue;
                 const Vec3 tapped = camera.ScreenToWorld({x, y, depth});
-                if (Distance(XY(tapped), Body().Position()) > range) continue;
+                if (!isInReach(tapped)) continue;
                 const std::optional<GrappleInputManager::Hold> found = input.FindHold(tapped);
-                if (!found || found->object || found->isHardIce || found->point.y < hold.anchor.y + kHigher) continue;
+                if (!found || !Lasts(*found) || found->point.y < hold.anchor.y + kHigher) continue;
                 if (isInView(XY(camera.WorldToScreen(found->point)))) return true;
             }
         }
@@ -348,7 +389,8 @@ protected:
                 GrappleInputManager::Instance->FindHold(WithZ(point, Rope().m_LastFirePosition.z));
             holds.push_back({.anchor = Rope().m_LastFirePosition,
                              .from = Body().Position(),
-                             .lasts = !found || !(found->object || found->isHardIce)});
+                             .rests = !found || !(found->object || found->isHardIce),
+                             .lasts = !found || Lasts(*found)});
         });
         const ClimbBot::Result result = climb();
         GrappleHook::OnGrappleConnectedToTarget.Unsubscribe(watch);
@@ -362,17 +404,27 @@ protected:
         const Hold* last = nullptr;
         for (size_t i = 0; i < holds.size(); ++i) {
             const Hold& hold = holds[i];
-            if (!hold.lasts || (last && Distance(XY(last->anchor), XY(hold.anchor)) < kSamePlace)) continue;
+            if (!hold.rests || (last && Distance(XY(last->anchor), XY(hold.anchor)) < kSamePlace)) continue;
             if (State() != GameState::Normal && !restart()) return;
             last = &hold;
             if (!HangFrom(hold)) continue;
-            const std::optional<Vec3> next = i + 1 < holds.size() ? std::optional(holds[i + 1].anchor) : std::nullopt;
+            const Hold* next = i + 1 < holds.size() ? &holds[i + 1] : nullptr;
             const size_t before = check.findings.size();
             check.LookFrom(hold, next);
-            // For looking at what was found.
-            if (Setting("TORVANE_FRAMING_SHOTS", 0) && check.findings.size() > before)
+            if (AreShotsWanted() && check.findings.size() > before)
                 Game().Shot(ShotFile(fmt::format("framing-{}-{:.0f}m", check.Place(), FramingCheck::Height())));
         }
+    }
+
+    /// For looking at what was found.
+    static bool AreShotsWanted() { return Setting("TORVANE_FRAMING_SHOTS", 0) != 0; }
+
+    /// The banner of the first achievement, over the HUD as it was at the end of the climb.
+    void CheckBanner(FramingCheck& check) {
+        check.CheckBanner();
+        if (!AreShotsWanted()) return;
+        Game().RunSeconds(kBannerSeconds);
+        Game().Shot(ShotFile(fmt::format("framing-{}-banner", check.Place())));
     }
 
     /// True once the climber is still there, as the game itself judges, and the camera has stopped.
@@ -425,7 +477,7 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
             Game().RunSeconds(kIntroSeconds);
             return State() == GameState::Normal;
         };
-        check.CheckBanner();
+        CheckBanner(check);
         RestAtEach(holds, check, restart);
         EXPECT_GT(check.rests, 0) << "the climber never came to rest";
         findings.insert(findings.end(), check.findings.begin(), check.findings.end());
@@ -449,7 +501,7 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     // The endless mountain's bounds rise with the climber, and the holds left below are outside them now.
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
         bounds->GetNode().SetActive(false);
-    check.CheckBanner();
+    CheckBanner(check);
     // A fall ends an endless climb.
     RestAtEach(holds, check, [] { return false; });
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
