@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/rope/GrappleHook.h"
@@ -58,6 +59,8 @@ constexpr float kEdgeShare = 0.04f;
 constexpr float kHiddenShare = 0.3f;
 /// The flag is its own way on.
 constexpr float kNearFlag = 14;
+/// On the screen, in pixels: a banner stays this far below the middle of the climber, clear of his feet.
+constexpr float kBelowClimber = 40;
 /// How long a banner takes to come up.
 constexpr float kBannerSeconds = 0.5f;
 /// Enough to earn the first achievement, whose banner shows where every banner does.
@@ -144,6 +147,15 @@ bool IsUnder(Vec2 point, const Rects& screens) {
     return std::ranges::any_of(screens, [&](const Rect& screen) { return screen.Contains(point); });
 }
 
+/// Drawn, and not faded out.
+bool IsShown(Node& node) {
+    if (!node.IsActive()) return false;
+    for (Ref<Node> at(&node); at; at = at->Parent()) {
+        if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0) return false;
+    }
+    return true;
+}
+
 std::string Describe(Vec2 point) {
     return fmt::format("({:.0f}, {:.0f})", point.x, point.y);
 }
@@ -164,9 +176,9 @@ RigidBody2D& Body() {
     return *Climber().m_RigidBody;
 }
 
-/// Crust holds for some seconds, which is long enough to swing on; loose rock and hard ice let go at once.
+/// Crust holds for some seconds and hard ice for a moment, either long enough to swing on; loose rock falls at once.
 bool Lasts(const GrappleInputManager::Hold& hold) {
-    return !hold.isHardIce && (!hold.object || hold.object->GetComponent<CollapsingPanel>());
+    return !hold.object || hold.object->GetComponent<CollapsingPanel>();
 }
 
 /// A hold that the bot's rope made fast to, and where the climber was when it did.
@@ -175,16 +187,25 @@ struct Hold {
     Vec2 from{0};
     /// Loose rock, crust and hard ice let go: nobody rests on them.
     bool rests = true;
-    /// Loose rock and hard ice are no way on.
+    /// Loose rock is no way on.
     bool lasts = true;
 };
 
-/// What the HUD covers, part by part, by the names of the parts in the level's interface. Some are there only now
-/// and then, as a counter after a pickup or a banner after an achievement, but a player may meet them anywhere.
+/// What the HUD covers, part by part, by the names of the parts in the level's interface.
 struct HudPart {
+    enum class Kind {
+        /// Always there in its mode, or coming back so often that it may as well be, as the counter of a haul.
+        Always,
+        /// There when it is called for: the SOS button when the climber is stuck, the gadgets when there are some.
+        WhenShown,
+        /// Comes up for a moment, whenever something happens: it must come up over no other part of the HUD, and
+        /// over the way already climbed, below the climber, where nothing ahead can be under it.
+        Banner,
+    };
+
     const char* path;
     std::optional<GameMode> mode;  // only in that mode
-    bool isBanner = false;         // banners may come up over one another, but over nothing else of the HUD
+    Kind kind = Kind::Always;
 };
 
 constexpr std::array kHudParts{
@@ -194,10 +215,10 @@ constexpr std::array kHudParts{
     HudPart{"HUD/Countdown", GameMode::Limit},
     HudPart{"HUD/Pickups/Haul", GameMode::Endless},
     HudPart{"HUD/Height", GameMode::Endless},
-    HudPart{"HUD/SOS/CallForHelp", GameMode::Endless},
-    HudPart{"HUD/Gadgets", {}},
-    // A mission's row comes up when it is done or failed.
-    HudPart{"MissionHud/Rows", GameMode::Endless, true},
+    HudPart{"HUD/SOS/CallForHelp", GameMode::Endless, HudPart::Kind::WhenShown},
+    HudPart{"HUD/Gadgets", {}, HudPart::Kind::WhenShown},
+    HudPart{"MissionHud/Rows", GameMode::Endless, HudPart::Kind::Banner},
+    HudPart{"MissionHud/TopLeft", GameMode::Endless, HudPart::Kind::Banner},
 };
 
 class FramingCheck {
@@ -212,9 +233,13 @@ public:
         ++rests;
         const Covers cover = HudCover();
         const Vec2 climber = Body().Position();
-        const std::string where =
-            fmt::format("{} at {:.0f} m, climber at {} on screen", m_Place, Height(), Describe(OnScreen(climber)));
+        const std::string where = fmt::format("{} at {:.0f} m, climber at {} on screen and {} in the level", m_Place,
+                                              Height(), Describe(OnScreen(climber)), Describe(climber));
 
+        for (const auto& [banner, area] : Banners()) {
+            if (area.max.y > OnScreen(climber).y - kBelowClimber)
+                findings.push_back(fmt::format("{}: {} would come up over the climber or above", where, banner));
+        }
         if (!HasWayOn(hold, next, cover)) findings.push_back(where + ": no higher hold in the free part of the screen");
         if (next) {
             const Vec2 point = OnScreen(XY(next->anchor));
@@ -230,13 +255,14 @@ public:
         }
     }
 
-    /// Nothing of the HUD is under the banner.
-    void CheckBanner() {
-        const Rect banner = Banner();
-        for (const HudPart& part : kHudParts) {
-            if (const std::optional<Rect> rect = PartRect(part);
-                !part.isBanner && rect && Intersection(*rect, banner).Width() > 0)
-                findings.push_back(fmt::format("{}: the banner covers {}", m_Place, part.path));
+    /// No banner comes up over a control or a counter, whether that is shown now or not.
+    void CheckBanners() {
+        for (const auto& [banner, area] : Banners()) {
+            for (const HudPart& part : kHudParts) {
+                const std::optional<Rect> rect = PartRect(part);
+                if (part.kind != HudPart::Kind::Banner && rect && Intersection(*rect, area).Width() > 0)
+                    findings.push_back(fmt::format("{}: {} comes up over {}", m_Place, banner, part.path));
+            }
         }
     }
 
@@ -255,8 +281,7 @@ private:
         return OnScreen(RectTransform::Of(*node));
     }
 
-    /// Where an achievement's banner comes up. It is the publisher's, over everything.
-    Rect Banner() {
+    Rect AchievementBanner() {
         static std::optional<Rect> banner;
         if (!banner) {
             P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForAnAchievement);
@@ -268,17 +293,26 @@ private:
         return *banner;
     }
 
-    Covers HudCover() {
+    /// The controls and counters over the mountain now.
+    static Covers HudCover() {
         Covers cover;
         for (const HudPart& part : kHudParts) {
-            if (const std::optional<Rect> rect = PartRect(part)) cover.push_back({part.path, *rect});
+            const std::optional<Rect> rect = PartRect(part);
+            if (!rect || part.kind == HudPart::Kind::Banner) continue;
+            if (part.kind == HudPart::Kind::Always || IsShown(*Scenes::FindNode(part.path)))
+                cover.push_back({part.path, *rect});
         }
-        if (const Ref<MissionHud> missions = Scenes::FindComponent<MissionHud>(Search::IncludeInactive)) {
-            for (Node& counter : missions->GetNode().FindChild("TopLeft")->EachChild())
-                cover.push_back({"a mission's counter", OnScreen(RectTransform::Of(counter))});
-        }
-        cover.push_back({"the banner", Banner()});
         return cover;
+    }
+
+    /// Where the banners come up: the achievement's, which is the publisher's and over everything, and the HUD's own.
+    Covers Banners() {
+        Covers banners{{"the achievement banner", AchievementBanner()}};
+        for (const HudPart& part : kHudParts) {
+            if (const std::optional<Rect> rect = PartRect(part); rect && part.kind == HudPart::Kind::Banner)
+                banners.push_back({part.path, *rect});
+        }
+        return banners;
     }
 
     /// Waterfalls and props are drawn over the holds behind them.
@@ -420,8 +454,8 @@ protected:
     static bool AreShotsWanted() { return Setting("TORVANE_FRAMING_SHOTS", 0) != 0; }
 
     /// The banner of the first achievement, over the HUD as it was at the end of the climb.
-    void CheckBanner(FramingCheck& check) {
-        check.CheckBanner();
+    void CheckBanners(FramingCheck& check) {
+        check.CheckBanners();
         if (!AreShotsWanted()) return;
         Game().RunSeconds(kBannerSeconds);
         Game().Shot(ShotFile(fmt::format("framing-{}-banner", check.Place())));
@@ -469,15 +503,15 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
 
         FramingCheck check(Game(), row->id);
         const auto restart = [&] {
-            LevelManager::instance->ReStartLevel();
-            Route::ToFirstShot(Game());
+            // From the map again, which takes away whatever screen a fall brought up.
+            Route::ToLevel(Game(), row->id);
             Game().TapWorld(XY(holds.front().anchor));
             if (row->leveltype == LevelType::Limit) Do("set UIGroup_LimitTimer LimitLevelTime 100000");
             // The intro hands the camera over and the HUD comes in.
             Game().RunSeconds(kIntroSeconds);
             return State() == GameState::Normal;
         };
-        CheckBanner(check);
+        CheckBanners(check);
         RestAtEach(holds, check, restart);
         EXPECT_GT(check.rests, 0) << "the climber never came to rest";
         findings.insert(findings.end(), check.findings.begin(), check.findings.end());
@@ -501,7 +535,7 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     // The endless mountain's bounds rise with the climber, and the holds left below are outside them now.
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
         bounds->GetNode().SetActive(false);
-    CheckBanner(check);
+    CheckBanners(check);
     // A fall ends an endless climb.
     RestAtEach(holds, check, [] { return false; });
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
