@@ -301,6 +301,8 @@ public:
         for (const Finding& finding : findings) {
             if (std::ranges::find(known, fmt::format("{}: {}", m_Place, finding.what)) == known.end())
                 ADD_FAILURE() << finding.where << ": " << finding.what;
+            else
+                fmt::print("Listed: {}: {}\n", finding.where, finding.what);
         }
     }
 
@@ -483,7 +485,8 @@ protected:
             const Hold* next = i + 1 < holds.size() ? &holds[i + 1] : nullptr;
             const size_t before = check.findings.size();
             check.LookFrom(hold, next);
-            if (AreShotsWanted() && check.findings.size() > before)
+            // 1 pictures each place where something is found, 2 every rest.
+            if ((AreShotsWanted() && check.findings.size() > before) || Setting("TORVANE_FRAMING_SHOTS", 0) > 1)
                 Game().Shot(ShotFile(fmt::format("framing-{}-{:.0f}m", check.Place(), FramingCheck::Height())));
         }
     }
