@@ -17,11 +17,11 @@ void Catalogue::Entry::Describe(Type<Entry>& type) {
     type.Required("icon", &Entry::icon).Names("icon");
     type.Required("term", &Entry::term).Names("term");
     type.Field("count", &Entry::count);
-    type.Field("peak", &Entry::peak).Names("term");
+    type.Field("climb", &Entry::climb).Names("term");
 }
 
 std::string Catalogue::Entry::Title() const {
-    return FormatText(Localization::Translate(term), count, Localization::Translate(peak));
+    return FormatText(Localization::Translate(term), count, Localization::Translate(climb));
 }
 
 void Catalogue::Describe(Type<Catalogue>& type) {

@@ -14,8 +14,8 @@ struct Catalogue {
         std::string id;
         std::string icon;
         std::string term;
-        int count = 0;     // fills {0} in the term
-        std::string peak;  // a term that fills {1}
+        int count = 0;      // fills {0} in the term
+        std::string climb;  // the name of the endless climb that fills {1}
     };
 
     static constexpr std::string_view kResourceKind = "settings";

@@ -84,6 +84,19 @@ TEST_F(AdvertTest, EveryPlacementAnswersOnceAndGivesTimeAndSoundBack) {
     EXPECT_EQ(Global::GameData()->m_NumCoinEarningAdsWatched, 6);
 }
 
+// As the README has it: the stand-in answers "watch" at once, and the wait after it is the game's own countdown.
+TEST_F(AdvertTest, AWatchedAnswerComesAtOnceAndATesterCanLeaveOutTheCountdownAfterIt) {
+    EnterMap();
+    SetAdverts(AdvertMode::Watch);
+    for (const bool countdown : {true, false}) {
+        Do(fmt::format("set P_AdManager m_DebugForcePauseViaFakeAdScreenOnMobile {}", countdown));
+        const float began = Clock::RealTime();
+        Play(AdType::GadgetFree);
+        EXPECT_THAT(AwaitResults(), ElementsAre(Pair(_, Watched)));
+        EXPECT_NEAR(Clock::RealTime() - began, countdown ? kCountdownSeconds : 0, 0.2f) << countdown;
+    }
+}
+
 TEST_F(AdvertTest, ThePlaceholderIsWatchedOrSkippedAndKeepsItsTapsFromTheGame) {
     EnterLevel("100101");
     Play(AdType::GadgetFree);

@@ -134,6 +134,7 @@ TEST_F(ChestTest, TheEndlessChestRisesThroughItsGradesAndAWatchedAdvertDoublesIt
 
     UIRoot::ShowSubMenu<UIGetGadget>(Attempt::EndlessChest());
     RunUntil([] { return Controls::CanPress("OpenGroup/Open"); }, 20);
+    EXPECT_EQ(TileAlpha("Endless/OpenGroup"), 1) << "what can be pressed is drawn in full, not greyed out";
     EXPECT_EQ(WordsOn("Endless/Current"), "320|");
     Look("chest-endless");
 

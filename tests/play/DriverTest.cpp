@@ -12,6 +12,7 @@ namespace torvane {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 class Probe final : public Component {
@@ -90,6 +91,26 @@ TEST_F(DriverTest, ALevelOfAZoneNotYetOpenedLeadsBackToTheMap) {
     Do("level 100201");
     Do("level 100101");
     EXPECT_EQ(Do("state")["level"], "100101");
+}
+
+// The screens over the map are named after their templates, "UI/UIMain", with a "/" of their own.
+TEST_F(DriverTest, APathThatItPrintsIsAPathThatItTakes) {
+    Do("skip-tutorials");
+    Do("start");
+    std::string settings;
+    const Value controls = Do("controls");
+    for (const Value& control : controls["controls"].AsList()) {
+        const std::string path = control["path"].AsText();
+        EXPECT_EQ(Do(fmt::format("get \"{}\"", path))["values"].At(0)["path"], path);
+        if (path.ends_with("Settings/Open")) settings = path;
+    }
+    ASSERT_THAT(settings, HasSubstr("/UI/UIMain/"));
+    Do(fmt::format("click \"{}\"", settings));
+    Game().RunSeconds(1);
+    EXPECT_THAT(ToJson(Do("state")["screens"]), HasSubstr("UISettingsMenuScreen"));
+    Do("click UIMain/Screens/Settings/Dialog/Close");
+    Game().RunSeconds(1);
+    EXPECT_THAT(ToJson(Do("state")["screens"]), Not(HasSubstr("UISettingsMenuScreen")));
 }
 
 TEST_F(DriverTest, QuittingRunsTheHooksAndTheNextLaunchFindsWhatTheyStored) {

@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/ui/RectTransform.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -92,6 +93,20 @@ TEST_P(SlowEndlessZoneTest, TheBotPassesAThousandMetresWithSpawnsTheBestLineAndT
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryZone, SlowEndlessZoneTest, testing::Values("100209", "100309", "100409", "100509"));
+
+TEST_F(EndlessTest, TheStarOfTheHaulSitsWithinItsPill) {
+    EnterEndless(kLevel);
+    Do("climb 10");
+    GlobalEvents::OnPickupCollected.Raise({});  // the haul shows for a while after each pickup
+    Game().RunSeconds(1.5f);
+    const RectTransform& pill = RectTransform::Of(*Scenes::FindNode("HUD/Pickups/Haul"));
+    const RectTransform& star = RectTransform::Of(*Scenes::FindNode("HUD/Pickups/Haul/Star"));
+    for (const Vec2 corner : {star.LocalRect().min, star.LocalRect().max}) {
+        const Vec2 onScreen = star.LocalToScreen(corner);
+        EXPECT_TRUE(pill.ContainsScreenPoint(onScreen)) << onScreen.x << ", " << onScreen.y;
+    }
+    Game().Shot(ShotFile("endless-haul"));
+}
 
 TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {
     constexpr int kClimbed = 150;

@@ -172,6 +172,12 @@ TEST_F(GadgetTest, OnlyGadgetsOfUseInTheLevelCanBeTaken) {
     Gadgets::SetGadgetCount(ThrusterPack, 0);
     Restart();
     EXPECT_THAT(Choosable(), ElementsAre(ThrusterPack));
+    for (const GadgetType locked : {Radar, HazardRepulsorUnit, InflatingZorbBall, ExtraGripHook, Coolant}) {
+        // A locked tile says only that: not what is in stock, nor that more could be had.
+        EXPECT_TRUE(IsActive(Tile(locked, "Lock")));
+        EXPECT_FALSE(IsActive(Tile(locked, "Stock"))) << EnumName(locked);
+        EXPECT_FALSE(IsActive(Tile(locked, "Add"))) << EnumName(locked);
+    }
     EXPECT_TRUE(IsActive(Tile(ThrusterPack, "Recommended")));
     EXPECT_THAT(WordsOn("Failures"), HasSubstr("2"));
     EXPECT_TRUE(Controls::CanPress(Tile(ThrusterPack, "Add")));

@@ -1,7 +1,9 @@
 // One attempt at a level, from the intro to the flag.
 #include "engine/anim/Animator.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Frame.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/Global.h"
@@ -255,6 +257,46 @@ TEST_F(LevelFlowTest, TheBoxOfATimedLevelFidgetsOpensAtTheFlagAndIsGoneOnceWon) 
     LevelManager::CurrentLevelData()->m_Status = LevelStatus::Completed;
     Level().ReStartLevel();
     EXPECT_FALSE(box->IsActive());
+}
+
+/// Whether every corner of what the meshes under the node draw is on the screen.
+bool WhollyOnScreen(Node& root) {
+    for (const Ref<MeshRenderer>& mesh : root.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds bounds = mesh->WorldBounds();
+        if (bounds.Size().y <= 0) continue;  // the prize, before the chest opens
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec2 onScreen = XY(Camera::Main()->WorldToScreen(point));
+            if (onScreen.x < 0 || onScreen.y < 0 || onScreen.x > Screen::Width() || onScreen.y > Screen::Height())
+                return false;
+        }
+    }
+    return true;
+}
+
+using SlowLevelFlowTest = LevelFlowTest;
+
+TEST_F(SlowLevelFlowTest, WhereverTheFlagOfATimedLevelIsInSightSoIsItsPrizeChest) {
+    EnterMap();
+    std::vector<std::string> timed;
+    for (const LevelConfigItem& level : Global::LevelConfig().levels)
+        if (level.leveltype == LevelType::Limit) timed.push_back(level.id);
+    ASSERT_FALSE(timed.empty());
+    for (const std::string& id : timed) {
+        EnterLevel(id);
+        const Ref<Node> chest = Scenes::FindNode("PrizeChest");
+        ASSERT_TRUE(chest) << id;
+        int framesCut = 0;
+        const FrameSystem watch(FramePhase::Draw, [&] {
+            if (WhollyOnScreen(Flag()) && !WhollyOnScreen(*chest)) ++framesCut;
+        });
+        const Value climbed = Do("climb");
+        EXPECT_TRUE(climbed["finished"].AsBool()) << id;
+        Game().RunSeconds(2);
+        EXPECT_EQ(framesCut, 0) << id << ": frames in which the flag is in sight and its chest is cut off";
+        Game().Shot(ShotFile(fmt::format("level-prize-{}", id)));
+    }
 }
 
 TEST_F(LevelFlowTest, TheLastDigitOfTheChosenIdPicksTheHelicopter) {

@@ -1,11 +1,14 @@
 #include <ranges>
 
 #include "engine/base/DateTime.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Icon.h"
 #include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
@@ -377,6 +380,9 @@ TEST_F(SlowLevelScreensTest, AnAttemptHasOneRecoveryWhicheverButtonGivesIt) {
     Game().Publisher().Config().adverts = AdvertMode::Watch;
     for (const auto* button : {"Buy", "Watch"}) {
         DieWithAnOffer();
+        // The helicopter comes at no cost, and the button says so.
+        EXPECT_EQ(TextAt("Buy/Price/Label"), Global::Translate("FailMenu_BuyPrice"));
+        EXPECT_EQ(Scenes::FindNode("Buy/Icon")->GetComponent<Icon>()->Name(), "flight");
         Game().Click(button);
         Game().PressKey("Escape");
         RunUntil([] { return Level().m_didAdResurrected; });
@@ -514,6 +520,40 @@ TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest
     EXPECT_THAT(Buttons(), UnorderedElementsAre("Map", "Retry"));
 }
 
+TEST_F(LevelScreensTest, TheConfettiFallsBehindTheSummitRibbon) {
+    EnterLevel(kLevel);
+    BeginClimb();
+    ReachFlag();
+    RunUntil([] { return bool(Scenes::FindNode("NormalView/Dialog/Banner/Title")); });
+    const Ref<Node> view = Scenes::FindNode("NormalView");
+    std::vector<Ref<ParticleSystem>> confetti;
+    for (const Ref<ParticleSystem>& system : view->GetComponentsInChildren<ParticleSystem>())
+        if (system->GetNode().Name() == "Confetti") confetti.push_back(system);
+    ASSERT_FALSE(confetti.empty());
+    const RectTransform& title = RectTransform::Of(*Scenes::FindNode("NormalView/Dialog/Banner/Title"));
+
+    // The ribbon is drawn with and without the paper in flight: where it reads, the two must not differ.
+    int covered = 0;
+    for (int look = 0; look < 15; ++look) {
+        Game().RunFrames(8);
+        const Pixels with = RenderSystem::Current()->CaptureScreen();
+        for (const Ref<ParticleSystem>& system : confetti) system->SetEnabled(false);
+        const Pixels without = RenderSystem::Current()->CaptureScreen();
+        for (const Ref<ParticleSystem>& system : confetti) system->SetEnabled(true);
+        const Vec2 low = title.LocalToScreen(title.LocalRect().min);
+        const Vec2 high = title.LocalToScreen(title.LocalRect().max);
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                const Color32 a = with.At(x, with.size.y - 1 - y);
+                const Color32 b = without.At(x, without.size.y - 1 - y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) ++covered;
+            }
+        }
+    }
+    EXPECT_EQ(covered, 0) << "pixels of the ribbon hidden by confetti";
+    Game().Shot(ShotFile("level-confetti"));
+}
+
 TEST_F(LevelScreensTest, TheMessageBoxClosesBeforeItCallsBackAndAWarningWaitsToBeDismissed) {
     EnterLevel(kLevel);
     int answers = 0;
@@ -596,6 +636,7 @@ TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) 
     GlobalEvents::OnGetGadgetComplete.Raise();
     Game().ClickWhenReady("Skip");
     Game().RunSeconds(1);
+    EXPECT_EQ(TextAt("UIMessageBox/Dialog/Heading/Banner/Title"), Global::Translate("MessageBox_Title_ShareContent"));
     Look("endless-end");
     EXPECT_EQ(Record().m_BestClimbMeters, 134);
     EXPECT_FALSE(Record().IsCompleted());
@@ -620,20 +661,32 @@ TEST_F(SlowLevelScreensTest, CoinsPaidOnTheEndlessEndScreenOutlastQuittingThere)
     EXPECT_EQ(Record().m_BestClimbMeters, 150);
 }
 
-TEST_F(SlowLevelScreensTest, EveryKindOfMessageFits) {
+TEST_F(SlowLevelScreensTest, EveryKindOfMessageFitsUnderItsOwnHeading) {
     using enum UIMessageBox::MessageType;
+    // A plain message says in its own words what it is about.
+    const std::pair<UIMessageBox::MessageType, std::string_view> kHeadings[] = {
+        {Message, ""},
+        {UseCoin, "MessageBox_Title_UseCoin"},
+        {FreeGadget, "MessageBox_Title_FreeGadget"},
+        {SendGadget, "MessageBox_Title_SendGadget"},
+        {ShareContent, "MessageBox_Title_ShareContent"},
+        {Waring, "WarningMessage_Title"},
+    };
     EnterLevel(kLevel);
     // A box writes its words as it opens, so each language opens its own.
     for (const Language& language : Localization::kLanguages) {
         Localization::SetLanguage(language.code);
-        for (const auto type : {Message, UseCoin, FreeGadget, SendGadget, ShareContent}) {
+        for (const auto& [type, heading] : kHeadings) {
             UIRoot::ShowSubMenu<UIMessageBox>(
                 UIMessageBox::MessageParam{.type = type,
                                            .message = Global::Translate("WarningMessage_AdFail_NoAdsAvailable"),
                                            .objectId = "900001",
                                            .tip = type == FreeGadget ? Global::Translate("Miss_Gadget4") : "",
-                                           .count = 300});
+                                           .count = 300,
+                                           .warningBtn1ClosePanel = true});
             Game().RunSeconds(0.5f);
+            EXPECT_EQ(TextAt("UIMessageBox/Dialog/Heading/Banner/Title"),
+                      heading.empty() ? "(not shown)" : Global::Translate(heading));
             for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
             Game().Shot(ShotFile(fmt::format("level-message{}-{}", static_cast<int>(type), language.code)));
             Game().Click("Button1");

@@ -6,7 +6,12 @@
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/CauseOfDeath.h"
@@ -37,6 +42,7 @@
 #include "game/ui/gameover/UIGameOver.h"
 #include "game/ui/level/FailMenu.h"
 #include "game/world/pickups/InGamePickup.h"
+#include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
@@ -323,6 +329,59 @@ TEST_F(MissionTest, APickupOnTheEndlessMountainShowsItsCoinsOverItAndAddsThemToT
     Game().RunSeconds(4.5f);
     EXPECT_THAT(hud->FloatingCounters(), SizeIs(0));
     EXPECT_EQ(PickupManager::instance->m_NumCoin - before, coins);
+}
+
+/// Where the parts of a node that are drawn as meshes lie on the screen, in pixels from the bottom left.
+Rect DrawnOnScreen(Node& root) {
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Ref<MeshRenderer>& mesh : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->IsLive()) continue;
+        const Bounds bounds = mesh->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec2 onScreen = XY(Camera::Main()->WorldToScreen(point));
+            area.min = glm::min(area.min, onScreen);
+            area.max = glm::max(area.max, onScreen);
+        }
+    }
+    return area;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(MissionTest, TheCoinsOfAnItemFloatClearOfItWhileItPlaysItsGoing) {
+    EnterLevel(kEndless);
+    Do("climb 20");
+    const Ref<MissionHud> hud = UIRoot::FindInChild<MissionHud>();
+    // A balloon flies off, a sapling grows, a chough takes wing and a standpipe sprays; a mitten just goes.
+    for (const char* id : {"500010", "500011", "500013", "500014", "500001"}) {
+        const Ref<Node> item = Instantiate(LevelManager::instance->m_Prefab_PickupItem->GetNode());
+        const Ref<InGamePickup> pickup = item->AddComponent<InGamePickup>();
+        pickup->Init(id, PickupState::NotCollected);
+        ASSERT_TRUE(pickup->ReplaceModelByState()) << id;
+        item->SetPosition(LevelManager::instance->m_Player->GetNode().Position());
+        RunUntil([&] { return !hud->FloatingCounters().empty(); }, 1);
+        const Ref<UIMissionCounter> label = hud->FloatingCounters().back();
+        int framesOverlapping = 0;
+        bool looked = false;
+        while (label) {
+            const RectTransform& rect = RectTransform::Of(label->GetNode());
+            const Rect onScreen{rect.LocalToScreen(rect.LocalRect().min), rect.LocalToScreen(rect.LocalRect().max)};
+            if (label->GetComponent<CanvasGroup>()->Alpha() > 0.3f) {
+                if (Overlap(onScreen, DrawnOnScreen(*item))) ++framesOverlapping;
+                if (!looked && std::string_view(id) == "500011") {
+                    Look("pickup-sapling");
+                    looked = true;
+                }
+            }
+            Game().RunFrames();
+        }
+        EXPECT_EQ(framesOverlapping, 0) << id;
+        Destroy(item);
+    }
 }
 
 TEST_F(MissionTest, EachUpdateShowsTheCornerCounterAfreshAndOnlySmallTargetsSoundEachStep) {

@@ -241,11 +241,13 @@ TEST_F(PublisherTest, OnlyTheFirstShareIsPaidAndItsCoinsSurviveQuitting) {
     EXPECT_TRUE(share["composite"].AsBool());
 }
 
-TEST_F(PublisherTest, TheMapWritesTheSharePicturesOnceInPlaceOfOldOnes) {
-    for (const char* name : {"old.png", "1001.jpg", "KEPT.PNG", "album/kept.png"}) WriteDataFile(name, "old");
+// The data folder may be one that the player named, such as their pictures: only the game's own are replaced.
+TEST_F(PublisherTest, TheMapWritesTheSharePicturesOnceAndLeavesThePlayersOwn) {
+    const char* const players[]{"holiday.jpg", "old.png", "KEPT.PNG", "album/kept.png", "album/1001.jpg"};
+    for (const char* name : players) WriteDataFile(name, "theirs");
+    WriteDataFile("1001.jpg", "old");
     EnterMap();
-    EXPECT_EQ(ReadDataFile("old.png"), "");
-    EXPECT_EQ(ReadDataFile("KEPT.PNG") + ReadDataFile("album/kept.png"), "oldold");
+    for (const char* name : players) EXPECT_EQ(ReadDataFile(name), "theirs") << name;
     EXPECT_TRUE(Pixels::Decode(ReadDataFile("1001.jpg")) && Pixels::Decode(ReadDataFile("1002.jpg")));
 
     WriteDataFile("new.png", "new");
@@ -407,6 +409,29 @@ TEST_F(PublisherTest, HeightsCountOnlyInAnEndlessLevelAndOnlyEveryFiveSeconds) {
     EXPECT_THAT(unlockedAt(500), IsEmpty());
     Game().RunSeconds(2.1f);
     EXPECT_THAT(unlockedAt(500), ElementsAre(R"(["peak5-500"])"));
+}
+
+TEST_F(PublisherTest, AnEndlessClimbIsCalledTheSameOnItsEndScreensAndInItsAchievement) {
+    EnterLevel("100209");
+    Do("climb 205");
+    RunUntil([] { return WordsOn("PublisherToast").find("200") != std::string::npos; }, 8);
+    const std::string earned = WordsOn("PublisherToast");
+    Game().Shot(BuildFolder() / "shots/publisher-endless-achievement-en.png");
+
+    GlobalEvents::OnEndlessNeedHelp.Raise(true);
+    Game().ClickWhenReady("CallForHelp");
+    RunUntil([] { return Controls::CanPress("OpenGroup/Open"); }, 20);
+    const std::string onTheChest = WordsOn("Endless/Mountain");
+    Game().Click("OpenGroup/Open");
+    Game().ClickWhenReady("NextGroup/NextButton");
+    Game().ClickWhenReady("Skip");
+    const std::string onTheResult = WordsOn("LevelName");
+
+    const std::string name = Global::Translate("Level_Desc_100209");
+    EXPECT_EQ(onTheChest, name + "|");
+    EXPECT_EQ(onTheResult, name + "|");
+    EXPECT_THAT(earned, HasSubstr(name));
+    EXPECT_THAT(earned, Not(HasSubstr(Global::Translate("Zone_Name_1002"))));
 }
 
 /// Leaves its pictures in build/shots.

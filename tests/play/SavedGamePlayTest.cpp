@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "engine/base/Json.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -11,6 +12,7 @@
 #include "game/core/save/GameDataSaveable.h"
 #include "game/core/save/SaveFile.h"
 #include "game/progression/collections/MemberConfig.h"
+#include "game/ui/notices/UIMessageBox.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
 #include "support/OldSave.h"
@@ -20,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 using enum P_GameManager::VersionType;
 
 constexpr auto kFirstLevel = "100101";
@@ -164,6 +167,48 @@ TEST_F(SavedGamePlayTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
         });
         EXPECT_EQ(Files::Read(fmt::format("{}.unreadable{}", SavePath().string(), number++)), damaged);
     }
+}
+
+TEST_F(SavedGamePlayTest, APartOfTheSaveThatCannotBeReadIsNamedAndThePlayerIsToldOnce) {
+    const std::pair<std::function<void(GameDataSaveable&)>, std::string> damages[]{
+        {[](GameDataSaveable& record) { record.m_MissionDataDict = Value::List{}; }, "_MissionDataDict is not"},
+        {[](GameDataSaveable& record) { record.m_LevelDataDicts.EditMap()[kFirstLevel] = "text"; },
+         "_LevelDataDicts has an entry \"100101\""},
+        {[](GameDataSaveable& record) { record.m_CoreVariablesDict.Set(record.kVersionKey, "banana"); },
+         "m_CurrrentGameVersionData \"banana\""},
+        {[](GameDataSaveable& record) { record.m_CollectionDataDicts = {}; }, "has no _CollectionDataDicts"},
+    };
+    const auto messageShown = [&] { return Contains(ToJson(Do("state")["screens"]), "UIMessageBox"); };
+    PlayEarlier();
+    for (int number = 1; const auto& [damage, reason] : damages) {
+        EditSave(damage);
+        InEarlierLaunch([&] {
+            EnterMap();
+            std::string told;  // of why the save was no use
+            for (const LogLine& line : Game().TakeLog()) {
+                if (Contains(line.text, "cannot be read") || Contains(line.text, "no save of an older build"))
+                    told += line.text + '\n';
+            }
+            EXPECT_THAT(told, HasSubstr("The saved game cannot be read: ")) << reason;
+            EXPECT_THAT(told, HasSubstr(reason));
+            EXPECT_THAT(told, Not(HasSubstr("older build")));
+
+            ASSERT_TRUE(messageShown()) << reason;
+            const Ref<Node> box = Scenes::FindComponents<UIMessageBox>().at(0)->GetNode();
+            std::string words;
+            for (const Ref<Text>& text : box->GetComponentsInChildren<Text>()) words += text->GetText() + '|';
+            EXPECT_THAT(words, HasSubstr(fmt::format(
+                                   "could not be read. It has been kept as SaveData.dat.unreadable{}.", number)));
+            Game().Click("Button1");
+            Game().RunSeconds(0.5f);
+            GlobalEvents::OnMainMenuReady.Raise();
+            EXPECT_FALSE(messageShown()) << reason;
+        });
+        EXPECT_TRUE(fs::exists(fmt::format("{}.unreadable{}", SavePath().string(), number++))) << reason;
+    }
+    EnterMap();
+    EXPECT_FALSE(Manager().m_FreshStart);
+    EXPECT_FALSE(messageShown());
 }
 
 TEST_F(SavedGamePlayTest, ASaveFromAnOlderReleaseIsGivenItsZone) {

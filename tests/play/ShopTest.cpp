@@ -27,6 +27,7 @@ namespace {
 
 using enum CollectionTabPanelState;
 using testing::HasSubstr;
+using testing::Not;
 
 class ShopTest : public MenuScreenTest {
 public:
@@ -149,6 +150,23 @@ TEST_F(ShopTest, WhatIsBoughtAndChosenIsStillThereAfterARelaunch) {
     EXPECT_TRUE(Scenes::FindNode("Heron"));
     EXPECT_EQ(LevelManager::instance->m_Player->m_GadgetInPlayer->m_skinMeshRenderer->GetMesh(),
               LoadTemplate<CharacterSkin>("Climber/Skins/Santa")->CharacterMesh);
+}
+
+TEST_F(ShopTest, APurchaseIsAskedUnderAHeadingOfItsOwnAndItsReceiptNeedsNone) {
+    OpenShop("Hangar");
+    SetCoins(5000);
+    Touch("helicopterScrollItem/1001/Choose");
+    EXPECT_EQ(WordsOn("UIMessageBox/Dialog/Heading"), Global::Translate("MessageBox_Title_UseCoin") + "|");
+    Look("shop-confirmation");
+    Touch("UIMessageBox/Dialog/Close");
+
+    Touch("Tabs/Gadgets");
+    TouchInList("2001/Take");
+    ASSERT_TRUE(Controls::CanPress("Button1"));
+    EXPECT_FALSE(IsShown("UIMessageBox/Dialog/Heading"));
+    EXPECT_THAT(WordsOn("UIMessageBox"), Not(HasSubstr(Global::Translate("MessageBox_Title"))));
+    Look("shop-receipt");
+    Touch("Button1");
 }
 
 TEST_F(ShopTest, ShortOfCoinsThePlayerIsOfferedCoinsOrTheEndlessClimbOfTheFurthestZone) {

@@ -1,5 +1,6 @@
 // A newcomer's way through the tutorials, pressing only what the screen offers or where a hand points.
 #include "engine/physics/BoxCollider3D.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/physics/RigidBody3D.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
@@ -40,6 +41,8 @@
 #include "game/ui/framework/UIGroupSubMenu.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/world/pickups/HelperForHelpTip.h"
+#include "game/world/pickups/Pickup.h"
+#include "game/world/pickups/PickupManager.h"
 #include "play/ServicesTest.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
@@ -564,6 +567,33 @@ TEST_F(TutorialTest, WordsInTheLevelStayOnTheScreenAndOffTheStarsAndThePauseButt
             EXPECT_FALSE(area.Overlaps(pause)) << where << " lies under the pause button";
         }
     }
+}
+
+// The survivor is taken from beside him, short of the height at which his hand would count as reached.
+TEST_F(TutorialTest, AHandAndItsWordsGoWithTheSurvivorThatItPointsAt) {
+    EnterMap();
+    Route::ToLevel(Game(), kFirstLevel);
+    Node& guide = *Scenes::FindNode("Guide");
+    for (const char* name : {"Snow", "Higher"}) {
+        Game().TapWorld(guide.FindChild(name)->Position2D());
+        RunUntil([&] { return !guide.FindChild(name)->IsActive(); });
+    }
+    const Ref<Node> hand = guide.FindChild("Survivor");
+    const Ref<Node> words = hand->FindChild("Sheet/Label");
+    RunUntil([&] { return hand->IsActive(); });
+    ASSERT_TRUE(words->IsActive());
+    Game().Shot(ShotFile("hand-on-the-first-survivor"));
+
+    Pickup& survivor = *PickupManager::instance->m_LevelPickups.at(0);
+    PlayerController& climber = *LevelManager::instance->m_Player;
+    climber.DisconnectFromGrapple();
+    climber.m_RigidBody->SetVelocity(Vec2(0));
+    climber.m_RigidBody->SetPosition(survivor.GetNode().Position2D() - Vec2(0, 2.5f));
+    RunUntil([&] { return survivor.m_PickupState != PickupState::NotCollected; }, 1);
+    Game().RunSeconds(0.5f);
+    Game().Shot(ShotFile("hand-after-the-first-survivor"));
+    EXPECT_FALSE(hand->IsActive() || words->IsActive()) << "nobody is left to grab";
+    EXPECT_TRUE(guide.FindChild("Onward")->IsActive()) << "the next hand takes over";
 }
 
 // The progress as it is stored, and as a cloud copy brings it back.

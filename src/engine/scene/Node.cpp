@@ -50,11 +50,17 @@ std::string Node::Path() const {
     return Parent() ? m_Holder->Path() + "/" + m_Name : m_Name;
 }
 
+// A name may hold a "/" of its own, as a screen named after its template does, so the ending is matched against the
+// text of the path rather than split into names.
 bool Node::PathEndsWith(std::string_view ending) const {
-    const std::string_view name = LastPathPiece(ending);
-    if (m_Name != name) return false;
-    if (name.size() == ending.size()) return true;
-    ending.remove_suffix(name.size() + 1);
+    const std::string_view name = m_Name;
+    if (ending.size() < name.size())
+        return !ending.empty() && name.ends_with(ending) && name[name.size() - ending.size() - 1] == '/';
+    if (!ending.ends_with(name)) return false;
+    ending.remove_suffix(name.size());
+    if (ending.empty()) return true;
+    if (ending.back() != '/') return false;
+    ending.remove_suffix(1);
     return ending.empty() ? !Parent() : Parent() && Parent()->PathEndsWith(ending);
 }
 

@@ -54,7 +54,7 @@ public:
     void SetLayerRecursively(int layer);
     /// "Root/Child/This"
     std::string Path() const;
-    /// By whole names. An ending that starts with "/" must be the whole path.
+    /// Whether Path() ends so, from a "/" or from its start. An ending that starts with "/" must be the whole path.
     bool PathEndsWith(std::string_view ending) const;
     std::string DebugName() const override { return Path(); }
 

@@ -26,6 +26,7 @@
 #include "game/services/sdk/P_PelqoSDKManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
+#include "game/ui/notices/UIMessageBox.h"
 #include "game/world/pickups/InGamePickupVO.h"
 #include "game/world/rescue/Rescue.h"
 
@@ -142,6 +143,7 @@ void P_GameManager::InitialiseStoredPrefs() {
 void P_GameManager::OnStart() {
     GlobalEvents::OnLevelExitFromCompletion.Subscribe(this, &P_GameManager::HandleEventLevelExitFromCompletion);
     GlobalEvents::OnLevelExitFromPauseMenu.Subscribe(this, &P_GameManager::HandleEventLevelExitFromPauseMenu);
+    GlobalEvents::OnMainMenuReady.Subscribe(this, &P_GameManager::TellOfUnreadableSave);
     P_PelqoSDKManager::GetInstance().Initialize();
     StartSequence(CR_StarDataGameInitialise());
 }
@@ -263,17 +265,19 @@ Sequence P_GameManager::LoadAllDataFromFile() {
 }
 
 Sequence P_GameManager::CR_ReadSaveFile() {
-    std::optional<GameDataSaveable> record = Util::ReadObjectFromFile<GameDataSaveable>(m_MainSaveDataFileName);
-    if (!record) {
+    const std::string text = Files::Read(m_MainSaveDataFileName).value_or("");
+    std::optional<GameDataSaveable> record = Util::ReadObject<GameDataSaveable>(text);
+    // A file of JSON with something wrong in it is a save of this form, and the reader has said what is wrong.
+    if (!record && !Util::HoldsJson(text)) {
         Log::Info("File exists but unable to read it, try to load binary format");
         co_await NextFrame();
-        record = LegacySaveReader::Read(Files::Read(m_MainSaveDataFileName).value_or(""));
+        record = LegacySaveReader::Read(text);
     }
     if (record) m_GameDataSaveable = std::make_unique<GameDataSaveable>(std::move(*record));
     co_await NextFrame();
 }
 
-void P_GameManager::SetUnreadableSaveAside() const {
+void P_GameManager::SetUnreadableSaveAside() {
     Log::Info("File exists but unable to read it, create new GameData");
     std::error_code error;
     std::string keptName;
@@ -283,6 +287,18 @@ void P_GameManager::SetUnreadableSaveAside() const {
     fs::rename(m_MainSaveDataFileName, keptName, error);
     if (error) return Log::Error("The unreadable save could not be kept as {}: {}", keptName, error.message());
     Log::Warning("The unreadable save is kept as {}", keptName);
+    m_UnreadableSaveKeptAs = fs::path(keptName).filename().string();
+}
+
+// Once, on the map, where the player sees that their progress is gone.
+void P_GameManager::TellOfUnreadableSave() {
+    if (m_UnreadableSaveKeptAs.empty()) return;
+    UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{
+        .type = UIMessageBox::MessageType::Waring,
+        .message =
+            FormatText(Global::Translate("MessageBox_UnreadableSave"), std::exchange(m_UnreadableSaveKeptAs, {})),
+        .warningBtn1ClosePanel = true,
+    });
 }
 
 void P_GameManager::BeginNewGame() {
@@ -297,6 +313,11 @@ std::optional<P_GameManager::VersionType> P_GameManager::CheckGameDataUpdate(Gam
     const std::string saveVersion =
         core.Has(GameDataSaveable::kVersionKey) ? core[GameDataSaveable::kVersionKey].ToText() : kUnstampedVersion;
     const std::optional<VersionType> version = JugdingVersionNumIsUp(saveVersion, m_BuildVersion);
+    if (!version) {
+        Log::Warning("The saved game cannot be read: its {} \"{}\" is no version", GameDataSaveable::kVersionKey,
+                     saveVersion);
+        return std::nullopt;
+    }
 
     // Asked before whether it is complete, since a later build may lay its record out differently.
     if (version == VersionType::Updata) {
@@ -305,7 +326,10 @@ std::optional<P_GameManager::VersionType> P_GameManager::CheckGameDataUpdate(Gam
         UIRoot::Instance->ShowUiVersionTipGo(saveVersion);
         return version;
     }
-    if (!version || !from.IsComplete()) return std::nullopt;
+    if (const std::string_view missing = from.MissingMember(); !missing.empty()) {
+        Log::Warning("The saved game cannot be read: it has no {}", missing);
+        return std::nullopt;
+    }
 
     if (version == VersionType::compatibility || !IsCloud) from.PopulateGameDataFromSaveable(to);
     return version;

@@ -124,7 +124,8 @@ private:
     // Loading and saving
     Sequence LoadAllDataFromFile();
     Sequence CR_ReadSaveFile();
-    void SetUnreadableSaveAside() const;
+    void SetUnreadableSaveAside();
+    void TellOfUnreadableSave();
     void BeginNewGame();
     /// Fills `to` where the versions allow. Nothing if no game can be made of the record.
     std::optional<VersionType> CheckGameDataUpdate(GameDataSaveable& from, GameData& to, bool IsCloud);
@@ -146,6 +147,8 @@ private:
     Ref<LogReceiver> m_LogReceiver;
 
     std::string m_MainSaveDataFileName;
+    /// The name that a save which could not be read was kept under, until the player has been told.
+    std::string m_UnreadableSaveKeptAs;
     float m_TimeLastSavedGame = 0;  // real seconds
     /// A save is on its way that will take in any change made now.
     bool m_IsNotReadyForSaving = false;

@@ -389,6 +389,8 @@ std::unique_ptr<UserMissionItem> UserMissionItem::FromString(std::string_view te
             default: break;
         }
     }
+    // One that ends before its difficulty is easy too: without one it would be done before it began.
+    if (fields.size() <= kDifficulty) mission->SetDifficultyLevel(MissionDifficultyLevel::Easy);
     mission->UpdateValue(0);
     return mission;
 }

@@ -92,5 +92,32 @@ TEST_F(NodeTest, WorldPoseSurvivesAMirroredParent) {
     EXPECT_LT(Distance(node->Position(), Vec3(1, 7, 3)), 1e-4f);
 }
 
+// A node made from a template may be named after it, "UI/UIMain", and a path that Path() gave must find it again.
+TEST_F(NodeTest, APathFindsItsNodeAlsoThroughANameWithASlash) {
+    const Ref<Node> root = Node::Create("UIRoot");
+    const Ref<Node> screen = Node::Create("UI/UIMain");
+    screen->SetParent(root);
+    const Ref<Node> button = Node::Create("Open");
+    button->SetParent(screen);
+    ASSERT_EQ(button->Path(), "UIRoot/UI/UIMain/Open");
+
+    const std::pair<const char*, bool> endings[]{
+        {"UIRoot/UI/UIMain/Open", true},
+        {"/UIRoot/UI/UIMain/Open", true},
+        {"UI/UIMain/Open", true},
+        {"UIMain/Open", true},
+        {"Open", true},
+        {"/UIMain/Open", false},
+        {"IMain/Open", false},
+        {"UIRoot/Open", false},
+        {"X/UIRoot/UI/UIMain/Open", false},
+        {"", false},
+        {"/", false},
+        {"pen", false},
+    };
+    for (const auto& [ending, found] : endings) EXPECT_EQ(button->PathEndsWith(ending), found) << ending;
+    EXPECT_EQ(Scenes::FindNode(button->Path()), button);
+}
+
 }  // namespace
 }  // namespace torvane

@@ -27,7 +27,7 @@ struct Saved {
     float last;
 };
 
-TEST_F(HeldMissionTest, ASavedMissionReadsBackFieldByFieldWithDefaultsForWhatIsMissingOrWrong) {
+TEST_F(HeldMissionTest, ASavedMissionReadsBackFieldByFieldWithDefaultsForWhatIsMissingOrWrongAndIsWrittenAsRead) {
     using enum MissionDifficultyLevel;
     const Saved cases[] = {
         {"jump,0,2,5.5,10,3", Running, Medium, 5.5f, 10, 3},
@@ -35,6 +35,8 @@ TEST_F(HeldMissionTest, ASavedMissionReadsBackFieldByFieldWithDefaultsForWhatIsM
         {"jump,0,x,?,z,w", Running, Easy, 0, 5, 0},          // nothing parses
         {"jump,0,7,1,0,0", Running, Easy, 1, 5, 0},          // a difficulty that no mission has
         {"jump,0,3", Running, Hard, 0, 20, 0},               // fewer fields keep the row's values
+        {"jump", Running, Easy, 0, 5, 0},                    // an id alone is a mission not yet begun
+        {"jump,1", Balanced, Easy, 0, 5, 0},                 // paid, and nothing more
         {"jump,1,1,2,5,0", Balanced, Easy, 2, 5, 0},         // paid, short of its target
         {"jump,1,2,10,10,4", Completed, Medium, 10, 10, 4},  // a paid mission at its target reads as done
         {"limit,1,1,2,5,0", Balanced, Easy, 2, 5, 0},
@@ -50,6 +52,7 @@ TEST_F(HeldMissionTest, ASavedMissionReadsBackFieldByFieldWithDefaultsForWhatIsM
         EXPECT_FLOAT_EQ(mission->DisplayValue(), saved.current);
         EXPECT_FLOAT_EQ(mission->targetValue, saved.target);
         EXPECT_FLOAT_EQ(mission->lastValue, saved.last);
+        EXPECT_EQ(UserMissionItem::FromString(mission->ToString())->ToString(), mission->ToString());
     }
 }
 

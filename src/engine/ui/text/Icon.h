@@ -12,6 +12,7 @@ public:
 
     /// Such as "play_arrow".
     void SetIcon(const std::string& name) { Restyle(m_Name, name); }
+    const std::string& Name() const { return m_Name; }
 
 private:
     void Build(FlatMesh& mesh, float pixelsPerUnit) override;

@@ -16,6 +16,7 @@
 #include "game/devtools/DebugHud.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/missions/ActionType.h"
+#include "game/world/pickups/Pickup.h"
 
 namespace torvane {
 namespace {
@@ -138,7 +139,10 @@ std::optional<GrappleInputManager::Hold> GrappleInputManager::FindHold(const Vec
 
     if (!obstacle) {
         const Vec3 eye = m_Camera->GetNode().Position();
-        return FindHoldAlong({eye, Normalized(tapped - eye)}, kCameraRayLength);
+        if (std::optional<Hold> hold = FindHoldAlong({eye, Normalized(tapped - eye)}, kCameraRayLength)) return hold;
+        // A survivor who hangs on the bare wall has nothing behind him to bite, and can still be grabbed.
+        if (Pickup::WaitingAt(XY(tapped))) return Hold{.point = WithZ(XY(tapped)), .isPickupAlone = true};
+        return std::nullopt;
     }
     // Rock stops the hook, which may still bite into whatever lies behind that spot.
     if (obstacle->collider->GetNode().Layer() == level.m_LayerUngrappleableSurface)
@@ -171,6 +175,8 @@ void GrappleInputManager::Shoot(const Hold& hold) {
     m_Grapple->FireGrappleAtValidPosition(hold.point);
     if (hold.object) {
         m_Grapple->AttachToDynamicObject(*hold.object);
+    } else if (hold.isPickupAlone) {
+        m_Grapple->AttachToPickupAlone();
     } else {
         GlobalEvents::OnActionEvent.Raise(ActionType::TouchSnow, 1);
     }

@@ -17,6 +17,7 @@ public:
         Vec3 point{0};
         Ref<DynamicObject> object;  // empty on the mountain itself
         bool isHardIce = false;
+        bool isPickupAlone = false;
     };
 
     static void Describe(Type<GrappleInputManager>& type);

@@ -18,12 +18,14 @@
 #include "game/world/base/LivingThing.h"
 #include "game/world/hazards/CollapsingPanel.h"
 #include "game/world/hazards/IceCollapser.h"
+#include "game/world/pickups/Pickup.h"
 
 namespace torvane {
 namespace {
 
 constexpr std::string_view kGrabSnowSound = "event:/FX/Enviro/GrabSnow";
 constexpr std::string_view kGrabHardIceSound = "event:/FX/Enviro/GrabHardIce";
+constexpr std::string_view kGrabPickupSound = "event:/FX/Enviro/GrabLivingThing";
 
 std::string_view GrabSoundOf(const DynamicObject& object) {
     if (object.GetComponent<CollapsingPanel>()) return kGrabSnowSound;
@@ -165,6 +167,7 @@ void GrappleScript::AttachRopeOnHookReachingTarget(Vec2 grapplePoint) {
     if (!std::exchange(m_GrappleFiringOut, false)) return;
 
     m_CurrentActivePivot = grapplePoint;
+    m_PickupAtHook = Pickup::WaitingAt(grapplePoint);
     m_GrappleAttached = true;
     m_TimeGrappleConnected = Clock::Time();
     m_MaxDistanceClimbedSoFar =
@@ -181,6 +184,7 @@ bool GrappleScript::GrabObject(DynamicObject& object, Vec2 grapplePoint) {
 }
 
 void GrappleScript::GrabMountain(Vec2 grapplePoint) {
+    if (m_HeldByPickupAlone) return SoundManager::Instance().PlayOneShotSound(kGrabPickupSound, GetNode());
     SoundManager::Instance().PlayOneShotSound(m_SurfaceIsHardIce ? kGrabHardIceSound : kGrabSnowSound, GetNode());
     if (m_SurfaceIsHardIce) {
         m_GrappleHookEnd->ConnectToHardIce();
@@ -220,7 +224,8 @@ void GrappleScript::ResetGrappleToPlayer() {
 }
 
 void GrappleScript::ReleaseGrappleRope() {
-    m_SurfaceIsHardIce = m_GrappleAttached = m_GrappleFiringOut = false;
+    m_SurfaceIsHardIce = m_GrappleAttached = m_GrappleFiringOut = m_HeldByPickupAlone = false;
+    m_PickupAtHook = {};
     m_Path.Clear();
     m_Rope->SetPointCount(1);
     m_Rope->SetPoint(0, GetNode().Position());
@@ -258,6 +263,8 @@ void GrappleScript::OnPhysicsStep() {
     if (ropeCollisions) UpdateBends();
     distanceToPivot = GetRopeLengthOfLastPiece();
     currentTrueRopeLength = GetTotalRopeLength();
+    // Once the survivor or item that alone held the hook is taken, the bare wall behind it holds nothing.
+    if (m_HeldByPickupAlone && !IsReelingInToPickup()) return RetractGrappleLineBackToPlayer();
     ReelIn();
 }
 
@@ -277,6 +284,15 @@ void GrappleScript::SlipBehindRock() {
     m_CurrentActivePivot = m_PivotList().front();
     m_Path.Clear();
     m_Path.SetHook(m_CurrentActivePivot);
+}
+
+float GrappleScript::DesiredRopeLength() const {
+    return m_MovingAllTheWayToTarget || IsReelingInToPickup() ? 0 : m_DesiredRopeLength;
+}
+
+/// A rope that went slack short of a survivor that the player tapped would leave the climber hanging below him.
+bool GrappleScript::IsReelingInToPickup() const {
+    return m_PickupAtHook && m_PickupAtHook->m_PickupState == PickupState::NotCollected;
 }
 
 void GrappleScript::ReelIn() {

@@ -10,6 +10,7 @@ class DynamicObject;
 class GrappleHook;
 class LineRenderer;
 class PhysicalObject;
+class Pickup;
 class PlayerController;
 class RigidBody2D;
 enum class CauseOfDeath;
@@ -32,9 +33,12 @@ public:
     static void Describe(Type<GrappleScript>& type);
 
     void FireGrappleAtValidPosition(const Vec3& target);
-    /// These two say what the shot in flight is going to hit.
+    /// These say what the shot in flight is going to hit.
     void AttachToDynamicObject(DynamicObject& target);
     void AttachToHardIce() { m_SurfaceIsHardIce = true; }
+    /// Nothing behind holds the hook, only the survivor or item that the shot is aimed at, so it is no anchor to
+    /// come back to.
+    void AttachToPickupAlone() { m_HeldByPickupAlone = true; }
 
     /// These two act only while the rope is out, the first with a sound.
     void RetractGrappleLineBackToPlayer();
@@ -93,7 +97,8 @@ private:
     void UpdateBends();
     void SlipBehindRock();
     void ReelIn();
-    float DesiredRopeLength() const { return m_MovingAllTheWayToTarget ? 0 : m_DesiredRopeLength; }
+    float DesiredRopeLength() const;
+    bool IsReelingInToPickup() const;
     float TakeConnectBoost();
     float LightObjectFactor() const;
     void ShowDebugText(Vec2 direction, float reelInSpeed) const;
@@ -123,6 +128,9 @@ private:
     bool m_GrappleFiringOut = false;
     bool m_MovingAllTheWayToTarget = false;
     bool m_SurfaceIsHardIce = false;
+    bool m_HeldByPickupAlone = false;
+    /// Waiting where the hook holds: the rope reels the climber all the way in, as far as it takes to reach it.
+    Ref<Pickup> m_PickupAtHook;
     float m_TimeIntoCurrentBoost = 0;
     float m_TimeGrappleConnected = 0;
 

@@ -20,32 +20,46 @@ constexpr char kTutorialMissionKey[] = "m_TutorialMissionIndex";
 constexpr char kGadgetsKey[] = "m_UserGadgets";
 constexpr char kDialogsKey[] = "m_UserDialogs";
 
-bool IsMapOfMaps(const Value& value) {
-    return value.IsMap() && std::ranges::all_of(value.AsMap(), [](const auto& entry) { return entry.second.IsMap(); });
+// Each says what is wrong with a member, or nothing.
+
+std::string NotAMap(const Value& value) {
+    return value.IsMap() ? "" : "is not an object";
 }
 
-bool IsMapOfNumberLists(const Value& value) {
+std::string NotAMapOfMaps(const Value& value) {
+    if (!value.IsMap()) return NotAMap(value);
+    for (const auto& [key, entry] : value.AsMap()) {
+        if (!entry.IsMap()) return fmt::format("has an entry \"{}\" that is not an object", key);
+    }
+    return "";
+}
+
+std::string NotAMapOfNumberLists(const Value& value) {
+    if (!value.IsMap()) return NotAMap(value);
     const auto isNumber = [](const Value& item) { return FromStored<int>(item).has_value(); };
-    return value.IsMap() && std::ranges::all_of(value.AsMap(), [&](const auto& entry) {
-               return entry.second.IsNull() ||
-                      (entry.second.IsList() && std::ranges::all_of(entry.second.AsList(), isNumber));
-           });
+    for (const auto& [key, entry] : value.AsMap()) {
+        if (!entry.IsNull() && !(entry.IsList() && std::ranges::all_of(entry.AsList(), isNumber)))
+            return fmt::format("has an entry \"{}\" that is not a list of whole numbers", key);
+    }
+    return "";
 }
 
 struct Member {
     std::string_view name;
     Value GameDataSaveable::* dict;
-    bool (*hasShape)(const Value&) = [](const Value& value) { return value.IsMap(); };
+    std::string (*fault)(const Value&) = NotAMap;
+    /// No game can be made without it.
+    bool required = false;
 };
 
 const Member kMembers[] = {
-    {"_CoreVariablesDict", &GameDataSaveable::m_CoreVariablesDict},
-    {"_LevelDataDicts", &GameDataSaveable::m_LevelDataDicts, IsMapOfMaps},
-    {"_ZoneDataDicts", &GameDataSaveable::m_ZoneDataDicts, IsMapOfMaps},
-    {"_CollectionDataDicts", &GameDataSaveable::m_CollectionDataDicts, IsMapOfMaps},
+    {"_CoreVariablesDict", &GameDataSaveable::m_CoreVariablesDict, NotAMap, true},
+    {"_LevelDataDicts", &GameDataSaveable::m_LevelDataDicts, NotAMapOfMaps, true},
+    {"_ZoneDataDicts", &GameDataSaveable::m_ZoneDataDicts, NotAMapOfMaps, true},
+    {"_CollectionDataDicts", &GameDataSaveable::m_CollectionDataDicts, NotAMapOfMaps, true},
     {"_MissionDataDict", &GameDataSaveable::m_MissionDataDict},
     {"_GadgetDataDict", &GameDataSaveable::m_GadgetDataDict},
-    {"_DialogDataDict", &GameDataSaveable::m_DialogDataDict, IsMapOfNumberLists},
+    {"_DialogDataDict", &GameDataSaveable::m_DialogDataDict, NotAMapOfNumberLists},
 };
 
 /// Visits each core value with its key and the default for a file that lacks it, in the order of a new file.
@@ -191,7 +205,10 @@ std::optional<GameDataSaveable> GameDataSaveable::FromValue(const Value& value) 
     GameDataSaveable record;
     for (const Member& member : kMembers) {
         const Value& dict = value[member.name];
-        if (!dict.IsNull() && !member.hasShape(dict)) return std::nullopt;
+        if (const std::string fault = dict.IsNull() ? "" : member.fault(dict); !fault.empty()) {
+            Log::Warning("The saved game cannot be read: its {} {}", member.name, fault);
+            return std::nullopt;
+        }
         record.*member.dict = dict;
     }
     return record;
@@ -203,9 +220,11 @@ Value GameDataSaveable::ToValue() const {
     return value;
 }
 
-bool GameDataSaveable::IsComplete() const {
-    return m_CoreVariablesDict.IsMap() && m_LevelDataDicts.IsMap() && m_ZoneDataDicts.IsMap() &&
-           m_CollectionDataDicts.IsMap();
+std::string_view GameDataSaveable::MissingMember() const {
+    for (const Member& member : kMembers) {
+        if (member.required && !(this->*member.dict).IsMap()) return member.name;
+    }
+    return {};
 }
 
 bool GameDataSaveable::Initialise(GameData* gameDataToStore) {

@@ -17,11 +17,13 @@ class GameDataSaveable {
 public:
     static constexpr char kVersionKey[] = "m_CurrrentGameVersionData";
 
-    /// Nothing if a member has the wrong shape. Missing members stay absent and unknown ones are ignored.
+    /// Nothing, and a warning that names the member, if one has the wrong shape. Missing members stay absent and
+    /// unknown ones are ignored.
     static std::optional<GameDataSaveable> FromValue(const Value& value);
     Value ToValue() const;
-    /// Whether it has its core values, levels, zones and collections. No game can be made of less.
-    bool IsComplete() const;
+    /// The first of its core values, levels, zones and collections that it lacks, if any. No game can be made of less.
+    std::string_view MissingMember() const;
+    bool IsComplete() const { return MissingMember().empty(); }
 
     // These three refuse incomplete input: they log why, change nothing and answer false.
 

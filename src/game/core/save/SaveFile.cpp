@@ -8,6 +8,10 @@ namespace {
 /// Only a cloud record has this member, and only a cloud record may come without its Base64.
 constexpr std::string_view kPlainJsonMark = "m_gameDataSaveable";
 
+std::optional<std::string> Unwrap(std::string_view raw) {
+    return Contains(raw, kPlainJsonMark) ? std::string(raw) : FromBase64StringToString(raw);
+}
+
 }  // namespace
 
 bool WriteText(const std::filesystem::path& path, std::string_view text) {
@@ -16,9 +20,13 @@ bool WriteText(const std::filesystem::path& path, std::string_view text) {
     return !error;
 }
 
+std::optional<Value> DecodeValue(std::string_view raw) {
+    const std::optional<std::string> json = Unwrap(raw);
+    return json ? ParseJson(*json) : std::nullopt;
+}
+
 std::optional<Value> ReadValue(std::string_view raw) {
-    const std::optional<std::string> json =
-        Contains(raw, kPlainJsonMark) ? std::string(raw) : FromBase64StringToString(raw);
+    const std::optional<std::string> json = Unwrap(raw);
     std::optional<Value> value = json ? ParseJson(*json) : std::nullopt;
     if (!value) LogUnreadable(json ? "The text is not JSON." : "The text is not Base64.");
     return value;

@@ -18,6 +18,8 @@ concept StorableRecord = requires(const T& record, const Value& value) {
 namespace detail {
 
 bool WriteText(const std::filesystem::path& path, std::string_view text);
+/// Without a word in the log.
+std::optional<Value> DecodeValue(std::string_view raw);
 std::optional<Value> ReadValue(std::string_view raw);
 void LogUnreadable(std::string_view reason);
 
@@ -43,6 +45,11 @@ std::optional<T> ReadObject(std::string_view raw) {
     std::optional<T> record = T::FromValue(*value);
     if (!record) detail::LogUnreadable("The record has the wrong shape.");
     return record;
+}
+
+/// Whether the text is the JSON of some record, in its Base64 or not, whatever its shape.
+inline bool HoldsJson(std::string_view raw) {
+    return detail::DecodeValue(raw).has_value();
 }
 
 template <StorableRecord T>

@@ -301,8 +301,18 @@ void UIGetGadget::OnUpdate() {
     if (m_Line2 && m_lineStartPos && m_Line2->GetNode().IsActive()) DrawRope(*m_Line2, *m_anchor2);
     if (waitAnimation && m_Animator_Endless->HasEnded()) {
         waitAnimation = false;
-        if (m_Endless_Open) m_Endless_Open->SetActiveStateWithFade(true, kOpenGroupFadeSeconds);
+        if (m_Endless_Open) StartSequence(CR_ShowOpenGroup());
     }
+}
+
+Sequence UIGetGadget::CR_ShowOpenGroup() {
+    m_Endless_Open->SetActiveStateWithFade(true, kOpenGroupFadeSeconds);
+    // A half-faded button looks greyed out, so it waits to take a press until it is drawn in full.
+    const Ref<CanvasGroup> group = m_Endless_Open->GetComponent<CanvasGroup>();
+    if (!group) co_return;
+    group->SetInteractable(false);
+    co_await Until([group] { return !group || group->Alpha() >= 1; });
+    if (group && m_Endless_Open->m_GroupActive) group->SetInteractable(true);
 }
 
 void UIGetGadget::DrawRope(LineRenderer& line, const Node& anchor) const {

@@ -57,6 +57,7 @@ private:
     Sequence CR_OpenDaily();
     Sequence CR_RewardPanel();
     Sequence CR_Grade(std::string grade, std::vector<int> metres);
+    Sequence CR_ShowOpenGroup();
     void ShowMetres(const std::vector<int>& metres, size_t index);
 
     /// Counts each gadget once and grants it; the coin tile, if any, comes last.

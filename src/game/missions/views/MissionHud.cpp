@@ -61,6 +61,8 @@ constexpr float kFloatingFadeInSeconds = 0.3f;
 constexpr float kFloatingShownSeconds = 1;
 constexpr float kFloatingFadeOutSeconds = 1;
 constexpr float kFloatingLingerSeconds = 2.5f;
+// How far above an item its coins float, in units, so that they stay clear of it as it grows, sprays or takes off.
+constexpr float kItemLabelRise = 5.5f;
 
 // An event pickup's roll, from 1 to 101 as the shares are written.
 constexpr float kLowestRoll = 1;
@@ -375,7 +377,7 @@ Sequence MissionHud::CR_CollectCounter(Ref<InGamePickup> pickup) {
     // Survivors, clues and chests that the table lacks are worth no coins here, and show nothing.
     const std::optional<ChestRewardConfig> reward = DrawPickupReward(pickup->vo.itemType);
     if (!reward) co_return;
-    const Ref<UIMissionCounter> counter = CreateFloatingCounter(&pickup->GetNode());
+    const Ref<UIMissionCounter> counter = CreateFloatingCounter(&pickup->GetNode(), Vec3(0, kItemLabelRise, 0));
     if (!counter) co_return;
     counter->SetValue("+" + std::to_string(reward->m_amount));
     counter->SetIcon(Resources::Load<Texture>(kCoinPicture));

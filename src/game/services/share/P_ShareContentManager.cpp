@@ -1,5 +1,6 @@
 #include "game/services/share/P_ShareContentManager.h"
 
+#include "engine/base/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/render/Texture.h"
@@ -26,9 +27,11 @@ void P_ShareContentManager::OnMainMenuReady() {
     if (isUseIcon) initImageIcon();
 }
 
-void P_ShareContentManager::deleteImage(std::string_view folder) {
+// The folder can be one that the player chose, with pictures of their own in it, so only ours go.
+void P_ShareContentManager::deleteImage(std::string_view folder) const {
     for (const std::string& name : DataFiles::List(folder)) {
-        if (name.ends_with(".png") || name.ends_with(".jpg")) DataFiles::Delete(name);
+        const bool picture = name.ends_with(".png") || name.ends_with(".jpg");
+        if (picture && std::ranges::count(highScoreTexturesNames, LastPathPiece(name)) > 0) DataFiles::Delete(name);
     }
 }
 

@@ -6,7 +6,7 @@ namespace torvane {
 
 class Texture;
 
-/// Puts the pictures that a share attaches into the data folder, once a run, in place of any older ones.
+/// Puts the pictures that a share attaches into the data folder, once a run, in place of the ones it wrote before.
 class P_ShareContentManager final : public Component {
 public:
     static void Describe(Type<P_ShareContentManager>& type);
@@ -19,7 +19,7 @@ public:
 private:
     void OnCreate() override;
     void OnMainMenuReady();
-    static void deleteImage(std::string_view folder);
+    void deleteImage(std::string_view folder) const;
     void initImageIcon() const;
 
     static inline bool hasInit = false;

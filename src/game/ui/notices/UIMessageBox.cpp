@@ -1,5 +1,7 @@
 #include "game/ui/notices/UIMessageBox.h"
 
+#include <array>
+
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -13,6 +15,18 @@
 namespace torvane {
 
 class UIGameOver;
+
+namespace {
+
+// The banner over each kind of message, by its type. A plain message has none: its own words say what it is about.
+constexpr std::array<std::string_view, 6> kHeadings = {"",
+                                                       "MessageBox_Title_UseCoin",
+                                                       "MessageBox_Title_FreeGadget",
+                                                       "MessageBox_Title_SendGadget",
+                                                       "MessageBox_Title_ShareContent",
+                                                       "WarningMessage_Title"};
+
+}  // namespace
 
 REGISTER_COMPONENT(UIMessageBox);
 
@@ -35,6 +49,8 @@ void UIMessageBox::Describe(Type<UIMessageBox>& type) {
     type.Required("m_TextButton1", &UIMessageBox::m_TextButton1);
     type.Required("m_TextButton2", &UIMessageBox::m_TextButton2);
     type.Required("m_TextTip", &UIMessageBox::m_TextTip);
+    type.Required("m_Heading", &UIMessageBox::m_Heading);
+    type.Required("m_TextHeading", &UIMessageBox::m_TextHeading);
     type.Operation("Button1Click", &UIMessageBox::Button1Click);
     type.Operation("Button2Click", &UIMessageBox::Button2Click);
     type.Operation("CloseButton1", &UIMessageBox::CloseButton1);
@@ -45,10 +61,17 @@ void UIMessageBox::InitSubMenu(const std::any& param) {
     if (!message) return Log::Error("The message box was opened without a message");
 
     m_type = message->type;
+    ShowHeading();
     ShowButtons(*message);
     ShowSection(*message);
     m_TextTip->SetText(message->tip);
     m_TextTip->GetNode().SetActive(!message->tip.empty());
+}
+
+void UIMessageBox::ShowHeading() {
+    const std::string_view heading = kHeadings.at(static_cast<size_t>(m_type));
+    m_Heading->SetActive(!heading.empty());
+    if (!heading.empty()) m_TextHeading->SetTerm(std::string(heading));
 }
 
 void UIMessageBox::ShowButtons(const MessageParam& message) {

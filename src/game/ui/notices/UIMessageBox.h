@@ -43,6 +43,7 @@ private:
     void InitSubMenu(const std::any& param) override;
     void ShowSection(const MessageParam& message);
     void ShowButtons(const MessageParam& message);
+    void ShowHeading();
     void CloseThenCall(std::function<void()>& callback);
 
     Ref<Node> m_UIGroupMessage;
@@ -62,6 +63,8 @@ private:
     Ref<Text> m_TextButton1;
     Ref<Text> m_TextButton2;
     Ref<Text> m_TextTip;
+    Ref<Node> m_Heading;
+    Ref<Text> m_TextHeading;
 
     MessageType m_type = MessageType::Message;
     std::function<void()> m_button1Callback;

@@ -4,6 +4,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "game/core/level/LevelManager.h"
 #include "game/presentation/audio/SoundManager.h"
@@ -35,6 +36,15 @@ void Pickup::Describe(Type<Pickup>& type) {
     type.Field("m_ParticlesCollectVIP", &Pickup::m_ParticlesCollectVIP);
     type.State("m_PickupState", &Pickup::m_PickupState);
     type.State("m_Id", &Pickup::m_Id);
+}
+
+Ref<Pickup> Pickup::WaitingAt(Vec2 point) {
+    for (const Ref<Collider2D>& trigger : Physics2D::OverlapPoint(point, LayerMask::All(), Triggers::Include)) {
+        const Ref<Pickup> pickup = trigger->GetComponent<Pickup>();
+        if (pickup && pickup->m_TriggerCollider == trigger && pickup->m_PickupState == PickupState::NotCollected)
+            return pickup;
+    }
+    return {};
 }
 
 void Pickup::OnCreate() {

@@ -15,6 +15,8 @@ class Renderer;
 class Pickup : public SceneObject, public ITriggerListener2D {
 public:
     static void Describe(Type<Pickup>& type);
+    /// The pickup still waiting whose reach holds this point of the climbing plane, if any.
+    static Ref<Pickup> WaitingAt(Vec2 point);
 
     void Initialise(int id, PickupState pickupState);
     void SetVisualActiveState(bool active);

@@ -83,15 +83,17 @@ void UIGadgetItem::SetFreeCountActive(bool select) {
 }
 
 void UIGadgetItem::ShowStockControls(bool count, bool add) const {
-    m_UIGroupCount->SetActive(count);
-    m_ButtonAdd->GetNode().SetActive(add && LiveOpsManager::ShowIAP());
+    // A locked tile says that it is locked, and nothing about a stock that cannot be taken.
+    m_UIGroupCount->SetActive(count && !m_Disabled);
+    m_ButtonAdd->GetNode().SetActive(add && !m_Disabled && LiveOpsManager::ShowIAP());
 }
 
 void UIGadgetItem::SetDisable(bool value) {
-    const bool disabled = value && !IsTestRun();
-    m_ImageDisableMask->GetNode().SetActive(disabled);
-    m_ImageLock->GetNode().SetActive(disabled);
-    m_ImageIcon->SetMaterial(disabled ? m_GrayMaterial : nullptr);
+    m_Disabled = value && !IsTestRun();
+    m_ImageDisableMask->GetNode().SetActive(m_Disabled);
+    m_ImageLock->GetNode().SetActive(m_Disabled);
+    m_ImageIcon->SetMaterial(m_Disabled ? m_GrayMaterial : nullptr);
+    RefreshDisplay(true);
 }
 
 void UIGadgetItem::SetRecommended(bool recommended) {

@@ -54,6 +54,7 @@ private:
     Ref<Node> m_IconFree;
     std::shared_ptr<const Material> m_GrayMaterial;
     Ref<UserGadget> m_userData;
+    bool m_Disabled = false;  // locked, or of no use in this level
 };
 
 }  // namespace torvane
