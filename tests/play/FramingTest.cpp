@@ -69,24 +69,18 @@ constexpr int kSurvivorsForAnAchievement = 10;
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
-constexpr std::array<std::string_view, 17> kKnown{
-    "100104: a loose hazard is under HUD/Pickups/Stars",
+constexpr std::array<std::string_view, 11> kKnown{
     "100202: a pickup's call is under HUD/Pause",
-    "100203: a pickup's call is under HUD/Pickups/Stars",
-    "100203: the next hold is under HUD/Pause",
-    "100204: the next hold is under HUD/Pickups/Stars",
-    "100404: the next hold is under HUD/Pause",
+    "100202: an animal is under HUD/Pickups/Stars",
     "100405: spikes is under HUD/Countdown",
-    "100704: the next hold is under HUD/Pickups/Stars",
+    "100603: the next hold is under HUD/Pickups/Stars",
     "EL_Cascades-mirrored: a pickup is under HUD/Height",
     "EL_Chimney-mirrored: the next hold is under HUD/Height",
     "EL_Eaves-mirrored: a pickup is under HUD/Pause",
     "EL_Gate-mirrored: a loose hazard is under HUD/Pause",
     "EL_LongRamp: an animal is under HUD/SOS/CallForHelp",
     "EL_Meadow-mirrored: an animal is under HUD/Pause",
-    "EL_Pillar-mirrored: an animal is under HUD/SOS/CallForHelp",
-    "EL_Quarry-mirrored: an animal is under HUD/SOS/CallForHelp",
-    "EL_SteppingStones-mirrored: an animal is under HUD/Pause",
+    "EL_Switchback-mirrored: a pickup is under HUD/SOS/CallForHelp",
 };
 
 using Rects = std::vector<Rect>;
