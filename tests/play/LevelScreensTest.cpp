@@ -520,6 +520,34 @@ TEST_F(SlowLevelScreensTest, TheClockEndsATimeLimitLevelAndBeatingItWinsOneChest
     EXPECT_THAT(Buttons(), UnorderedElementsAre("Map", "Retry"));
 }
 
+// Running out of time is not a fall, and the screen after it says so in words and in its picture.
+TEST_F(SlowLevelScreensTest, ATimeOutEndsOnAScreenOfItsOwn) {
+    const auto isShown = [](std::string_view path) {
+        const Ref<Node> node = Scenes::FindNode(path);
+        return node && node->IsActive();
+    };
+    EnterLevel("100205");
+    BeginClimb();
+    RunUntil(IsShown<UIGameOver>, 60);
+    WatchDeath();
+    EXPECT_EQ(TextAt("FailView/Dialog/Banner/Title"), "Time's up!");
+    EXPECT_TRUE(isShown("FailView/Dialog/TimeUp"));
+    EXPECT_FALSE(isShown("FailView/Dialog/Snowdrift"));
+    Localization::SetLanguage("zh-CN");
+    Game().RunFrames();
+    EXPECT_EQ(TextAt("FailView/Dialog/Banner/Title"), "时间到！");
+    Localization::SetLanguage("en");
+    Look("limit-timeout");
+
+    Game().ClickWhenReady("NormalButtons/Retry");
+    BeginClimb();
+    Die();
+    WatchDeath();
+    EXPECT_EQ(TextAt("FailView/Dialog/Banner/Title"), "Ouch!");
+    EXPECT_TRUE(isShown("FailView/Dialog/Snowdrift"));
+    EXPECT_FALSE(isShown("FailView/Dialog/TimeUp"));
+}
+
 TEST_F(LevelScreensTest, TheConfettiFallsBehindTheSummitRibbon) {
     EnterLevel(kLevel);
     BeginClimb();

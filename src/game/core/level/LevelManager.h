@@ -52,6 +52,9 @@ public:
     const std::string& GetUserTime() const { return limitUserTime; }
     void SetUserTime(std::string time) { limitUserTime = std::move(time); }
 
+    /// What ended the last life, which the screens after it tell the player.
+    CauseOfDeath GetCauseOfDeath() const { return m_CauseOfDeath; }
+
     /// The level's own speed, which a pause does not change.
     float GetTimeScale() const { return m_CurrentTimeScale; }
     void SetTimeScale(float newTimeScale);
