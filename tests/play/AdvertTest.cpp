@@ -118,9 +118,9 @@ TEST_F(AdvertTest, ThePlaceholderIsWatchedOrSkippedAndKeepsItsTapsFromTheGame) {
     EXPECT_TRUE(LevelManager::instance->IsGamePaused());
 }
 
-TEST_F(AdvertTest, ASecondVideoIsTurnedAwayAndNeitherAClickNorNonsenseEndsTheFirst) {
+TEST_F(AdvertTest, ASecondVideoIsTurnedAwayAndNeitherAClickNorWordThatItIsShownEndsTheFirst) {
     EnterMap();
-    Script("showVideo", R"([[{"resulType": 1003, "code": 4}, {"resulType": 1003, "code": 2}, "{\"resulType\":1003"]])");
+    Script("showVideo", R"([[{"resulType": 1003, "code": 4}, {"resulType": 1003, "code": 2}]])");
     Play(AdType::SignIn);
     Play(AdType::MissionGet);
     Game().RunSeconds(10);
@@ -128,6 +128,38 @@ TEST_F(AdvertTest, ASecondVideoIsTurnedAwayAndNeitherAClickNorNonsenseEndsTheFir
 
     Send("PelqoGxAdsSDK", R"({"resulType":1003})");
     EXPECT_THAT(AwaitResults(), ElementsAre(Pair(AdType::SignIn, Skipped)));
+}
+
+TEST_F(AdvertTest, AnAdvertAnsweredWithWhatCannotBeReadFailsAndGivesTheSoundBack) {
+    EnterLevel("100101");
+    ChooseVolumes();
+    SetAdverts(AdvertMode::Watch);
+    // A text, the text null, a number, an object of no kind, and the other kind of advert's answer after word that
+    // this one is on screen.
+    const auto unreadable = [](int kind, int otherKind) {
+        return std::vector<std::string>{
+            R"(["nonsense"])", R"(["null"])", "[42]", "[{}]",
+            fmt::format(R"([[{{"resulType":{},"code":4}},{{"resulType":{},"code":1}}]])", kind, otherKind)};
+    };
+    for (const AdType type : {AdType::Resurrect, AdType::Interstitial}) {
+        const bool isVideo = type != AdType::Interstitial;
+        const char* method = isVideo ? "showVideo" : "showInterstitial";
+        for (const std::string& answer : isVideo ? unreadable(1003, 1002) : unreadable(1002, 1003)) {
+            SCOPED_TRACE(EnumName(type) + " " + answer);
+            Do(fmt::format("sdk-answer {} {}", method, answer));
+            if (!isVideo) P_AdManager::PrepareInterstitialAd();
+            Play(type);
+            EXPECT_THAT(AwaitResults(), ElementsAre(Pair(type, FailedUnknownReason)));
+            EXPECT_EQ(Volumes(), kVolumes);
+            EXPECT_EQ(Clock::TimeScale(), 1);
+            DismissWarning();
+        }
+        // The next one plays.
+        if (!isVideo) P_AdManager::PrepareInterstitialAd();
+        Play(type);
+        EXPECT_THAT(AwaitResults(), ElementsAre(Pair(type, Watched)));
+        EXPECT_EQ(Volumes(), kVolumes);
+    }
 }
 
 TEST_F(AdvertTest, AnInterstitialThatEndsDuringAVideoDoesNotAnswerForIt) {

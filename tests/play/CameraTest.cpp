@@ -244,14 +244,18 @@ TEST_F(CameraTest, ADraggerFollowsTheFingerAndGlidesWhereItIsSent) {
 
 TEST_F(CameraTest, PowerSavingDrawsLessAndLessOftenUntilItIsSwitchedOff) {
     HangStill();
-    const Vec2i fullSize = Screen::RenderSize();
-    for (const bool saving : {true, false}) {
-        OptimizeManager::SetPowerSavingMode(saving);
-        EXPECT_EQ(RenderQuality::Current().shadows, !saving);
-        EXPECT_EQ(Screen::TargetFrameRate(), saving ? 30 : 60);
-        EXPECT_EQ(Screen::RenderSize().y < fullSize.y, saving);
-        EXPECT_EQ(Scenes::FindNode("PostProcess") == nullptr, saving);
-        EXPECT_FALSE(OptimizeManager::GetOptimize(OptimizeKey::LowFPS)) << "nothing is stored";
+    EXPECT_EQ(OptimizeManager::GetOptimizeValue(OptimizeKey::Downscale), 1280) << "a desktop keeps the default";
+    // A window shorter than that height keeps its size; a taller one is drawn at that height.
+    for (const Vec2i screen : {Screen::Size(), Vec2i(810, 1440)}) {
+        Screen::Reset(screen);
+        for (const bool saving : {true, false}) {
+            OptimizeManager::SetPowerSavingMode(saving);
+            EXPECT_EQ(RenderQuality::Current().shadows, !saving);
+            EXPECT_EQ(Screen::TargetFrameRate(), saving ? 30 : 60);
+            EXPECT_EQ(Screen::RenderSize().y, saving ? std::min(screen.y, 1280) : screen.y);
+            EXPECT_EQ(Scenes::FindNode("PostProcess") == nullptr, saving);
+            EXPECT_FALSE(OptimizeManager::GetOptimize(OptimizeKey::LowFPS)) << "nothing is stored";
+        }
     }
 }
 
@@ -269,6 +273,8 @@ TEST_F(CameraTest, PowerSavingKeepsTheGradingOffOnTheWayBackToTheMap) {
 }
 
 TEST_F(CameraTest, EachSavingOnItsOwnChangesWhatIsDrawnOrHowOften) {
+    // Taller than the height that a lowered resolution draws at.
+    m_Options.engine.screenSize = Vec2i(810, 1440);
     HangStill();
     const auto difference = [](const Pixels& a, const Pixels& b) {
         double sum = 0;

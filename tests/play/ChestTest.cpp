@@ -8,6 +8,7 @@
 #include "game/endless/EndlessModeManager.h"
 #include "game/liveops/chests/NextPanelType.h"
 #include "game/liveops/chests/UIGetGadget.h"
+#include "game/presentation/audio/SoundManager.h"
 #include "game/ui/level/Attempt.h"
 #include "play/MenuScreenTest.h"
 #include "publisher/StandInConfig.h"
@@ -99,6 +100,26 @@ TEST_F(ChestTest, TheDailyChestOpensByATapPaysAndGivesOneMoreForAWatchedAdvert) 
     // The queue of prompts goes on, and the map comes back.
     Press("PublisherAlert/Dialog/Negative");
     EXPECT_TRUE(Controls::CanPress("TopBar/Settings/Open"));
+}
+
+TEST_F(ChestTest, AnAdvertAnsweredWithNonsenseLetsTheChestsAdvertBeWatchedAgain) {
+    EnterMap();
+    ComeBackNextDay();
+    RunUntil([] { return Controls::CanPress("NextGroup/OpenButton"); }, 40);
+    Press("NextGroup/OpenButton");
+    RunUntil([] { return Controls::CanPress("DailyGroup/Ad"); });
+    Game().RunSeconds(1.5f);
+
+    Do("sdk-answer showVideo [{}]");
+    Press("DailyGroup/Ad");
+    RunUntil([] { return Controls::CanPress("Content/Continue"); });
+    Look("chest-advert-unreadable");
+    Press("Content/Continue");
+    EXPECT_EQ(SoundManager::Instance().musicVolume, P_GameManager::instance->m_VolumeMusic);
+
+    SetAdverts(AdvertMode::Watch);
+    Press("DailyGroup/Ad");
+    RunUntil([] { return Controls::CanPress("NextGroup/OpenButton"); }, 20);
 }
 
 TEST_F(ChestTest, ABoxOfCoinsAloneShowsTheCoinsAndHandsOnToTheLevelsResult) {

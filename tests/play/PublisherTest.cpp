@@ -89,6 +89,31 @@ TEST_F(PublisherTest, AFailedLogInCanBeTriedAgain) {
     RunUntil(UIRoot::IsInStartScene);
 }
 
+TEST_F(PublisherTest, ALogInAnsweredWithWhatCannotBeReadFailsAndCanBeTriedAgain) {
+    // Each answers the next log-in alone: a text, the text null, a number, an object of no kind, a kind that is no
+    // number, and an advert's answer come to the wrong place.
+    const char* const kUnreadable[] = {
+        R"(["nonsense"])",
+        R"(["null"])",
+        "[42]",
+        "[{}]",
+        R"([{"resulType":"3001x"}])",
+        R"([{"resulType":1003,"code":1}])",
+    };
+    ReachTitle();
+    for (const char* answer : kUnreadable) {
+        SCOPED_TRACE(answer);
+        Do(fmt::format("sdk-answer login {}", answer));
+        PressStart();
+        RunUntil([] { return Contains(WordsOn("QuitNotice"), "登陆失败，请重新登陆"); }, 5);
+        EXPECT_FALSE(Manager().LoginStatus);
+        Press("QuitNotice/Dialog/Content/OK");
+        EXPECT_TRUE(Controls::CanPress("StartPanel/Start"));
+    }
+    PressStart();
+    RunUntil(UIRoot::IsInStartScene);
+}
+
 TEST_F(PublisherTest, WithoutANetworkTheTitleSaysSoAndSendsNothing) {
     WriteDataFile("publisher.json", R"({"reachable": false})");
     PressStart();

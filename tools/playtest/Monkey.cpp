@@ -160,6 +160,7 @@ void Monkey::Tap(Vec2 point, std::string_view what) {
 }
 
 void Monkey::Note(std::string act) {
+    ++m_ActCount;
     if (m_Acts.size() == kActsRemembered) m_Acts.erase(m_Acts.begin());
     m_Acts.push_back(fmt::format("{:.2f} s: {}", Clock::RealTime(), act));
 }

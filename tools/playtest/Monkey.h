@@ -19,9 +19,13 @@ public:
 
     /// Its last few acts, for the report of a failure.
     std::string RecentActs() const;
+    /// Everything it has done but wait.
+    int CountActs() const { return m_ActCount; }
+
+    /// On the map, with no screen open over it.
+    static bool IsOnTheBareMap();
 
 private:
-    static bool IsOnTheBareMap();
     /// The first level cannot be left until it has been climbed once, and random taps seldom reach its flag.
     bool IsKeptInGuidedLevel() const;
     /// As a toddler would, it has someone else climb to the flag.
@@ -43,6 +47,7 @@ private:
     Playtest& m_Game;
     RandomStream m_Random;
     std::vector<std::string> m_Acts;
+    int m_ActCount = 0;
     /// While it looks for the map, it keeps the game open.
     bool m_MayQuit = true;
 };

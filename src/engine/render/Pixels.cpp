@@ -40,8 +40,17 @@ std::optional<Pixels> Load(std::string_view bytes, const std::function<SDL_Surfa
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface read(load(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
-    const Surface surface(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                          SDL_FreeSurface);
+    if (!read) return std::nullopt;
+
+    // Most files are converted straight into the picture's own memory, so that a large one is not held three times
+    // over while it loads. A palette or a key colour needs SDL's own conversion, which gives such pixels their alpha.
+    if (!SDL_ISPIXELFORMAT_INDEXED(read->format->format) && !SDL_HasColorKey(read.get())) {
+        Pixels pixels({read->w, read->h});
+        if (SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch, SDL_PIXELFORMAT_RGBA32,
+                              pixels.colors.data(), read->w * static_cast<int>(sizeof(Color32))) == 0)
+            return pixels;
+    }
+    const Surface surface(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!surface) return std::nullopt;
 
     Pixels pixels({surface->w, surface->h});
@@ -56,6 +65,23 @@ std::optional<Pixels> Load(std::string_view bytes, const std::function<SDL_Surfa
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     return Load(bytes, [](SDL_RWops* stream) { return IMG_Load_RW(stream, SDL_FALSE); });
+}
+
+std::optional<Vec2i> Pixels::PngSize(std::string_view bytes) {
+    // The signature, then the header chunk's length and name, then its width and height as big-endian numbers.
+    constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    constexpr size_t kSizeEnd = kStart.size() + 8;
+    constexpr int kLargestSide = 1 << 15;
+    if (bytes.size() < kSizeEnd || !bytes.starts_with(kStart)) return std::nullopt;
+
+    const auto number = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    const uint32_t width = number(kStart.size()), height = number(kStart.size() + 4);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return Vec2i(static_cast<int>(width), static_cast<int>(height));
 }
 
 std::optional<Pixels> Pixels::DrawSvg(std::string_view text, Vec2i size) {

@@ -17,6 +17,8 @@ struct Pixels {
 
     /// Reads the contents of a PNG or JPEG file.
     static std::optional<Pixels> Decode(std::string_view bytes);
+    /// The size that a PNG file's header gives, without decoding it. Nothing for any other file.
+    static std::optional<Vec2i> PngSize(std::string_view bytes);
     /// As large as fits the size, in the drawing's own shape.
     static std::optional<Pixels> DrawSvg(std::string_view text, Vec2i size);
 

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Codec.h"
 
 namespace torvane {
@@ -11,7 +12,14 @@ std::shared_ptr<Texture> Texture::CreateTarget(Vec2i size) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(std::string encoded, const Options& options) {
-    std::optional<Pixels> pixels = Pixels::Decode(encoded);
+    // A PNG is decoded only when it is first drawn or read, so that the pictures of a screen that is not shown cost
+    // no more than their files. Anything else is decoded now, to know its size.
+    std::optional<Pixels> pixels;
+    if (const std::optional<Vec2i> size = Pixels::PngSize(encoded)) {
+        pixels.emplace().size = *size;
+    } else {
+        pixels = Pixels::Decode(encoded);
+    }
     if (!pixels) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(*pixels), options);
     texture->m_Encoded = std::move(encoded);
@@ -37,7 +45,14 @@ Value Texture::ToValue() const {
 }
 
 const Pixels& Texture::GetPixels() const {
-    if (m_Pixels.colors.empty() && !m_Encoded.empty()) m_Pixels = Pixels::Decode(m_Encoded).value_or(m_Pixels);
+    if (!m_Pixels.colors.empty() || m_Encoded.empty()) return m_Pixels;
+    std::optional<Pixels> decoded = Pixels::Decode(m_Encoded);
+    if (!decoded || decoded->size != m_Pixels.size) {
+        // Its header was sound and the rest is not: it shows as clear rather than as whatever the GPU had.
+        Log::Error("A picture of {} x {} pixels is damaged", m_Pixels.size.x, m_Pixels.size.y);
+        decoded = Pixels(m_Pixels.size);
+    }
+    m_Pixels = std::move(*decoded);
     return m_Pixels;
 }
 

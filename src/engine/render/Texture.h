@@ -22,11 +22,14 @@ public:
         bool repeat = false;
         /// For a picture that is drawn much smaller than it is.
         bool mipmaps = false;
+        /// White all over, so that the GPU keeps only its alpha, in a quarter of the memory.
+        bool whiteWithAlpha = false;
     };
 
     explicit Texture(Pixels pixels) : Texture(std::move(pixels), Options()) {}
     Texture(Pixels pixels, const Options& options) : m_Pixels(std::move(pixels)), m_Options(options) {}
-    /// One read from a file, which it keeps so that its pixels need not stay in memory once the GPU has them.
+    /// One read from a file, which it keeps: a PNG is decoded when its pixels are first needed, and they need not
+    /// stay in memory once the GPU has them.
     static std::shared_ptr<Texture> FromFile(std::string encoded, const Options& options);
 
     /// One for a camera to draw into. Its pixels stay on the GPU, where RenderSystem can read them.

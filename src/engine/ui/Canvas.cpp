@@ -9,6 +9,9 @@
 namespace torvane {
 namespace {
 
+/// How far, in units of the canvas, a panel's edge may fall short of the screen's and still be taken to cover it.
+constexpr float kEdgeRounding = 0.01f;
+
 void ApplyWidgets(const Node& node, Placement& placement) {
     for (const Component& component : node.EachComponent()) {
         const auto* widget = dynamic_cast<const Widget*>(&component);
@@ -154,12 +157,31 @@ void Canvas::Submit(DrawList& list) {
     root.Settle();
     Widget::SettleLayout();
 
+    const std::vector<Item> items = Items();
     CanvasBatcher batcher(list, root.GetNode().LocalToWorld());
-    for (const Item& item : Items()) {
+    for (const Item& item : std::span(items).subspan(root.FirstSeen(items))) {
         if (item.placement.alpha <= 0) continue;
         item.graphic ? batcher.Add(*item.graphic, item.placement) : batcher.Add(*item.renderer, item.placement);
     }
     batcher.Flush();
+}
+
+size_t Canvas::FirstSeen(std::span<const Item> items) const {
+    // What a solid panel over the whole screen hides costs time to draw, on a phone and in software most of all:
+    // the splash hides the title behind it.
+    if (!m_CoversScreen) return 0;
+    const Rect screen = RectTransform::Of(GetNode()).LocalRect();
+    for (size_t i = items.size(); i-- > 0;) {
+        const Item& item = items[i];
+        const std::optional<Rect> solid = item.graphic ? item.graphic->SolidRect() : std::nullopt;
+        const glm::mat2& linear = item.placement.toCanvas.linear;
+        const bool upright = linear[0][1] == 0 && linear[1][0] == 0;
+        if (!solid || item.placement.alpha < 1 || item.placement.clip || !upright) continue;
+        const Rect covered = item.placement.toCanvas * *solid;
+        const Vec2 beyondLow = screen.min - covered.min, beyondHigh = covered.max - screen.max;
+        if (std::min({beyondLow.x, beyondLow.y, beyondHigh.x, beyondHigh.y}) >= -kEdgeRounding) return i;
+    }
+    return 0;
 }
 
 }  // namespace torvane

@@ -69,6 +69,9 @@ private:
     void Settle();
     void CoverScreen();
     void Collect(const Node& node, const Placement& placement, std::vector<Item>& items) const;
+    /// Of the items of a canvas that covers the screen, the first that can be seen: the last solid panel over the
+    /// whole screen hides all before it.
+    size_t FirstSeen(std::span<const Item> items) const;
 
     CanvasSpace m_Space = CanvasSpace::Overlay;
     Ref<Camera> m_Camera;

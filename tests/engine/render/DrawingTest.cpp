@@ -242,5 +242,51 @@ TEST_F(DrawingTest, APictureFromAFileCanStillBeReadAndEditedOnceTheGpuHasIt) {
     EXPECT_EQ(picture->GetPixels().At(0, 0), kRed);
 }
 
+TEST_F(DrawingTest, APictureOfWhiteWithAlphaDrawsItsAlphaInTheTintAndShowsEachEdit) {
+    // Left half opaque, right half clear.
+    Pixels coverage({2, 1}, {255, 255, 255, 0});
+    coverage.At(0, 0).a = 255;
+    const auto picture = std::make_shared<Texture>(coverage, Texture::Options{.whiteWithAlpha = true});
+    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {100, 100}}, kRed, *Material::Flat(), picture.get());
+    };
+    Draw();
+    EXPECT_EQ(PixelAt({5, 50}), kRed);
+    EXPECT_EQ(PixelAt({95, 50}), kBackground);
+
+    picture->EditPixels().At(1, 0).a = 255;
+    Draw();
+    EXPECT_EQ(PixelAt({95, 50}), kRed);
+}
+
+TEST_F(DrawingTest, APngIsDecodedOnlyWhenItIsDrawnAndADamagedOneShowsClear) {
+    Pixels stripes({3, 2}, kGreen);
+    stripes.At(0, 1) = kBlue;
+    const std::string png = stripes.ToPng();
+    EXPECT_EQ(Pixels::PngSize(png), Vec2i(3, 2));
+    for (const std::string& notPng : {png.substr(0, 20), stripes.ToJpeg(), std::string("\x89PNG")})
+        EXPECT_EQ(Pixels::PngSize(notPng), std::nullopt) << notPng.size() << " bytes";
+
+    // The size comes from the header alone; what follows it is read only when the picture is.
+    std::string damaged = png;
+    std::fill(damaged.begin() + 40, damaged.end(), 'x');
+    const std::shared_ptr<Texture> picture = Texture::FromFile(damaged, {});
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->PixelSize(), Vec2i(3, 2));
+    EXPECT_TRUE(TakeLog(LogLevel::Error).empty());
+    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {100, 100}}, {}, *Material::Flat(), picture.get());
+    };
+    Draw();
+    EXPECT_EQ(PixelAt({50, 50}), kBackground);
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("damaged")));
+
+    // A JPEG has no such header to read, and is decoded at once, opaque.
+    const std::shared_ptr<Texture> photo = Texture::FromFile(stripes.ToJpeg(100), {});
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->PixelSize(), Vec2i(3, 2));
+    EXPECT_EQ(photo->GetPixels().At(2, 1).a, 255);
+}
+
 }  // namespace
 }  // namespace torvane

@@ -27,6 +27,28 @@ Pixels Halved(const Pixels& pixels) {
     return half;
 }
 
+/// To the bound texture, as one channel that stands for all four: white multiplied by alpha is alpha everywhere.
+/// A texture of the same size is written over in place, as the atlas is each time that it gains a stamp.
+void UploadAlpha(const Texture& texture, Vec2i& uploadedSize) {
+    const Pixels& pixels = texture.GetPixels();
+    std::vector<uint8_t> alphas;
+    alphas.reserve(pixels.colors.size());
+    for (int y = pixels.size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < pixels.size.x; ++x) alphas.push_back(pixels.At(x, y).a);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (std::exchange(uploadedSize, pixels.size) == pixels.size) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.size.x, pixels.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        SetGlSampling(GL_LINEAR, texture.GetOptions().repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 /// To the bound texture: bottom row first, and with colours multiplied by alpha so that filtering leaves no fringe.
 void Upload(const Texture& texture) {
     Pixels pixels = texture.TakePixelsForGpu();
@@ -66,7 +88,10 @@ const GpuGeometry& GpuCache::GeometryOf(const Mesh& mesh) {
 void GpuCache::Bind(const Texture& texture) {
     TextureCopy& copy = CopyOf(texture);
     glBindTexture(GL_TEXTURE_2D, copy.surface ? copy.surface->PictureTexture() : copy.name);
-    if (!texture.IsTarget() && std::exchange(copy.version, texture.Version()) != texture.Version()) Upload(texture);
+    if (texture.IsTarget() || std::exchange(copy.version, texture.Version()) == texture.Version()) return;
+    if (texture.GetOptions().whiteWithAlpha) return UploadAlpha(texture, copy.size);
+    Upload(texture);
+    copy.size = texture.PixelSize();
 }
 
 const Surface& GpuCache::SurfaceOf(const Texture& target, bool antiAliased) {
@@ -82,14 +107,17 @@ void GpuCache::Sweep() {
 }
 
 GpuCache::TextureCopy& GpuCache::CopyOf(const Texture& texture) {
-    TextureCopy& copy = m_Textures[&texture];
-    // Either it is new, or it belonged to an earlier texture at the same address.
-    if (copy.original.expired()) {
-        copy.original = texture.weak_from_this();
-        copy.version = 0;
-        copy.surface.reset();
+    auto found = m_Textures.find(&texture);
+    // One that belonged to an earlier texture at the same address goes, with whatever its GL texture was set to.
+    if (found != m_Textures.end() && found->second.original.expired()) {
+        m_Textures.erase(found);
+        found = m_Textures.end();
     }
-    return copy;
+    if (found == m_Textures.end()) {
+        found = m_Textures.try_emplace(&texture).first;
+        found->second.original = texture.weak_from_this();
+    }
+    return found->second;
 }
 
 }  // namespace torvane

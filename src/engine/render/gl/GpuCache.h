@@ -27,6 +27,8 @@ private:
     struct TextureCopy {
         std::weak_ptr<const Texture> original;
         uint32_t version = 0;
+        /// Of what was last handed over; nothing before the first time.
+        Vec2i size{0};
         GlTexture name;
         std::optional<Surface> surface;
     };

@@ -85,8 +85,16 @@ RenderStats Painter::TakeStats() {
 
 void Painter::Prepare(Finish finish) {
     m_Fine = finish == Finish::Still || !m_IsSoftware;
-    const int shadowSize = m_Fine ? kFineShadowSize : kCoarseShadowSize;
-    if (!m_ShadowMap || m_ShadowMap->Size() != shadowSize) m_ShadowMap.emplace(shadowSize);
+}
+
+int Painter::ShadowSize() const {
+    return m_Fine ? kFineShadowSize : kCoarseShadowSize;
+}
+
+const ShadowMap& Painter::Shadows() {
+    // Made when something first casts a shadow, since the title and the map have nothing that does.
+    if (!m_ShadowMap || m_ShadowMap->Size() != ShadowSize()) m_ShadowMap.emplace(ShadowSize());
+    return *m_ShadowMap;
 }
 
 const Surface& Painter::ScreenSurface(Vec2i size) {
@@ -134,15 +142,16 @@ void Painter::PaintScene(const Camera& camera, const Surface& surface) {
 std::optional<ShadowFit> Painter::PaintShadows(const Camera& camera, std::span<Renderer* const> inView) {
     const Sunlight sun = Light::Current();
     if (sun.shadows == ShadowKind::None || !RenderQuality::Current().shadows) return std::nullopt;
-    std::optional<ShadowFit> fit = ShadowFit::Find(camera, inView, sun, m_ShadowMap->Size());
+    std::optional<ShadowFit> fit = ShadowFit::Find(camera, inView, sun, ShadowSize());
     if (!fit) return std::nullopt;
 
     const DrawList list = ListOf(fit->casters, fit->view);
     m_Batcher.JoinAll(list, ItemsOf(list));
-    m_ShadowMap->BeginDrawing();
+    const ShadowMap& map = Shadows();
+    map.BeginDrawing();
     m_Passes.Begin(Passes::ForShadows(*fit));
     m_Passes.DrawShadows(m_Batcher);
-    m_ShadowMap->EndDrawing();
+    map.EndDrawing();
     return fit;
 }
 

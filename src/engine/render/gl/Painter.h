@@ -29,6 +29,8 @@ public:
 
 private:
     void Prepare(Finish finish);
+    int ShadowSize() const;
+    const ShadowMap& Shadows();
     const Surface& ScreenSurface(Vec2i size);
     void PaintAlone(const Camera& camera, const Surface& surface);
     void PaintCamera(const Camera& camera, const Surface& surface);

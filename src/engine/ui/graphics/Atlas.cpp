@@ -20,7 +20,7 @@ Atlas::Atlas() {
 }
 
 void Atlas::StartPage(int side) {
-    m_Page = std::make_shared<Texture>(Pixels(Vec2i(side), kClearWhite));
+    m_Page = std::make_shared<Texture>(Pixels(Vec2i(side), kClearWhite), Texture::Options{.whiteWithAlpha = true});
     m_Stamps.clear();
     m_Cursor = Vec2i(kGap);
     m_RowHeight = 0;

@@ -43,6 +43,12 @@ std::shared_ptr<const Texture> Graphic::CurrentTexture() const {
     return own ? own : Atlas::Shared().Page();
 }
 
+std::optional<Rect> Graphic::SolidRect() const {
+    const bool plainMaterial = !m_Material || m_Material == Material::Flat();
+    if (GetColor().a < 1 || m_Tint.multiplier.a < 1 || !plainMaterial) return std::nullopt;
+    return SolidPart();
+}
+
 const Graphic::Drawing& Graphic::GetDrawing() {
     const float pixelsPerUnit = Canvas::ScaleFactor();
     if (std::exchange(m_DrawnPixelsPerUnit, pixelsPerUnit) != pixelsPerUnit) Redraw();

@@ -45,10 +45,16 @@ public:
     const Drawing& GetDrawing();
     void OnResized() override { Redraw(); }
 
+    /// The part of its own space that it fills with solid colour, hiding whatever was drawn there before it. Nothing
+    /// where it lets anything show through.
+    std::optional<Rect> SolidRect() const;
+
 protected:
     explicit Graphic(bool raycastTarget) : m_RaycastTarget(raycastTarget) {}
 
     virtual void Build(FlatMesh& mesh, float pixelsPerUnit) = 0;
+    /// As SolidRect, for a graphic whose colour, tint and material are solid.
+    virtual std::optional<Rect> SolidPart() const { return std::nullopt; }
     /// Null for the atlas.
     virtual std::shared_ptr<const Texture> OwnTexture() const { return nullptr; }
 

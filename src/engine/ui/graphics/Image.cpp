@@ -59,6 +59,13 @@ void Image::Build(FlatMesh& mesh, float pixelsPerUnit) {
     }
 }
 
+std::optional<Rect> Image::SolidPart() const {
+    // Only a square panel of colour: a picture may have clear pixels, and a lip or a fill leaves part uncovered.
+    const bool solidBottom = !m_BottomColor || m_BottomColor->a >= 1;
+    if (m_Picture || m_Radius > 0 || m_Lip > 0 || m_FillAmount < 1 || !solidBottom) return std::nullopt;
+    return GetRect().LocalRect();
+}
+
 void Image::AddPicture(FlatMesh& mesh, const Rect& rect) const {
     const Vec2 native = m_Picture->Size();
     if (const Vec4 border = m_Picture->Border(); border != Vec4(0)) {

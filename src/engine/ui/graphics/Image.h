@@ -29,6 +29,7 @@ public:
 private:
     void Build(FlatMesh& mesh, float pixelsPerUnit) override;
     std::shared_ptr<const Texture> OwnTexture() const override { return m_Picture; }
+    std::optional<Rect> SolidPart() const override;
 
     void AddPicture(FlatMesh& mesh, const Rect& rect) const;
     void AddPanel(FlatMesh& mesh, const Rect& rect, float pixelsPerUnit) const;

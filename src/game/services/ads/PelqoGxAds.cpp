@@ -46,8 +46,18 @@ bool PelqoGxAds::IsReady(std::string method) {
     return RequireInitialized() && Sdk::kAdverts.Call(std::move(method)).AsBool();
 }
 
-void PelqoGxAds::Show(std::string method) {
-    if (RequireInitialized()) Sdk::kAdverts.Call(std::move(method), {kNodeName, Sdk::kAnswerMethod});
+void PelqoGxAds::ShowInterstitial() {
+    Show("showInterstitial", PelqoAdsType::Interstitial);
+}
+
+void PelqoGxAds::ShowVideo() {
+    Show("showVideo", PelqoAdsType::Video);
+}
+
+void PelqoGxAds::Show(std::string method, PelqoAdsType kind) {
+    if (!RequireInitialized()) return;
+    PelqoGxAdsSDK::Await(kind);
+    Sdk::kAdverts.Call(std::move(method), {kNodeName, Sdk::kAnswerMethod});
 }
 
 }  // namespace torvane

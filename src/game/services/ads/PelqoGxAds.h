@@ -4,6 +4,8 @@
 
 namespace torvane {
 
+enum class PelqoAdsType;
+
 /// The calls into the publisher's advert SDK. Its answers come to PelqoGxAdsSDK.
 class PelqoGxAds {
 public:
@@ -15,14 +17,14 @@ public:
     static void InitializeSdk();
 
     static bool InterstitialIsReady() { return IsReady("interstitialIsReady"); }
-    static void ShowInterstitial() { Show("showInterstitial"); }
+    static void ShowInterstitial();
     static bool VideoIsReady() { return IsReady("videoIsReady"); }
-    static void ShowVideo() { Show("showVideo"); }
+    static void ShowVideo();
 
 private:
     static bool RequireInitialized();
     static bool IsReady(std::string method);
-    static void Show(std::string method);
+    static void Show(std::string method, PelqoAdsType kind);
 
     static inline bool initialized = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/services/ads/AdEvent.h"
+#include "game/services/sdk/AwaitedAnswers.h"
 
 namespace torvane {
 
@@ -16,6 +17,10 @@ enum class PelqoAdsType {
 };
 
 /// Takes the advert SDK's answers, and passes each to the handler for its kind of advert.
+///
+/// Each of them answers an advert that the game asked to be shown. While one is awaited, an answer that cannot be
+/// read, or that is for a kind of advert that nobody asked for, is taken as that advert's failure to show: the game
+/// would otherwise wait for ever with its sound off.
 class PelqoGxAdsSDK final : public Component {
 public:
     using Handler = std::function<void(AdEvent, const std::string& error)>;
@@ -24,6 +29,9 @@ public:
     static constexpr int RESULT_CODE_FAILED = 0;
     static constexpr int RESULT_CODE_SUCCESS = 1;
     static constexpr int RESULT_CODE_CANCEL = 2;
+    /// What an advert that is under way reports, and what one that could not be shown does.
+    static constexpr int kCodeShown = 4;
+    static constexpr int kCodeNotShown = 5;
 
     static void Describe(Type<PelqoGxAdsSDK>& type);
 
@@ -37,10 +45,14 @@ public:
     static void setRewardGameDelegate(RewardGameHandler handler) { s_OnRewardGame = std::move(handler); }
 
     void PelqoGxSDKCallBackResult(const std::string& result);
+    /// From the moment it is asked to be shown, until its end is reported.
+    static void Await(PelqoAdsType kind);
 
 private:
     void OnCreate() override;
     static AdEvent EventOf(int code);
+    static void Dispatch(int kind, int code, const Value& answer);
+    static void GiveUpWaiting();
 
     static inline Handler s_OnBanner;
     static inline Handler s_OnInterstitial;
@@ -48,6 +60,7 @@ private:
     static inline Handler s_OnNative;
     static inline Handler s_OnSplash;
     static inline RewardGameHandler s_OnRewardGame;
+    static inline Sdk::AwaitedAnswers s_Awaited;
 };
 
 }  // namespace torvane

@@ -8,19 +8,24 @@ namespace torvane {
 using Sdk::kAnswerMethod;
 using Sdk::kUserCenter;
 
-void PelqoGxAccountDelegate::Callback(int resultType, int code, const Value& answer) {
+bool PelqoGxAccountDelegate::Callback(int resultType, int code, const Value& answer) {
     const auto event = static_cast<AccountEvent>(code);
     switch (resultType) {
-        case PelqoGxSDK_ResulType_Login: return Sdk::Notify(s_OnLogin, event, PelqoGxUser::FromAnswer(answer));
-        case PelqoGxSDK_ResulType_Logout: return Sdk::Notify(s_OnLogout, event);
+        case PelqoGxSDK_ResulType_Login: Sdk::Notify(s_OnLogin, event, PelqoGxUser::FromAnswer(answer)); return true;
+        case PelqoGxSDK_ResulType_Logout: Sdk::Notify(s_OnLogout, event); return true;
         case PelqoGxSDK_ResulType_ChangeAccount:
-            return Sdk::Notify(s_OnSwitchAccount, event, PelqoGxUser::FromAnswer(answer));
-        case PelqoGxSDK_ResulType_Regist: return Sdk::Notify(s_OnRegist, event);
-        default: return;
+            Sdk::Notify(s_OnSwitchAccount, event, PelqoGxUser::FromAnswer(answer));
+            return true;
+        case PelqoGxSDK_ResulType_Regist: Sdk::Notify(s_OnRegist, event); return true;
+        default: return false;
     }
 }
 
 void PelqoGxAccount::Login(LoginType type, const std::string& extra) {
+    // The title screen spins until this is answered.
+    PelqoGxSDK::Await({.resultType = PelqoGxAccountDelegate::PelqoGxSDK_ResulType_Login,
+                       .failure = Value::Map{{"resulType", PelqoGxAccountDelegate::PelqoGxSDK_ResulType_Login},
+                                             {"code", static_cast<int>(AccountEvent::Fail)}}});
     kUserCenter.Call("login", {static_cast<int>(type), extra, PelqoGxSDK::ObjectName(), kAnswerMethod});
 }
 

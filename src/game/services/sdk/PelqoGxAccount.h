@@ -20,8 +20,8 @@ struct PelqoGxAccountDelegate {
     static constexpr int PelqoGxSDK_ResulType_ChangeAccount = 3003;
     static constexpr int PelqoGxSDK_ResulType_Regist = 3004;
 
-    /// Ignores the result types that are not its own.
-    static void Callback(int resultType, int code, const Value& answer);
+    /// Ignores the result types that are not its own, and says whether this was one.
+    static bool Callback(int resultType, int code, const Value& answer);
 
     static inline UserHandler s_OnLogin;
     static inline UserHandler s_OnSwitchAccount;

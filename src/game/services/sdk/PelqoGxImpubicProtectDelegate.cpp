@@ -16,23 +16,26 @@ constexpr int kRemainingTimeTip = 9009;
 
 }  // namespace
 
-void PelqoGxImpubicProtectDelegate::Callback(int resultType, int code, Text error, const Value& answer) {
+bool PelqoGxImpubicProtectDelegate::Callback(int resultType, int code, Text error, const Value& answer) {
     using namespace Sdk;
     const Value& data = answer["data"];
     switch (resultType) {
         case kIdentifyUser:
-            return Notify(s_OnIdentifyUser, code, static_cast<Indentify>(ReadInt(data["type"])),
-                          static_cast<VerifiedStatus>(ReadInt(data["level"])), ReadInt(data["age"]));
+            Notify(s_OnIdentifyUser, code, static_cast<Indentify>(ReadInt(data["type"])),
+                   static_cast<VerifiedStatus>(ReadInt(data["level"])), ReadInt(data["age"]));
+            return true;
         case kTimeConsumed:
-            return Notify(s_OnTimeConsumed, ReadInt(data["played_time"]), ReadInt(data["remaining_time"]));
-        case kTimeOver: return Notify(s_OnTimeOver, code, error, ReadInt(data["played_time"]));
-        case kRemainingTime: return Notify(s_OnRemainingTime, code, error, ReadInt(data["remaining_time"]));
-        case kConfiguration: return Notify(s_OnConfiguration, data.AsMap());
-        case kSystemCreated: return Notify(s_OnSystemCreated, code, error);
+            Notify(s_OnTimeConsumed, ReadInt(data["played_time"]), ReadInt(data["remaining_time"]));
+            return true;
+        case kTimeOver: Notify(s_OnTimeOver, code, error, ReadInt(data["played_time"])); return true;
+        case kRemainingTime: Notify(s_OnRemainingTime, code, error, ReadInt(data["remaining_time"])); return true;
+        case kConfiguration: Notify(s_OnConfiguration, data.AsMap()); return true;
+        case kSystemCreated: Notify(s_OnSystemCreated, code, error); return true;
         case kRemainingTimeTip:
             Log::Info("===========PelqoGxSDK_ResulType_REMAIN_TIME_TIPS==========");
-            return Notify(s_OnRemainingTimeTip, data["title"].ToText(), data["content"].ToText());
-        default: return;
+            Notify(s_OnRemainingTimeTip, data["title"].ToText(), data["content"].ToText());
+            return true;
+        default: return false;
     }
 }
 

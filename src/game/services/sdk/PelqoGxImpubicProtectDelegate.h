@@ -14,8 +14,8 @@ enum class VerifiedStatus { StopGame, ResumeGame, ForeignIP };
 struct PelqoGxImpubicProtectDelegate {
     using Text = const std::string&;
 
-    /// Ignores the result types that are not its own.
-    static void Callback(int resultType, int code, Text error, const Value& answer);
+    /// Ignores the result types that are not its own, and says whether this was one.
+    static bool Callback(int resultType, int code, Text error, const Value& answer);
 
     static inline std::function<void(int code, Indentify, VerifiedStatus, int age)> s_OnIdentifyUser;
     static inline std::function<void(int played, int remaining)> s_OnTimeConsumed;

@@ -86,31 +86,44 @@ void PelqoGxSDK::PelqoGxSDKCallBackResult(Text result) {
     const Value answer = Sdk::ParseAnswer(result);
     const std::optional<int> resultType = Sdk::ReadStrictInt(answer["resulType"], 0);
     const std::optional<int> code = Sdk::ReadStrictInt(answer["code"], 0);
-    if (!resultType || !code) return;
+    if (!resultType || !code) return GiveUpWaiting();
 
     const std::string error = answer["error"].ToText();
     Log::Info("[pelqo-games-sdk] flag:{}, resultCode:{}, errorMsg:{}", *resultType, *code, Sdk::MaskToken(error));
-    PelqoGxAccountDelegate::Callback(*resultType, *code, answer);
-    PelqoGxImpubicProtectDelegate::Callback(*resultType, *code, error, answer);
-    Dispatch(*resultType, *code, answer);
+    s_Awaited.Settle(*resultType, *code);
+    if (!Dispatch(*resultType, *code, answer)) GiveUpWaiting();
 }
 
-void PelqoGxSDK::Dispatch(int resultType, int code, const Value& answer) {
+bool PelqoGxSDK::Dispatch(int resultType, int code, const Value& answer) {
     using namespace Sdk;
+    // Both decoders see every answer, and each takes its own types.
+    const std::string error = answer["error"].ToText();
+    const bool isAccount = PelqoGxAccountDelegate::Callback(resultType, code, answer);
+    const bool isProtection = PelqoGxImpubicProtectDelegate::Callback(resultType, code, error, answer);
     switch (resultType) {
-        case PelqoGxSDK_ResulType_Share: return Notify(s_OnShare, code == kSuccess, ReadInt(answer["snsType"]));
-        case PelqoGxSDK_ResulType_GameCenterLoginStatus: return Notify(s_OnGameCenter, code == kSuccess);
+        case PelqoGxSDK_ResulType_Share: Notify(s_OnShare, code == kSuccess, ReadInt(answer["snsType"])); break;
+        case PelqoGxSDK_ResulType_GameCenterLoginStatus: Notify(s_OnGameCenter, code == kSuccess); break;
         case PelqoGxSDK_ResulType_iCloudGetValue:
-            return Notify(s_OnCloudValue, code, answer["saveName"].ToText(), answer["saveValue"].ToText());
+            Notify(s_OnCloudValue, code, answer["saveName"].ToText(), answer["saveValue"].ToText());
+            break;
         case PelqoGxSDK_ResulType_UserPrivateInfo:
-            return Notify(s_OnPrivacyDialog, ReadFlag(answer["accept"]), ReadFlag(answer["isChild"]),
-                          ReadInt(answer["age"]));
+            Notify(s_OnPrivacyDialog, ReadFlag(answer["accept"]), ReadFlag(answer["isChild"]), ReadInt(answer["age"]));
+            break;
         case PelqoGxSDK_ResulType_QueryPrivacyInfo:
             if (const Value& data = answer["data"]; data.IsMap())
                 Notify(s_OnAgreement, ReadFlag(data["is_update"]), ReadInt(data["child_age_limit"]),
                        data["url_terms"].ToText(), data["url_privacy"].ToText());
-            return;
-        default: return;
+            break;
+        default: return isAccount || isProtection;
+    }
+    return true;
+}
+
+void PelqoGxSDK::GiveUpWaiting() {
+    for (const Value& failure : s_Awaited.GiveUp()) {
+        Log::Warning("[pelqo-games-sdk] An answer could not be read, so the request that waited for {} has failed",
+                     failure["resulType"].ToText());
+        Dispatch(failure["resulType"].AsInt(), failure["code"].AsInt(), failure);
     }
 }
 

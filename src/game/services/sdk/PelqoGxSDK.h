@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/services/sdk/AwaitedAnswers.h"
 #include "game/services/sdk/PelqoGxInitConfig.h"
 
 namespace torvane {
 
 /// Starts the publisher's SDK, and passes each of its answers to the handler that was set for it.
-/// An answer that comes before its handler is lost.
+/// An answer that comes before its handler is lost, and one that cannot be read fails whatever is awaited.
 class PelqoGxSDK final : public Component {
 public:
     using Text = const std::string&;
@@ -43,6 +44,8 @@ public:
     static void setShareDelegate(ShareHandler handler) { s_OnShare = std::move(handler); }
     static void setGameCenterLoginStatusDelegate(GameCenterHandler handler) { s_OnGameCenter = std::move(handler); }
     static void setiCloudGetValueDelegate(CloudValueHandler handler) { s_OnCloudValue = std::move(handler); }
+    /// For a request that a screen waits on.
+    static void Await(Sdk::AwaitedAnswers::Wait wait) { s_Awaited.Await(std::move(wait)); }
 
     void PelqoGxSDKCallBackResult(Text result);
 
@@ -50,7 +53,10 @@ private:
     void OnCreate() override;
     /// False if the SDK has been started before.
     static bool BeginInitialization();
-    static void Dispatch(int resultType, int code, const Value& answer);
+    /// False if the type is none that this bridge knows.
+    static bool Dispatch(int resultType, int code, const Value& answer);
+    /// What is awaited fails, as the SDK would have told it had it been able to.
+    static void GiveUpWaiting();
 
     static inline bool initialized = false;
     static inline ShareHandler s_OnShare;
@@ -58,6 +64,7 @@ private:
     static inline CloudValueHandler s_OnCloudValue;
     static inline PrivacyDialogHandler s_OnPrivacyDialog;
     static inline AgreementHandler s_OnAgreement;
+    static inline Sdk::AwaitedAnswers s_Awaited;
 };
 
 }  // namespace torvane
