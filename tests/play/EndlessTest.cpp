@@ -17,7 +17,7 @@
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
 #include "game/world/pickups/PickupEndless.h"
-#include "play/PlayTest.h"
+#include "play/EndlessFixture.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
 
@@ -29,54 +29,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr char kLevel[] = "100209";
+constexpr const char* kLevel = kEndlessLevel;
 
-/// Every sub-level of the endless mountains, easy to hard.
-constexpr const char* kSubLevels[]{
-    "EL_Meadow", "EL_Switchback", "EL_TwinFields", "EL_Pasture",  "EL_LongRamp", "EL_Terraces",
-    "EL_Saddle", "EL_Spring",     "EL_Gate",       "EL_Pillar",   "EL_Crusts",   "EL_Eaves",
-    "EL_Quarry", "EL_Cascades",   "EL_Traverse",   "EL_Lair",     "EL_Chimney",  "EL_SteppingStones",
-    "EL_Fangs",  "EL_Glaze",      "EL_Slalom",     "EL_Rockfall", "EL_Ribbon",   "EL_Gauntlet",
-};
-
-class EndlessTest : public PlayTest {
+class EndlessTest : public EndlessFixture {
 protected:
-    static EndlessModeManager& Manager() { return *EndlessModeManager::instance; }
-    static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
-
-    /// Asks for an endless level as the map does. What it is made of may be changed before its first sub-levels are
-    /// drawn, which is a frame or more after the level's objects exist.
-    void EnterEndless(const std::string& levelId, const std::function<void(EndlessLevelSettings&)>& arrange = {}) {
-        EnterMap();
-        const EndlessModeManager* before = EndlessModeManager::instance.Get();
-        Route::RequestLevel(Game(), levelId);
-        RunUntil([&] { return EndlessModeManager::instance && EndlessModeManager::instance.Get() != before; });
-        const Ref<EndlessLevelSettings> settings = Scenes::FindComponent<EndlessLevelSettings>();
-        if (arrange) arrange(*settings);
-        Route::ToFirstShot(Game());
-    }
-
-    /// Builds the mountain of that sub-level with one other above it, to climb on to.
-    static void OnlyThatThenAnother(EndlessLevelSettings& settings, const std::string& sceneName) {
-        const std::string next = sceneName == kSubLevels[0] ? kSubLevels[1] : kSubLevels[0];
-        std::vector<std::string> all;
-        for (EndlessLevelSet& set : settings.GetEndlessLevelDifficultySets()) {
-            const bool isFirst = all.empty();
-            all.insert(all.end(), set.m_LevelNames.begin(), set.m_LevelNames.end());
-            // The first stage deals from the first set, and then, that set being used up, any free name.
-            set.m_LevelNames = {isFirst ? sceneName : next};
-        }
-        EXPECT_THAT(all, Contains(sceneName)) << "the endless levels use it";
-    }
-
-    static Node& Holder(const EndlessSceneNode& subLevel) {
-        return *Scenes::FindNode("EndlessSubLevels/" + subLevel.sceneName);
-    }
-
-    static Vec3 TopOf(const EndlessSceneNode& subLevel) {
-        return Holder(subLevel).GetComponentInChildren<EndlessEndMarker>(Search::IncludeInactive)->GetNode().Position();
-    }
-
     /// The errors logged since last asked.
     std::vector<std::string> Errors() {
         std::vector<std::string> lines;
@@ -87,37 +43,21 @@ protected:
     }
 };
 
-class SlowEndlessSubLevelTest : public EndlessTest,
-                                public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+class SlowEndlessSubLevelTest : public EndlessTest, public testing::WithParamInterface<SubLevelCase> {};
 
 TEST_P(SlowEndlessSubLevelTest, TheBotClimbsItToItsTop) {
     const auto [sceneName, mirrored] = GetParam();
-    EnterEndless(kLevel, [&](EndlessLevelSettings& settings) { OnlyThatThenAnother(settings, sceneName); });
-    ASSERT_EQ(Manager().SubLevelsInUse().size(), 2u);
-    const EndlessSceneNode subLevel = Manager().SubLevelsInUse()[0];
-    ASSERT_EQ(subLevel.sceneName, sceneName);
-    if (mirrored) {
-        // As the mountain mirrors a sub-level, about its foot; the next one then stands on the mirrored top.
-        const float topX = TopOf(subLevel).x - (*Holder(subLevel).EachChild().begin()).Position().x;
-        for (Node& root : Holder(subLevel).EachChild()) root.SetLocalScale(root.LocalScale() * Vec3(-1, 1, 1));
-        for (Node& root : Holder(Manager().SubLevelsInUse()[1]).EachChild())
-            root.SetPosition(root.Position() - Vec3(2 * topX, 0, 0));
-    }
-    Game().RunFrames(2);
+    EnterSubLevel(sceneName, mirrored);
     Do(fmt::format("overview {}",
                    ShotFile(fmt::format("endless-{}{}", sceneName, mirrored ? "-mirrored" : "")).string()));
 
-    const float height = TopOf(subLevel).y - Climber().GetNode().Position().y + 8;
+    const float height = HeightPastFirstSubLevel();
     const ClimbBot::Result climb = ClimbBot(Game()).ClimbToHeight(height);
     ASSERT_TRUE(climb.finished) << climb.cause << " at " << climb.height << " of " << height;
     EXPECT_EQ(Manager().SceneIndex(), 1) << "its end marker saw the climber pass";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessSubLevelTest,
-                         testing::Combine(testing::ValuesIn(kSubLevels), testing::Bool()), [](const auto& info) {
-                             return fmt::format("{}{}", std::get<0>(info.param),
-                                                std::get<1>(info.param) ? "_Mirrored" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessSubLevelTest, EverySubLevelBothWays(), SubLevelCaseName);
 
 class SlowEndlessZoneTest : public EndlessTest, public testing::WithParamInterface<const char*> {};
 

@@ -1,5 +1,7 @@
 #include "playtest/bot/ClimbRoute.h"
 
+#include <filesystem>
+
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "playtest/Command.h"
@@ -43,6 +45,15 @@ ClimbRoute ClimbRoute::Parse(std::string_view text) {
 
 ClimbRoute ClimbRoute::Load(std::string_view levelId) {
     return Parse(Files::Read(fmt::format("{}/{}.route", ROUTES_FOLDER, levelId)).value_or(""));
+}
+
+std::vector<std::string> ClimbRoute::Levels() {
+    std::vector<std::string> levels;
+    for (const auto& entry : std::filesystem::directory_iterator(ROUTES_FOLDER)) {
+        if (entry.path().extension() == ".route") levels.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(levels);
+    return levels;
 }
 
 }  // namespace torvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct ClimbRoute {
     static ClimbRoute Parse(std::string_view text);
     /// From tests/play/routes. A level without a file has an empty route.
     static ClimbRoute Load(std::string_view levelId);
+    /// The levels that have a file there, in order.
+    static std::vector<std::string> Levels();
 
     std::vector<Step> steps;
     std::vector<Circle> avoided;
