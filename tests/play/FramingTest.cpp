@@ -70,13 +70,9 @@ constexpr int kSurvivorsForTheNextAchievement = 20;
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
-constexpr std::array<std::string_view, 15> kKnown{
+constexpr std::array<std::string_view, 11> kKnown{
     "100101: a pickup's call is under HUD/Pause",
     "100202: a pickup's call is under HUD/Pause",
-    "100202: an animal is under HUD/Pickups/Stars",
-    "100306: the next hold is under HUD/Pause",
-    "100405: spikes is under HUD/Countdown",
-    "100603: the next hold is under HUD/Pickups/Stars",
     "EL_Cascades-mirrored: a pickup is under HUD/Height",
     "EL_Chimney-mirrored: the next hold is under HUD/Height",
     "EL_Eaves-mirrored: a pickup is under HUD/Pause",
