@@ -66,16 +66,13 @@ constexpr float kBelowClimber = 40;
 constexpr float kBannerSeconds = 0.5f;
 /// Enough to earn the first achievement, whose banner shows where every banner does.
 constexpr int kSurvivorsForAnAchievement = 10;
+constexpr int kSurvivorsForTheNextAchievement = 20;
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
-constexpr std::array<std::string_view, 15> kKnown{
+constexpr std::array<std::string_view, 11> kKnown{
     "100101: a pickup's call is under HUD/Pause",
     "100202: a pickup's call is under HUD/Pause",
-    "100202: an animal is under HUD/Pickups/Stars",
-    "100306: the next hold is under HUD/Pause",
-    "100405: spikes is under HUD/Countdown",
-    "100603: the next hold is under HUD/Pickups/Stars",
     "EL_Cascades-mirrored: a pickup is under HUD/Height",
     "EL_Chimney-mirrored: the next hold is under HUD/Height",
     "EL_Eaves-mirrored: a pickup is under HUD/Pause",
@@ -492,10 +489,11 @@ protected:
     /// For looking at what was found.
     static bool AreShotsWanted() { return Setting("TORVANE_FRAMING_SHOTS", 0) != 0; }
 
-    /// The banner of the first achievement, over the HUD as it was at the end of the climb.
-    void CheckBanners(FramingCheck& check) {
-        check.CheckBanners();
+    /// The banner of the next achievement, over the HUD as it is at the last rest. Pictured only after the rests,
+    /// since the time that a banner takes to come up would move them, and what is found would differ in pictures.
+    void ShootBanner(const FramingCheck& check) {
         if (!AreShotsWanted()) return;
+        P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForTheNextAchievement);
         Game().RunSeconds(kBannerSeconds);
         Game().Shot(ShotFile(fmt::format("framing-{}-banner", check.Place())));
     }
@@ -539,8 +537,9 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
         Game().RunSeconds(kIntroSeconds);
         return State() == GameState::Normal;
     };
-    CheckBanners(check);
+    check.CheckBanners();
     RestAtEach(holds, check, restart);
+    ShootBanner(check);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     check.Report(kKnown);
 }
@@ -561,9 +560,10 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     // The endless mountain's bounds rise with the climber, and the holds left below are outside them now.
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
         bounds->GetNode().SetActive(false);
-    CheckBanners(check);
+    check.CheckBanners();
     // A fall ends an endless climb.
     RestAtEach(holds, check, [] { return false; });
+    ShootBanner(check);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     check.Report(kKnown);
 }
