@@ -70,9 +70,7 @@ constexpr int kSurvivorsForTheNextAchievement = 20;
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
-constexpr std::array<std::string_view, 11> kKnown{
-    "100101: a pickup's call is under HUD/Pause",
-    "100202: a pickup's call is under HUD/Pause",
+constexpr std::array<std::string_view, 9> kKnown{
     "EL_Cascades-mirrored: a pickup is under HUD/Height",
     "EL_Chimney-mirrored: the next hold is under HUD/Height",
     "EL_Eaves-mirrored: a pickup is under HUD/Pause",
@@ -385,10 +383,11 @@ private:
             for (const Ref<HelperForHelpTip>& call : pickup->GetNode().GetComponentsInChildren<HelperForHelpTip>()) {
                 for (const Ref<RectTransform>& bubble : call->GetNode().GetComponentsInChildren<RectTransform>()) {
                     if (bubble->GetNode().Name() != "Dialog") continue;
+                    // It stands in front of its survivor, and is drawn larger for that.
                     Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
                     for (const Vec3& corner : bubble->WorldCorners()) {
-                        area.min = glm::min(area.min, OnScreen(XY(corner)));
-                        area.max = glm::max(area.max, OnScreen(XY(corner)));
+                        area.min = glm::min(area.min, XY(Camera::Main()->WorldToScreen(corner)));
+                        area.max = glm::max(area.max, XY(Camera::Main()->WorldToScreen(corner)));
                     }
                     things.emplace_back("a pickup's call", area);
                 }
