@@ -69,22 +69,10 @@ constexpr int kSurvivorsForAnAchievement = 10;
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
-constexpr std::array<std::string_view, 15> kKnown{
-    "100101: a pickup's call is under HUD/Pause",
-    "100202: a pickup's call is under HUD/Pause",
-    "100202: an animal is under HUD/Pickups/Stars",
-    "100306: the next hold is under HUD/Pause",
-    "100405: spikes is under HUD/Countdown",
-    "100603: the next hold is under HUD/Pickups/Stars",
-    "EL_Cascades-mirrored: a pickup is under HUD/Height",
-    "EL_Chimney-mirrored: the next hold is under HUD/Height",
-    "EL_Eaves-mirrored: a pickup is under HUD/Pause",
-    "EL_Gate-mirrored: a loose hazard is under HUD/Pause",
-    "EL_LongRamp: an animal is under HUD/SOS/CallForHelp",
-    "EL_Meadow-mirrored: an animal is under HUD/Pause",
-    "EL_Meadow-mirrored: a pickup is under HUD/Pause",
-    "EL_Meadow-mirrored: an animal is under HUD/SOS/CallForHelp",
-    "EL_Switchback-mirrored: a pickup is under HUD/SOS/CallForHelp",
+constexpr std::array<std::string_view, 6> kKnown{
+    "100101: a pickup's call is under HUD/Pause",   "100202: a pickup's call is under HUD/Pause",
+    "100202: an animal is under HUD/Pickups/Stars", "100306: the next hold is under HUD/Pause",
+    "100405: spikes is under HUD/Countdown",        "100603: the next hold is under HUD/Pickups/Stars",
 };
 
 using Rects = std::vector<Rect>;
