@@ -70,17 +70,7 @@ constexpr int kSurvivorsForTheNextAchievement = 20;
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
-constexpr std::array<std::string_view, 9> kKnown{
-    "EL_Cascades-mirrored: a pickup is under HUD/Height",
-    "EL_Chimney-mirrored: the next hold is under HUD/Height",
-    "EL_Eaves-mirrored: a pickup is under HUD/Pause",
-    "EL_Gate-mirrored: a loose hazard is under HUD/Pause",
-    "EL_LongRamp: an animal is under HUD/SOS/CallForHelp",
-    "EL_Meadow-mirrored: an animal is under HUD/Pause",
-    "EL_Meadow-mirrored: a pickup is under HUD/Pause",
-    "EL_Meadow-mirrored: an animal is under HUD/SOS/CallForHelp",
-    "EL_Switchback-mirrored: a pickup is under HUD/SOS/CallForHelp",
-};
+constexpr std::array<std::string_view, 0> kKnown{};
 
 using Rects = std::vector<Rect>;
 
