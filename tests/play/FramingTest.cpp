@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/rope/GrappleHook.h"
 #include "game/climber/rope/GrappleInputManager.h"
@@ -64,8 +66,12 @@ constexpr float kNearFlag = 14;
 constexpr float kBelowClimber = 40;
 /// How long a banner takes to come up.
 constexpr float kBannerSeconds = 0.5f;
-/// Enough to earn the first achievement, whose banner shows where every banner does.
+/// Enough to earn the first achievement and the next, whose banners show where every banner does.
 constexpr int kSurvivorsForAnAchievement = 10;
+constexpr int kSurvivorsForTheNext = 20;
+/// The notices of an endless climb, as they come up: the stage after the first, and a best beaten.
+constexpr int kStageReached = 2;
+constexpr int kBestBeaten = 123;
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
@@ -133,6 +139,24 @@ Rect OnScreen(const Bounds& box) {
 
 Vec2 OnScreen(Vec2 point) {
     return XY(Camera::Main()->WorldToScreen(WithZ(point)));
+}
+
+/// What a part of the interface draws, on the screen: its pictures, and the lines that its words take in their
+/// rectangles. Empty when it draws nothing.
+Rect DrawnOnScreen(Node& node) {
+    Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Ref<Graphic>& graphic : node.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled() || graphic->GetColor().a <= 0) continue;
+        RectTransform& rect = graphic->GetRect();
+        const Ref<Text> text = graphic.As<Text>();
+        const Rect local = text ? text->LinesRect() : rect.LocalRect();
+        if (local.Width() <= 0 || local.Height() <= 0) continue;
+        const Vec2 a = rect.LocalToScreen(local.min);
+        const Vec2 b = rect.LocalToScreen(local.max);
+        drawn.min = glm::min(drawn.min, glm::min(a, b));
+        drawn.max = glm::max(drawn.max, glm::max(a, b));
+    }
+    return drawn.Width() > 0 ? drawn : Rect{};
 }
 
 /// What a node and everything below it draws in the world.
@@ -227,6 +251,8 @@ struct HudPart {
     const char* path;
     std::optional<GameMode> mode;  // only in that mode
     Kind kind = Kind::Always;
+    /// Measured by what it draws, its words' lines and its pictures, where its rectangle is far larger than that.
+    bool byWhatItDraws = false;
 };
 
 constexpr std::array kHudParts{
@@ -240,6 +266,10 @@ constexpr std::array kHudParts{
     HudPart{"HUD/Gadgets", {}, HudPart::Kind::WhenShown},
     HudPart{"MissionHud/Rows", GameMode::Endless, HudPart::Kind::Banner},
     HudPart{"MissionHud/TopLeft", GameMode::Endless, HudPart::Kind::Banner},
+    // Their words lie in a strip across the whole screen, and the notices come up when the climb passes a stage or
+    // the best height; shown as they are then.
+    HudPart{"HUD/NewStage", GameMode::Endless, HudPart::Kind::Banner, true},
+    HudPart{"HUD/NewBest", GameMode::Endless, HudPart::Kind::Banner, true},
 };
 
 class FramingCheck {
@@ -263,10 +293,7 @@ public:
         const std::string where = fmt::format("{} at {:.0f} m, climber at {} on screen and {} in the level", m_Place,
                                               Height(), Describe(OnScreen(climber)), Describe(climber));
 
-        for (const auto& [banner, area] : Banners()) {
-            if (area.max.y > OnScreen(climber).y - kBelowClimber)
-                Add(where, fmt::format("{} would come up over the climber or above", banner));
-        }
+        m_Rests.push_back({where, OnScreen(climber)});
         if (!HasWayOn(hold, next, cover)) Add(where, "no higher hold in the free part of the screen");
         if (next) {
             const Vec2 point = OnScreen(XY(next->anchor));
@@ -281,13 +308,26 @@ public:
         }
     }
 
-    /// No banner comes up over a control or a counter, whether that is shown now or not.
+    /// Brings every banner up at once, as they may come: none comes up over a control or a counter, whether that
+    /// is shown now or not, nor over another banner, nor over the climber or above him at any rest that was looked
+    /// from. Any of them may come at the height where a stage or the best is passed.
     void CheckBanners() {
-        for (const auto& [banner, area] : Banners()) {
+        const Covers banners = Banners();
+        for (const auto& [banner, area] : banners) {
             for (const HudPart& part : kHudParts) {
                 const std::optional<Rect> rect = PartRect(part);
                 if (part.kind != HudPart::Kind::Banner && rect && Intersection(*rect, area).Width() > 0)
                     Add(m_Place, fmt::format("{} comes up over {}", banner, part.path));
+            }
+            for (const auto& [where, climber] : m_Rests) {
+                if (area.max.y > climber.y - kBelowClimber)
+                    Add(where, fmt::format("{} would come up over the climber or above", banner));
+            }
+        }
+        for (auto a = banners.begin(); a != banners.end(); ++a) {
+            for (auto b = std::next(a); b != banners.end(); ++b) {
+                if (Intersection(a->rect, b->rect).Width() > 0)
+                    Add(m_Place, fmt::format("{} comes up over {}", b->name, a->name));
             }
         }
     }
@@ -316,19 +356,8 @@ private:
         if (part.mode && *part.mode != LevelManager::instance->m_GameMode) return std::nullopt;
         const Ref<Node> node = Scenes::FindNode(part.path);
         if (!node) return std::nullopt;
+        if (part.byWhatItDraws) return DrawnOnScreen(*node);
         return OnScreen(RectTransform::Of(*node));
-    }
-
-    Rect AchievementBanner() {
-        static std::optional<Rect> banner;
-        if (!banner) {
-            P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForAnAchievement);
-            m_Game.RunFrames();
-            const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
-            if (!pill) throw PlaytestError("no banner came up for an achievement");
-            banner = OnScreen(RectTransform::Of(*pill));
-        }
-        return *banner;
     }
 
     /// The controls and counters over the mountain now.
@@ -343,12 +372,25 @@ private:
         return cover;
     }
 
-    /// Where the banners come up: the achievement's, which is the publisher's and over everything, and the HUD's own.
+    /// Where the banners come up, once they are up: the achievement's, which is the publisher's and over everything,
+    /// and the HUD's own. The notices of an endless climb come up as the game brings them up.
     Covers Banners() {
-        Covers banners{{"the achievement banner", AchievementBanner()}};
+        P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForTheNext);
+        if (LevelManager::instance->m_GameMode == GameMode::Endless) {
+            EndlessModeManager::OnMovedToNextStage.Raise(kStageReached);
+            EndlessModeManager::OnBeatPreviousHeight.Raise(kBestBeaten);
+        }
+        m_Game.RunSeconds(kBannerSeconds);
+
+        const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
+        if (!pill) throw PlaytestError("no banner came up for an achievement");
+        Covers banners{{"the achievement banner", OnScreen(RectTransform::Of(*pill))}};
         for (const HudPart& part : kHudParts) {
-            if (const std::optional<Rect> rect = PartRect(part); rect && part.kind == HudPart::Kind::Banner)
-                banners.push_back({part.path, *rect});
+            if (part.kind != HudPart::Kind::Banner) continue;
+            const std::optional<Rect> rect = PartRect(part);
+            if (!rect) continue;
+            if (Area(*rect) <= 0) throw PlaytestError("{} did not come up", part.path);
+            banners.push_back({part.path, *rect});
         }
         return banners;
     }
@@ -449,6 +491,8 @@ private:
 
     Playtest& m_Game;
     std::string m_Place;
+    /// Where the climber was on the screen at each rest, and where that was.
+    std::vector<std::pair<std::string, Vec2>> m_Rests;
 };
 
 class SlowFramingTest : public EndlessFixture {
@@ -489,14 +533,21 @@ protected:
         }
     }
 
+    /// The first achievement's banner is up over the first rests, as one may be in play.
+    void EarnAnAchievement() {
+        P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForAnAchievement);
+        Game().RunFrames();
+    }
+
     /// For looking at what was found.
     static bool AreShotsWanted() { return Setting("TORVANE_FRAMING_SHOTS", 0) != 0; }
 
-    /// The banner of the first achievement, over the HUD as it was at the end of the climb.
-    void CheckBanners(FramingCheck& check) {
+    /// The banners, all up at once over the HUD of the climb entered again by `enter`, which takes away whatever
+    /// the rests left on the screen.
+    void CheckBanners(FramingCheck& check, const std::function<void()>& enter) {
+        enter();
         check.CheckBanners();
         if (!AreShotsWanted()) return;
-        Game().RunSeconds(kBannerSeconds);
         Game().Shot(ShotFile(fmt::format("framing-{}-banner", check.Place())));
     }
 
@@ -539,9 +590,10 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
         Game().RunSeconds(kIntroSeconds);
         return State() == GameState::Normal;
     };
-    CheckBanners(check);
+    EarnAnAchievement();
     RestAtEach(holds, check, restart);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
+    CheckBanners(check, [&] { EXPECT_TRUE(restart()); });
     check.Report(kKnown);
 }
 
@@ -561,10 +613,15 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     // The endless mountain's bounds rise with the climber, and the holds left below are outside them now.
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
         bounds->GetNode().SetActive(false);
-    CheckBanners(check);
+    EarnAnAchievement();
     // A fall ends an endless climb.
     RestAtEach(holds, check, [] { return false; });
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
+    CheckBanners(check, [&] {
+        EnterSubLevel(sceneName, mirrored);
+        Game().TapWorld(XY(holds.front().anchor));
+        Game().RunSeconds(kIntroSeconds);
+    });
     check.Report(kKnown);
 }
 
