@@ -34,7 +34,8 @@ TEST_F(TextTest, ItShrinksToFitAndIsReportedWhenItCannot) {
 }
 
 TEST_F(TextTest, ItsLinesTakeThePartOfItsRectangleThatTheyAreAlignedTo) {
-    const Ref<Text> centred = Add("RectTransform: {size: [600, 200]}\nText: {text: Summit, size: 40}")->GetComponent<Text>();
+    const Ref<Text> centred =
+        Add("RectTransform: {size: [600, 200]}\nText: {text: Summit, size: 40}")->GetComponent<Text>();
     const Rect lines = centred->LinesRect();
     EXPECT_NEAR(lines.Center().x, 0, 1);
     EXPECT_NEAR(lines.Center().y, 0, 1);

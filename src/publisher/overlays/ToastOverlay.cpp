@@ -1,0 +1,53 @@
+#include "publisher/overlays/ToastOverlay.h"
+
+#include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
+
+namespace torvane {
+namespace {
+
+Rect OnScreen(const RectTransform& rect) {
+    const Rect local = rect.LocalRect();
+    const Vec2 a = rect.LocalToScreen(local.min);
+    const Vec2 b = rect.LocalToScreen(local.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ToastOverlay);
+
+void ToastOverlay::Describe(Type<ToastOverlay>& type) {
+    type.Required("m_Pill", &ToastOverlay::m_Pill);
+    type.Field("m_HighBelowTop", &ToastOverlay::m_HighBelowTop);
+}
+
+void ToastOverlay::OnUpdate() {
+    if (m_IsHigh || !CoversAControl()) return;
+    RectTransform& pill = RectTransform::Of(*m_Pill);
+    const Vec2 top(0.5f, 1);
+    pill.SetAnchors({top, top});
+    pill.SetPivot(top);
+    pill.SetAnchoredPosition({0, -m_HighBelowTop});
+    m_IsHigh = true;
+}
+
+bool ToastOverlay::CoversAControl() const {
+    // As it is once it has popped up, about the point that it pops up from.
+    const RectTransform& pill = RectTransform::Of(*m_Pill);
+    const RectTransform& screen = RectTransform::Of(GetNode());
+    const Vec2 origin = pill.LocalToScreen(Vec2(0));
+    const Vec2 unit = screen.LocalToScreen(Vec2(1)) - screen.LocalToScreen(Vec2(0));
+    const Rect local = pill.LocalRect();
+    const Rect area{origin + local.min * unit, origin + local.max * unit};
+    for (const Pointers::Control& control : Pointers::PressableControls()) {
+        if (Overlap(area, OnScreen(RectTransform::Of(*control.node)))) return true;
+    }
+    return false;
+}
+
+}  // namespace torvane
