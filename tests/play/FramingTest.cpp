@@ -72,6 +72,7 @@ constexpr int kSurvivorsForTheNext = 20;
 /// The notices of an endless climb, as they come up: the stage after the first, and a best beaten.
 constexpr int kStageReached = 2;
 constexpr int kBestBeaten = 123;
+constexpr const char* kBestLineWords = "the best-height line's words";
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
@@ -91,6 +92,16 @@ constexpr std::array<std::string_view, 15> kKnown{
     "EL_Meadow-mirrored: a pickup is under HUD/Pause",
     "EL_Meadow-mirrored: an animal is under HUD/SOS/CallForHelp",
     "EL_Switchback-mirrored: a pickup is under HUD/SOS/CallForHelp",
+};
+
+/// The same for the words of the best-height line, which hide a small pickup at the right of the screen if the
+/// best lies at its height: any readable words there would.
+constexpr std::array<std::string_view, 5> kUnderTheBestLine{
+    "EL_LongRamp: a pickup would be under the best-height line's words",
+    "EL_SteppingStones-mirrored: a pickup would be under the best-height line's words",
+    "EL_Spring: a pickup would be under the best-height line's words",
+    "EL_Terraces: a pickup would be under the best-height line's words",
+    "EL_Traverse-mirrored: a pickup would be under the best-height line's words",
 };
 
 using Rects = std::vector<Rect>;
@@ -306,6 +317,18 @@ public:
                 Add(where + fmt::format(", the thing at {}", Describe(rect.Center())),
                     what + " is under " + part->name);
         }
+        // The best-height line crosses the world at the best so far, with its words at one end, and the best may be
+        // any height: nothing that matters is hidden under those words at whatever height it lies.
+        if (const std::optional<Rect> words = BestLineWords()) {
+            for (const auto& [what, rect] : ThingsThatMatter()) {
+                const float half = words->Height() / 2;
+                const Covers there{
+                    {kBestLineWords, {{words->min.x, rect.Center().y - half}, {words->max.x, rect.Center().y + half}}}};
+                if (ScreenRect().Contains(rect.Center()) && Hiding(rect, there))
+                    Add(where + fmt::format(", the thing at {}", Describe(rect.Center())),
+                        what + " would be under " + kBestLineWords);
+            }
+        }
     }
 
     /// Brings every banner up at once, as they may come: none comes up over a control or a counter, whether that
@@ -334,10 +357,11 @@ public:
 
     const std::string& Place() const { return m_Place; }
 
-    /// Fails at each finding but those of `known`, which name the place and what was found there.
-    void Report(std::span<const std::string_view> known) const {
+    /// Fails at each finding but those of the lists, which name the place and what was found there.
+    void Report(std::initializer_list<std::span<const std::string_view>> lists) const {
         for (const Finding& finding : findings) {
-            if (std::ranges::find(known, fmt::format("{}: {}", m_Place, finding.what)) == known.end())
+            const std::string found = fmt::format("{}: {}", m_Place, finding.what);
+            if (std::ranges::none_of(lists, [&](auto known) { return std::ranges::find(known, found) != known.end(); }))
                 ADD_FAILURE() << finding.where << ": " << finding.what;
             else
                 fmt::print("Listed: {}: {}\n", finding.where, finding.what);
@@ -358,6 +382,18 @@ private:
         if (!node) return std::nullopt;
         if (part.byWhatItDraws) return DrawnOnScreen(*node);
         return OnScreen(RectTransform::Of(*node));
+    }
+
+    /// What the words of the best-height line draw on the screen, at the height where they are now.
+    static std::optional<Rect> BestLineWords() {
+        const Ref<Hud> hud = Scenes::FindComponent<Hud>();
+        const Ref<Node> label = hud ? hud->GetNode().FindChild("BestLine/Label") : nullptr;
+        if (!label || LevelManager::instance->m_GameMode != GameMode::Endless) return std::nullopt;
+        RectTransform& rect = RectTransform::Of(*label);
+        const Rect lines = label->GetComponent<Text>()->LinesRect();
+        const Vec2 a = rect.LocalToScreen(lines.min);
+        const Vec2 b = rect.LocalToScreen(lines.max);
+        return Rect{glm::min(a, b), glm::max(a, b)};
     }
 
     /// The controls and counters over the mountain now.
@@ -594,7 +630,7 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
     RestAtEach(holds, check, restart);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     CheckBanners(check, [&] { EXPECT_TRUE(restart()); });
-    check.Report(kKnown);
+    check.Report({kKnown, kUnderTheBestLine});
 }
 
 // Every level with a flag has a route for the bot.
@@ -622,7 +658,7 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
         Game().TapWorld(XY(holds.front().anchor));
         Game().RunSeconds(kIntroSeconds);
     });
-    check.Report(kKnown);
+    check.Report({kKnown, kUnderTheBestLine});
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessFramingTest, EverySubLevelBothWays(), SubLevelCaseName);
