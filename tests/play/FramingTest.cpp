@@ -24,6 +24,7 @@
 #include "game/services/P_AchievementManager.h"
 #include "game/ui/level/Attempt.h"
 #include "game/ui/level/Hud.h"
+#include "game/ui/level/UIBestLineWords.h"
 #include "game/world/animals/Animal.h"
 #include "game/world/hazards/Collapser.h"
 #include "game/world/hazards/CollapsingPanel.h"
@@ -92,16 +93,6 @@ constexpr std::array<std::string_view, 15> kKnown{
     "EL_Meadow-mirrored: a pickup is under HUD/Pause",
     "EL_Meadow-mirrored: an animal is under HUD/SOS/CallForHelp",
     "EL_Switchback-mirrored: a pickup is under HUD/SOS/CallForHelp",
-};
-
-/// The same for the words of the best-height line, which hide a small pickup at the right of the screen if the
-/// best lies at its height: any readable words there would.
-constexpr std::array<std::string_view, 5> kUnderTheBestLine{
-    "EL_LongRamp: a pickup would be under the best-height line's words",
-    "EL_SteppingStones-mirrored: a pickup would be under the best-height line's words",
-    "EL_Spring: a pickup would be under the best-height line's words",
-    "EL_Terraces: a pickup would be under the best-height line's words",
-    "EL_Traverse-mirrored: a pickup would be under the best-height line's words",
 };
 
 using Rects = std::vector<Rect>;
@@ -319,15 +310,36 @@ public:
         }
         // The best-height line crosses the world at the best so far, with its words at one end, and the best may be
         // any height: nothing that matters is hidden under those words at whatever height it lies.
-        if (const std::optional<Rect> words = BestLineWords()) {
+        // The words place themselves as the line moves; they are put level with each thing in turn, as a best at
+        // that height would put them, and the line is put back.
+        if (const Ref<UIBestLineWords> words = BestLineWords()) {
+            RectTransform& line = RectTransform::Of(*words->GetNode().Parent());
+            const Vec2 was = line.AnchoredPosition();
+            const float pixelsPerUnit = line.LocalToScreen(Vec2(0, 1)).y - line.LocalToScreen(Vec2(0)).y;
             for (const auto& [what, rect] : ThingsThatMatter()) {
-                const float half = words->Height() / 2;
-                const Covers there{
-                    {kBestLineWords, {{words->min.x, rect.Center().y - half}, {words->max.x, rect.Center().y + half}}}};
-                if (ScreenRect().Contains(rect.Center()) && Hiding(rect, there))
+                if (!ScreenRect().Contains(rect.Center())) continue;
+                const float off = rect.Center().y - WordsOnScreen(*words).Center().y;
+                line.SetAnchoredPosition(line.AnchoredPosition() + Vec2(0, off / pixelsPerUnit));
+                words->Place();
+                const bool hides = Hiding(rect, {{kBestLineWords, WordsOnScreen(*words)}});
+                if (hides)
                     Add(where + fmt::format(", the thing at {}", Describe(rect.Center())),
                         what + " would be under " + kBestLineWords);
+                // 3 pictures the line where its words hide something or have moved out of the way.
+                if (PlayTest::Setting("TORVANE_FRAMING_SHOTS", 0) == 3 && (hides || words->IsAtLeft())) {
+                    const bool wasShown = line.GetNode().IsActiveSelf();
+                    line.GetNode().SetActive(true);
+                    const std::string name =
+                        fmt::format("framing-{}-{:.0f}m-best-line-at-{:.0f}", m_Place, Height(), rect.Center().y);
+                    m_Game.Shot(PlayTest::ShotFile(name + "-placed"));
+                    words->PutAt(false);
+                    m_Game.Shot(PlayTest::ShotFile(name + "-right"));
+                    words->Place();
+                    line.GetNode().SetActive(wasShown);
+                }
             }
+            line.SetAnchoredPosition(was);
+            words->Place();
         }
     }
 
@@ -357,11 +369,10 @@ public:
 
     const std::string& Place() const { return m_Place; }
 
-    /// Fails at each finding but those of the lists, which name the place and what was found there.
-    void Report(std::initializer_list<std::span<const std::string_view>> lists) const {
+    /// Fails at each finding but those of `known`, which name the place and what was found there.
+    void Report(std::span<const std::string_view> known) const {
         for (const Finding& finding : findings) {
-            const std::string found = fmt::format("{}: {}", m_Place, finding.what);
-            if (std::ranges::none_of(lists, [&](auto known) { return std::ranges::find(known, found) != known.end(); }))
+            if (std::ranges::find(known, fmt::format("{}: {}", m_Place, finding.what)) == known.end())
                 ADD_FAILURE() << finding.where << ": " << finding.what;
             else
                 fmt::print("Listed: {}: {}\n", finding.where, finding.what);
@@ -384,16 +395,23 @@ private:
         return OnScreen(RectTransform::Of(*node));
     }
 
-    /// What the words of the best-height line draw on the screen, at the height where they are now.
-    static std::optional<Rect> BestLineWords() {
+    /// The words of the best-height line, shown or not.
+    static Ref<UIBestLineWords> BestLineWords() {
         const Ref<Hud> hud = Scenes::FindComponent<Hud>();
         const Ref<Node> label = hud ? hud->GetNode().FindChild("BestLine/Label") : nullptr;
-        if (!label || LevelManager::instance->m_GameMode != GameMode::Endless) return std::nullopt;
-        RectTransform& rect = RectTransform::Of(*label);
-        const Rect lines = label->GetComponent<Text>()->LinesRect();
+        if (!label || LevelManager::instance->m_GameMode != GameMode::Endless) return nullptr;
+        const Ref<UIBestLineWords> words = label->GetComponent<UIBestLineWords>();
+        if (!words) throw PlaytestError("the best-height line's words do not place themselves");
+        return words;
+    }
+
+    /// What they draw, where they are now.
+    static Rect WordsOnScreen(UIBestLineWords& words) {
+        const RectTransform& rect = RectTransform::Of(words.GetNode());
+        const Rect lines = words.GetComponent<Text>()->LinesRect();
         const Vec2 a = rect.LocalToScreen(lines.min);
         const Vec2 b = rect.LocalToScreen(lines.max);
-        return Rect{glm::min(a, b), glm::max(a, b)};
+        return {glm::min(a, b), glm::max(a, b)};
     }
 
     /// The controls and counters over the mountain now.
@@ -630,7 +648,7 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
     RestAtEach(holds, check, restart);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     CheckBanners(check, [&] { EXPECT_TRUE(restart()); });
-    check.Report({kKnown, kUnderTheBestLine});
+    check.Report(kKnown);
 }
 
 // Every level with a flag has a route for the bot.
@@ -658,7 +676,7 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
         Game().TapWorld(XY(holds.front().anchor));
         Game().RunSeconds(kIntroSeconds);
     });
-    check.Report({kKnown, kUnderTheBestLine});
+    check.Report(kKnown);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessFramingTest, EverySubLevelBothWays(), SubLevelCaseName);
