@@ -69,7 +69,7 @@ constexpr float kBelowClimber = 40;
 constexpr float kBannerSeconds = 0.5f;
 /// Enough to earn the first achievement and the next, whose banners show where every banner does.
 constexpr int kSurvivorsForAnAchievement = 10;
-constexpr int kSurvivorsForTheNext = 20;
+constexpr int kSurvivorsForTheNextAchievement = 20;
 /// The notices of an endless climb, as they come up: the stage after the first, and a best beaten.
 constexpr int kStageReached = 2;
 constexpr int kBestBeaten = 123;
@@ -77,13 +77,7 @@ constexpr const char* kBestLineWords = "the best-height line's words";
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
-constexpr std::array<std::string_view, 15> kKnown{
-    "100101: a pickup's call is under HUD/Pause",
-    "100202: a pickup's call is under HUD/Pause",
-    "100202: an animal is under HUD/Pickups/Stars",
-    "100306: the next hold is under HUD/Pause",
-    "100405: spikes is under HUD/Countdown",
-    "100603: the next hold is under HUD/Pickups/Stars",
+constexpr std::array<std::string_view, 9> kKnown{
     "EL_Cascades-mirrored: a pickup is under HUD/Height",
     "EL_Chimney-mirrored: the next hold is under HUD/Height",
     "EL_Eaves-mirrored: a pickup is under HUD/Pause",
@@ -429,7 +423,7 @@ private:
     /// Where the banners come up, once they are up: the achievement's, which is the publisher's and over everything,
     /// and the HUD's own. The notices of an endless climb come up as the game brings them up.
     Covers Banners() {
-        P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForTheNext);
+        P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForTheNextAchievement);
         if (LevelManager::instance->m_GameMode == GameMode::Endless) {
             EndlessModeManager::OnMovedToNextStage.Raise(kStageReached);
             EndlessModeManager::OnBeatPreviousHeight.Raise(kBestBeaten);
@@ -484,10 +478,11 @@ private:
             for (const Ref<HelperForHelpTip>& call : pickup->GetNode().GetComponentsInChildren<HelperForHelpTip>()) {
                 for (const Ref<RectTransform>& bubble : call->GetNode().GetComponentsInChildren<RectTransform>()) {
                     if (bubble->GetNode().Name() != "Dialog") continue;
+                    // It stands in front of its survivor, and is drawn larger for that.
                     Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
                     for (const Vec3& corner : bubble->WorldCorners()) {
-                        area.min = glm::min(area.min, OnScreen(XY(corner)));
-                        area.max = glm::max(area.max, OnScreen(XY(corner)));
+                        area.min = glm::min(area.min, XY(Camera::Main()->WorldToScreen(corner)));
+                        area.max = glm::max(area.max, XY(Camera::Main()->WorldToScreen(corner)));
                     }
                     things.emplace_back("a pickup's call", area);
                 }

@@ -76,10 +76,14 @@ protected:
         });
     }
 
-    static std::vector<std::string> LevelsWithLooseRock() {
+    /// Loose rock, or icicles: both fall when hooked, and both are drawn bulging towards the camera.
+    enum class Loose { Rock, Icicle };
+
+    static std::vector<std::string> LevelsWith(Loose kind) {
         std::vector<std::string> levels;
         for (const LevelConfigItem& level : Global::LevelConfig().levels) {
-            if (level.leveltype != LevelType::Endless && level.elements.countOfRock > 0) levels.push_back(level.id);
+            const int count = kind == Loose::Rock ? level.elements.countOfRock : level.elements.countOfStalactite;
+            if (level.leveltype != LevelType::Endless && count > 0) levels.push_back(level.id);
         }
         return levels;
     }
@@ -120,50 +124,60 @@ protected:
             avalanche->GetNode().SetActive(false);
     }
 
-    static std::vector<Ref<Collapser>> LooseRocks() {
-        std::vector<Ref<Collapser>> rocks;
+    static std::vector<Ref<Collapser>> AllLoose(Loose kind) {
+        std::vector<Ref<Collapser>> found;
         for (const Ref<Collapser>& rock : Scenes::FindNode("/Hazards")->GetComponentsInChildren<Collapser>()) {
-            if (!dynamic_cast<IceCollapser*>(rock.Get())) rocks.push_back(rock);
+            if ((dynamic_cast<IceCollapser*>(rock.Get()) != nullptr) == (kind == Loose::Icicle)) found.push_back(rock);
         }
-        return rocks;
+        return found;
     }
-};
 
-// From below, beside and above, a tap anywhere that a resting loose rock is drawn ties the rope to it, never to the
-// snow that it hides.
-TEST_F(HoldsLookTest, SlowATapWhereALooseRockIsDrawnHooksThatRock) {
-    EnterMap();
-    for (const std::string& level : LevelsWithLooseRock()) {
-        EnterLevel(level);
-        Do("climb 5");
-        KeepStill();
-        for (const Ref<Collapser>& rock : LooseRocks()) {
-            Do(fmt::format("set {} m_TriggerOnGrappleConnect false", rock->GetNode().Path()));
-            const MeshRenderer& drawn = *rock->GetNode().GetComponentInChildren<MeshRenderer>(Search::IncludeInactive);
-            const Vec2 center = XY(drawn.WorldBounds().Center());
-            const std::vector<Vec2> places = PlacesInSightOf(*rock, center);
-            EXPECT_FALSE(places.empty()) << level << " " << rock->GetNode().Path() << " is in sight of nowhere";
-            for (const Vec2 from : places) {
-                HoldClimberAt(from);
-                ASSERT_TRUE(drawn.GetNode().IsActive());
-                int missed = 0, tried = 0;
-                const std::vector<Vec3> points = PointsDrawnOn(drawn, *Camera::Main(), kTapsPerPlace);
-                for (const Vec3& point : points) {
-                    Rope().ResetGrappleLineBackToPlayerImmediately();
-                    Game().RunSeconds(0.3f);
-                    const Vec2 tap = XY(Camera::Main()->WorldToScreen(point));
-                    if (!Rect{Vec2(0), Screen::Size()}.Contains(tap) || Pointers::IsOverControl(tap)) continue;
-                    const Answer answer = TapOn(*rock, tap);
-                    tried += answer != Answer::NoShot;
-                    missed += answer == Answer::Elsewhere;
+    /// From below, beside and above, a tap anywhere that a resting one of `kind` is drawn ties the rope to it, never
+    /// to the wall or the snow that it hides.
+    void ExpectTapsWhereDrawnToHook(Loose kind) {
+        EnterMap();
+        for (const std::string& level : LevelsWith(kind)) {
+            EnterLevel(level);
+            Do("climb 5");
+            KeepStill();
+            for (const Ref<Collapser>& rock : AllLoose(kind)) {
+                Do(fmt::format("set {} m_TriggerOnGrappleConnect false", rock->GetNode().Path()));
+                const MeshRenderer& drawn =
+                    *rock->GetNode().GetComponentInChildren<MeshRenderer>(Search::IncludeInactive);
+                const Vec2 center = XY(drawn.WorldBounds().Center());
+                const std::vector<Vec2> places = PlacesInSightOf(*rock, center);
+                EXPECT_FALSE(places.empty()) << level << " " << rock->GetNode().Path() << " is in sight of nowhere";
+                for (const Vec2 from : places) {
+                    HoldClimberAt(from);
+                    ASSERT_TRUE(drawn.GetNode().IsActive());
+                    int missed = 0, tried = 0;
+                    const std::vector<Vec3> points = PointsDrawnOn(drawn, *Camera::Main(), kTapsPerPlace);
+                    for (const Vec3& point : points) {
+                        Rope().ResetGrappleLineBackToPlayerImmediately();
+                        Game().RunSeconds(0.3f);
+                        const Vec2 tap = XY(Camera::Main()->WorldToScreen(point));
+                        if (!Rect{Vec2(0), Screen::Size()}.Contains(tap) || Pointers::IsOverControl(tap)) continue;
+                        const Answer answer = TapOn(*rock, tap);
+                        tried += answer != Answer::NoShot;
+                        missed += answer == Answer::Elsewhere;
+                    }
+                    ASSERT_FALSE(rock->IsInPhysicsMotion());
+                    EXPECT_GT(tried, kTapsPerPlace / 2)
+                        << level << " " << rock->GetNode().Path() << " was hardly tried";
+                    EXPECT_EQ(missed, 0) << fmt::format("{} {} from ({:.0f}, {:.0f}): {} of {} taps held elsewhere",
+                                                        level, rock->GetNode().Path(), from.x, from.y, missed, tried);
                 }
-                ASSERT_FALSE(rock->IsInPhysicsMotion());
-                EXPECT_GT(tried, kTapsPerPlace / 2) << level << " " << rock->GetNode().Path() << " was hardly tried";
-                EXPECT_EQ(missed, 0) << fmt::format("{} {} from ({:.0f}, {:.0f}): {} of {} taps held elsewhere", level,
-                                                    rock->GetNode().Path(), from.x, from.y, missed, tried);
             }
         }
     }
+};
+
+TEST_F(HoldsLookTest, SlowATapWhereALooseRockIsDrawnHooksThatRock) {
+    ExpectTapsWhereDrawnToHook(Loose::Rock);
+}
+
+TEST_F(HoldsLookTest, SlowATapWhereAnIcicleIsDrawnHooksThatIcicle) {
+    ExpectTapsWhereDrawnToHook(Loose::Icicle);
 }
 
 // Hard ice first comes in a level whose loading screen tells of nothing else, and whose first sheet hangs over a

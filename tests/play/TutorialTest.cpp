@@ -526,6 +526,15 @@ Rect ScreenFootprint(Node& node) {
     return area;
 }
 
+/// Puts a thing at a place on the screen, from 0 to 1 each way and off the screen beyond that, at its own depth.
+void PutOnScreen(Node& thing, Vec2 place) {
+    const Ray ray = Camera::Main()->ViewportToRay(place);
+    thing.SetPosition(ray.PointAt((thing.Position().z - ray.origin.z) / ray.direction.z));
+}
+
+/// Long enough for a call to pop up in full.
+constexpr int kPopFrames = 30;
+
 Rect ScreenFootprintOfControl(const std::string& path) {
     const RectTransform& rect = RectTransform::Of(*Scenes::FindNode(path));
     return {rect.LocalToScreen(rect.LocalRect().min), rect.LocalToScreen(rect.LocalRect().max)};
@@ -555,9 +564,11 @@ TEST_F(TutorialTest, WordsInTheLevelStayOnTheScreenAndOffTheStarsAndThePauseButt
     for (const Vec2 place :
          {Vec2(0.15f, 0.97f), Vec2(0.9f, 0.97f), Vec2(0.5f, 0.99f), Vec2(0.01f, 0.5f), Vec2(0.99f, 0.5f)}) {
         for (const auto& [thing, words] : things) {
-            const Ray ray = Camera::Main()->ViewportToRay(place);
-            thing->SetPosition(ray.PointAt((thing->Position().z - ray.origin.z) / ray.direction.z));
-            Game().RunSeconds(0.5f);  // for the call to pop up in full
+            // Held there while the climber still swings and the camera with him.
+            for (int frame = 0; frame < kPopFrames; ++frame) {
+                PutOnScreen(*thing, place);
+                Game().RunFrames();
+            }
             const Rect area = ScreenFootprint(*thing->FindChild(words));
             const std::string where = fmt::format("{} at ({}, {}) [{},{} {},{}]", thing->Name(), place.x, place.y,
                                                   area.min.x, area.min.y, area.max.x, area.max.y);
@@ -565,6 +576,63 @@ TEST_F(TutorialTest, WordsInTheLevelStayOnTheScreenAndOffTheStarsAndThePauseButt
                 << where << " runs off the screen";
             EXPECT_FALSE(area.Overlaps(stars)) << where << " lies under the stars";
             EXPECT_FALSE(area.Overlaps(pause)) << where << " lies under the pause button";
+        }
+    }
+}
+
+// A call pops up from small to a little larger than it stays. On no frame of that does it rise past the line that
+// keeps it clear of the top bar; and what is off the screen takes its words off the screen with it.
+TEST_F(TutorialTest, WordsInTheLevelKeepOffTheTopBarAsTheyPopUpAndGoOffTheScreenWithWhatTheyBelongTo) {
+    EnterMap();
+    Route::ToLevel(Game(), kFirstLevel);
+    Game().TapWorld(Scenes::FindNode("Guide/Snow")->Position2D());
+    const Ref<Node> hand = Scenes::FindNode("Guide")->FindChild("Higher");
+    RunUntil([&] { return hand->IsActive() && Scenes::FindNode("HUD/Pause"); });
+    const Ref<HelperForHelpTip> caller = Scenes::FindComponent<HelperForHelpTip>();
+    ASSERT_TRUE(caller);
+    const Ref<Node> survivor = caller->GetNode();
+    caller->StopShowHelp();  // his call comes only when the test makes it
+
+    Node& call = *survivor->FindChild("Sheet/Dialog");
+    // The tops of the call, frame by frame, as it pops up with the survivor there.
+    const auto popAt = [&](Vec2 place) {
+        caller->ShowHelpText(false);
+        Game().RunFrames();
+        caller->ShowHelpText(true);
+        std::vector<float> tops;
+        for (int frame = 0; frame < kPopFrames; ++frame) {
+            PutOnScreen(*survivor, place);
+            Game().RunFrames();
+            tops.push_back(ScreenFootprint(call).max.y);
+        }
+        return tops;
+    };
+    // Right at the top edge, the call is pushed down to the line, and stands there once it is up.
+    const float line = popAt({0.5f, 0.985f}).back();
+    // Under the stars, under the pause button, and in the middle of the top edge.
+    for (const Vec2 place : {Vec2(0.15f, 0.97f), Vec2(0.9f, 0.97f), Vec2(0.5f, 0.985f)}) {
+        const float highest = std::ranges::max(popAt(place));
+        EXPECT_LE(highest, line + 0.5f) << "the call at (" << place.x << ", " << place.y
+                                        << ") rises into the top bar as it pops up, to " << highest << " past " << line;
+    }
+
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    caller->ShowHelpText(true);
+    const struct {
+        Ref<Node> thing;
+        const char* words;
+    } things[] = {{hand, "Sheet/Label"}, {survivor, "Sheet/Dialog"}};
+    // Just above the screen, a climb's length above it, and off either side.
+    for (const Vec2 place : {Vec2(0.5f, 1.3f), Vec2(0.8f, 8), Vec2(-0.4f, 0.9f), Vec2(1.4f, 0.5f)}) {
+        for (const auto& [thing, words] : things) {
+            for (int frame = 0; frame < kPopFrames; ++frame) {
+                PutOnScreen(*thing, place);
+                Game().RunFrames();
+            }
+            const Rect area = ScreenFootprint(*thing->FindChild(words));
+            EXPECT_FALSE(area.Overlaps(screen)) << thing->Name() << " at (" << place.x << ", " << place.y
+                                                << ") is off the screen but its words show at [" << area.min.x << ","
+                                                << area.min.y << " " << area.max.x << "," << area.max.y << "]";
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "game/ui/layout/UIKeepInView.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/framework/UIRoot.h"
 
@@ -28,6 +29,9 @@ void UIKeepInView::OnLateUpdate() {
     const Rect allowed{Vec2(m_Margin) / screen, Vec2(1) - Vec2(m_Margin, m_Margin + m_TopBand) / screen};
 
     rect.SetAnchoredPosition(m_Home);
+    // The label belongs to the thing that its sheet hangs from: while that is off the screen, so is the label, which
+    // would otherwise stand at the screen's edge for something far out of sight.
+    if (!Rect{Vec2(0), Vec2(1)}.Contains(XY(camera->WorldToViewport(Owner().Position())))) return;
     Rect area = Footprint(rect, *camera);
     if (m_MayGoBelow && area.max.y > allowed.max.y) {
         rect.SetAnchoredPosition(m_BelowAt);
@@ -38,8 +42,17 @@ void UIKeepInView::OnLateUpdate() {
                                                   : 0,
                      std::min(allowed.max.y - area.max.y, 0.0f)};
     if (shift == Vec2(0) || area.Width() <= 0 || area.Height() <= 0) return;
-    // The label lies flat in a plane that faces the camera, so its own units and the screen's are in proportion.
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + shift * rect.Size() / area.Size());
+    // The label lies flat in a plane that faces the camera, so the units in which it is placed and the screen's are
+    // in proportion. Its footprint is drawn at its own scale, which a pop changes, and its place is not.
+    const Vec2 placed = rect.Size() * XY(GetNode().LocalScale());
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + shift * placed / area.Size());
+}
+
+Node& UIKeepInView::Owner() const {
+    const Ref<Canvas> sheet = Canvas::RootOf(GetNode());
+    if (!sheet) return GetNode();
+    const Ref<Node> owner = sheet->GetNode().Parent();
+    return owner ? *owner : sheet->GetNode();
 }
 
 Rect UIKeepInView::Footprint(const RectTransform& rect, const Camera& camera) {

@@ -11,7 +11,8 @@ class RectTransform;
 /// Keeps a label that hangs in the world on the screen: clear of its sides, and of the bar along its top.
 ///
 /// A label that would reach into that bar moves to `m_BelowAt` instead, if it may, and down out of the bar if it is
-/// still in it there. Distances are in units of the screen's canvas.
+/// still in it there. Distances are in units of the screen's canvas. While the thing that its sheet hangs from is off
+/// the screen, it keeps its own place by that thing, off the screen too.
 class UIKeepInView final : public Component {
 public:
     static void Describe(Type<UIKeepInView>& type);
@@ -20,6 +21,8 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
+    /// What the label belongs to: the parent of its canvas.
+    Node& Owner() const;
     /// Where the label is on the screen, from 0 to 1 each way.
     static Rect Footprint(const RectTransform& rect, const Camera& camera);
 
