@@ -113,24 +113,12 @@ float Area(const Rect& rect) {
 
 /// A rectangle of the interface, in screen pixels.
 Rect OnScreen(const RectTransform& rect) {
-    const Rect local = rect.LocalRect();
-    const Vec2 a = rect.LocalToScreen(local.min);
-    const Vec2 b = rect.LocalToScreen(local.max);
-    return {glm::min(a, b), glm::max(a, b)};
+    return rect.ScreenRect();
 }
 
 /// A box of the world as the main camera draws it.
 Rect OnScreen(const Bounds& box) {
-    const Camera& camera = *Camera::Main();
-    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec2 screen = XY(camera.WorldToScreen(point));
-        area.min = glm::min(area.min, screen);
-        area.max = glm::max(area.max, screen);
-    }
-    return area;
+    return Camera::Main()->BoxToScreen(box);
 }
 
 Vec2 OnScreen(Vec2 point) {
@@ -147,10 +135,8 @@ Rect DrawnOnScreen(Node& node) {
         const Ref<Text> text = graphic.As<Text>();
         const Rect local = text ? text->LinesRect() : rect.LocalRect();
         if (local.Width() <= 0 || local.Height() <= 0) continue;
-        const Vec2 a = rect.LocalToScreen(local.min);
-        const Vec2 b = rect.LocalToScreen(local.max);
-        drawn.min = glm::min(drawn.min, glm::min(a, b));
-        drawn.max = glm::max(drawn.max, glm::max(a, b));
+        const Rect area = rect.ScreenRect(local);
+        drawn = {glm::min(drawn.min, area.min), glm::max(drawn.max, area.max)};
     }
     return drawn.Width() > 0 ? drawn : Rect{};
 }
@@ -401,11 +387,7 @@ private:
 
     /// What they draw, where they are now.
     static Rect WordsOnScreen(UIBestLineWords& words) {
-        const RectTransform& rect = RectTransform::Of(words.GetNode());
-        const Rect lines = words.GetComponent<Text>()->LinesRect();
-        const Vec2 a = rect.LocalToScreen(lines.min);
-        const Vec2 b = rect.LocalToScreen(lines.max);
-        return {glm::min(a, b), glm::max(a, b)};
+        return RectTransform::Of(words.GetNode()).ScreenRect(words.GetComponent<Text>()->LinesRect());
     }
 
     /// The controls and counters over the mountain now.

@@ -16,13 +16,6 @@ constexpr int kRescueMilestones[] = {10, 20, 40};
 /// Long enough for the toast to pop up in full.
 constexpr float kToastSeconds = 0.5f;
 
-Rect OnScreen(const RectTransform& rect) {
-    const Rect local = rect.LocalRect();
-    const Vec2 a = rect.LocalToScreen(local.min);
-    const Vec2 b = rect.LocalToScreen(local.max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
 class ToastTest : public MenuScreenTest {
 protected:
     /// An achievement earned with that screen open: the controls that its toast lies over, by their paths.
@@ -31,12 +24,11 @@ protected:
         Game().RunSeconds(kToastSeconds);
         const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
         if (!pill) throw PlaytestError("no toast came up over {}", name);
-        const Rect toast = OnScreen(RectTransform::Of(*pill));
+        const Rect toast = RectTransform::Of(*pill).ScreenRect();
         std::vector<std::string> covered;
         for (const Pointers::Control& control : Pointers::PressableControls()) {
-            const Rect rect = OnScreen(RectTransform::Of(*control.node));
-            if (glm::all(glm::lessThan(glm::max(rect.min, toast.min), glm::min(rect.max, toast.max))))
-                covered.push_back(control.node->Path());
+            const Rect rect = RectTransform::Of(*control.node).ScreenRect();
+            if (rect.Overlaps(toast)) covered.push_back(control.node->Path());
         }
         Look("toast-" + std::string(name));
         return covered;

@@ -4,20 +4,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace torvane {
-namespace {
-
-Rect OnScreen(const RectTransform& rect) {
-    const Rect local = rect.LocalRect();
-    const Vec2 a = rect.LocalToScreen(local.min);
-    const Vec2 b = rect.LocalToScreen(local.max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 REGISTER_COMPONENT(ToastOverlay);
 
@@ -45,7 +32,7 @@ bool ToastOverlay::CoversAControl() const {
     const Rect local = pill.LocalRect();
     const Rect area{origin + local.min * unit, origin + local.max * unit};
     for (const Pointers::Control& control : Pointers::PressableControls()) {
-        if (Overlap(area, OnScreen(RectTransform::Of(*control.node)))) return true;
+        if (area.Overlaps(RectTransform::Of(*control.node).ScreenRect())) return true;
     }
     return false;
 }

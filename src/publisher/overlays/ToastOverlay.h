@@ -11,12 +11,10 @@ class ToastOverlay final : public Component {
 public:
     static void Describe(Type<ToastOverlay>& type);
 
-    bool IsHigh() const { return m_IsHigh; }
-
     void OnUpdate() override;
 
 private:
-    /// The controls that the pill would lie over, whole, wherever it is now.
+    /// Whether the pill, popped up in full where it is now, lies over a control that a finger could press.
     bool CoversAControl() const;
 
     Ref<Node> m_Pill;
