@@ -31,12 +31,30 @@ void UIBestLineWords::Describe(Type<UIBestLineWords>& type) {
 }
 
 void UIBestLineWords::Place() {
-    PutAt(false);
-    if (LiesOverAPickup()) {
-        PutAt(true);
-        // Where there is one at both ends, the usual end will do.
-        if (LiesOverAPickup()) PutAt(false);
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Text> text = GetComponent<Text>();
+    const Ref<Node> line = GetNode().Parent();
+    if (!camera || !text || !line) return;
+    // The two ends mirror each other about the middle of the line.
+    const Rect here = RectTransform::Of(GetNode()).ScreenRect(text->LinesRect());
+    const float middle = RectTransform::Of(*line).ScreenRect().Center().x;
+    const Rect there{{2 * middle - here.max.x, here.min.y}, {2 * middle - here.min.x, here.max.y}};
+    const Rect& right = m_IsAtLeft ? there : here;
+    const Rect& left = m_IsAtLeft ? here : there;
+
+    const bool isSeen = right.Overlaps({.max = Vec2(Screen::Size())});
+    std::vector<Rect> pickups;
+    if (isSeen) {
+        for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
+            if (pickup->m_PickupState == PickupState::NotCollected) pickups.push_back(OnScreen(*pickup, *camera));
+        }
     }
+    const auto liesOverOne = [&](const Rect& words) {
+        return std::ranges::any_of(pickups, [&](const Rect& pickup) { return words.Overlaps(pickup); });
+    };
+    // Where there is one at both ends, the usual end will do.
+    const bool toLeft = isSeen && liesOverOne(right) && !liesOverOne(left);
+    if (toLeft != m_IsAtLeft) PutAt(toLeft);
 }
 
 void UIBestLineWords::PutAt(bool left) {
@@ -47,19 +65,6 @@ void UIBestLineWords::PutAt(bool left) {
     rect.SetPivot(end);
     rect.SetAnchoredPosition({left ? m_Offset.x : -m_Offset.x, m_Offset.y});
     if (const Ref<Text> text = GetComponent<Text>()) text->SetAlignment({Vec2(end.x, 0.5f)});
-}
-
-bool UIBestLineWords::LiesOverAPickup() {
-    const Ref<Camera> camera = Camera::Main();
-    const Ref<Text> text = GetComponent<Text>();
-    if (!camera || !text) return false;
-    const Rect words = RectTransform::Of(GetNode()).ScreenRect(text->LinesRect());
-    if (!words.Overlaps({.max = Vec2(Screen::Size())})) return false;
-    for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
-        if (pickup->m_PickupState == PickupState::NotCollected && words.Overlaps(OnScreen(*pickup, *camera)))
-            return true;
-    }
-    return false;
 }
 
 }  // namespace torvane

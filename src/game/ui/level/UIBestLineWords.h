@@ -20,10 +20,8 @@ public:
     void OnLateUpdate() override { Place(); }
 
 private:
-    bool LiesOverAPickup();
-
     /// From the end of the line, and above it.
-    Vec2 m_Offset{12, 20};
+    Vec2 m_Offset{24, 30};
     bool m_IsAtLeft = false;
 };
 
