@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/rope/GrappleHook.h"
 #include "game/climber/rope/GrappleInputManager.h"
@@ -22,6 +24,7 @@
 #include "game/services/P_AchievementManager.h"
 #include "game/ui/level/Attempt.h"
 #include "game/ui/level/Hud.h"
+#include "game/ui/level/UIBestLineWords.h"
 #include "game/world/animals/Animal.h"
 #include "game/world/hazards/Collapser.h"
 #include "game/world/hazards/CollapsingPanel.h"
@@ -64,9 +67,13 @@ constexpr float kNearFlag = 14;
 constexpr float kBelowClimber = 40;
 /// How long a banner takes to come up.
 constexpr float kBannerSeconds = 0.5f;
-/// Enough to earn the first achievement, whose banner shows where every banner does.
+/// Enough to earn the first achievement and the next, whose banners show where every banner does.
 constexpr int kSurvivorsForAnAchievement = 10;
 constexpr int kSurvivorsForTheNextAchievement = 20;
+/// The notices of an endless climb, as they come up: the stage after the first, and a best beaten.
+constexpr int kStageReached = 2;
+constexpr int kBestBeaten = 123;
+constexpr const char* kBestLineWords = "the best-height line's words";
 
 /// What the checks still find, by place and what is found there: these are left as they are for now, and anything
 /// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
@@ -96,28 +103,32 @@ float Area(const Rect& rect) {
 
 /// A rectangle of the interface, in screen pixels.
 Rect OnScreen(const RectTransform& rect) {
-    const Rect local = rect.LocalRect();
-    const Vec2 a = rect.LocalToScreen(local.min);
-    const Vec2 b = rect.LocalToScreen(local.max);
-    return {glm::min(a, b), glm::max(a, b)};
+    return rect.ScreenRect();
 }
 
 /// A box of the world as the main camera draws it.
 Rect OnScreen(const Bounds& box) {
-    const Camera& camera = *Camera::Main();
-    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec2 screen = XY(camera.WorldToScreen(point));
-        area.min = glm::min(area.min, screen);
-        area.max = glm::max(area.max, screen);
-    }
-    return area;
+    return Camera::Main()->BoxToScreen(box);
 }
 
 Vec2 OnScreen(Vec2 point) {
     return XY(Camera::Main()->WorldToScreen(WithZ(point)));
+}
+
+/// What a part of the interface draws, on the screen: its pictures, and the lines that its words take in their
+/// rectangles. Empty when it draws nothing.
+Rect DrawnOnScreen(Node& node) {
+    Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Ref<Graphic>& graphic : node.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled() || graphic->GetColor().a <= 0) continue;
+        RectTransform& rect = graphic->GetRect();
+        const Ref<Text> text = graphic.As<Text>();
+        const Rect local = text ? text->LinesRect() : rect.LocalRect();
+        if (local.Width() <= 0 || local.Height() <= 0) continue;
+        const Rect area = rect.ScreenRect(local);
+        drawn = {glm::min(drawn.min, area.min), glm::max(drawn.max, area.max)};
+    }
+    return drawn.Width() > 0 ? drawn : Rect{};
 }
 
 /// What a node and everything below it draws in the world.
@@ -212,6 +223,8 @@ struct HudPart {
     const char* path;
     std::optional<GameMode> mode;  // only in that mode
     Kind kind = Kind::Always;
+    /// Measured by what it draws, its words' lines and its pictures, where its rectangle is far larger than that.
+    bool byWhatItDraws = false;
 };
 
 constexpr std::array kHudParts{
@@ -225,6 +238,10 @@ constexpr std::array kHudParts{
     HudPart{"HUD/Gadgets", {}, HudPart::Kind::WhenShown},
     HudPart{"MissionHud/Rows", GameMode::Endless, HudPart::Kind::Banner},
     HudPart{"MissionHud/TopLeft", GameMode::Endless, HudPart::Kind::Banner},
+    // Their words lie in a strip across the whole screen, and the notices come up when the climb passes a stage or
+    // the best height; shown as they are then.
+    HudPart{"HUD/NewStage", GameMode::Endless, HudPart::Kind::Banner, true},
+    HudPart{"HUD/NewBest", GameMode::Endless, HudPart::Kind::Banner, true},
 };
 
 class FramingCheck {
@@ -248,10 +265,7 @@ public:
         const std::string where = fmt::format("{} at {:.0f} m, climber at {} on screen and {} in the level", m_Place,
                                               Height(), Describe(OnScreen(climber)), Describe(climber));
 
-        for (const auto& [banner, area] : Banners()) {
-            if (area.max.y > OnScreen(climber).y - kBelowClimber)
-                Add(where, fmt::format("{} would come up over the climber or above", banner));
-        }
+        m_Rests.push_back({where, OnScreen(climber)});
         if (!HasWayOn(hold, next, cover)) Add(where, "no higher hold in the free part of the screen");
         if (next) {
             const Vec2 point = OnScreen(XY(next->anchor));
@@ -264,15 +278,61 @@ public:
                 Add(where + fmt::format(", the thing at {}", Describe(rect.Center())),
                     what + " is under " + part->name);
         }
+        // The best-height line crosses the world at the best so far, with its words at one end, and the best may be
+        // any height: nothing that matters is hidden under those words at whatever height it lies.
+        // The words place themselves as the line moves; they are put level with each thing in turn, as a best at
+        // that height would put them, and the line is put back.
+        if (const Ref<UIBestLineWords> words = BestLineWords()) {
+            RectTransform& line = RectTransform::Of(*words->GetNode().Parent());
+            const Vec2 was = line.AnchoredPosition();
+            const float pixelsPerUnit = line.LocalToScreen(Vec2(0, 1)).y - line.LocalToScreen(Vec2(0)).y;
+            for (const auto& [what, rect] : ThingsThatMatter()) {
+                if (!ScreenRect().Contains(rect.Center())) continue;
+                const float off = rect.Center().y - WordsOnScreen(*words).Center().y;
+                line.SetAnchoredPosition(line.AnchoredPosition() + Vec2(0, off / pixelsPerUnit));
+                words->Place();
+                const bool hides = Hiding(rect, {{kBestLineWords, WordsOnScreen(*words)}});
+                if (hides)
+                    Add(where + fmt::format(", the thing at {}", Describe(rect.Center())),
+                        what + " would be under " + kBestLineWords);
+                // 3 pictures the line where its words hide something or have moved out of the way.
+                if (PlayTest::Setting("TORVANE_FRAMING_SHOTS", 0) == 3 && (hides || words->IsAtLeft())) {
+                    const bool wasShown = line.GetNode().IsActiveSelf();
+                    line.GetNode().SetActive(true);
+                    const std::string name =
+                        fmt::format("framing-{}-{:.0f}m-best-line-at-{:.0f}", m_Place, Height(), rect.Center().y);
+                    m_Game.Shot(PlayTest::ShotFile(name + "-placed"));
+                    words->PutAt(false);
+                    m_Game.Shot(PlayTest::ShotFile(name + "-right"));
+                    words->Place();
+                    line.GetNode().SetActive(wasShown);
+                }
+            }
+            line.SetAnchoredPosition(was);
+            words->Place();
+        }
     }
 
-    /// No banner comes up over a control or a counter, whether that is shown now or not.
+    /// Brings every banner up at once, as they may come: none comes up over a control or a counter, whether that
+    /// is shown now or not, nor over another banner, nor over the climber or above him at any rest that was looked
+    /// from. Any of them may come at the height where a stage or the best is passed.
     void CheckBanners() {
-        for (const auto& [banner, area] : Banners()) {
+        const Covers banners = Banners();
+        for (const auto& [banner, area] : banners) {
             for (const HudPart& part : kHudParts) {
                 const std::optional<Rect> rect = PartRect(part);
                 if (part.kind != HudPart::Kind::Banner && rect && Intersection(*rect, area).Width() > 0)
                     Add(m_Place, fmt::format("{} comes up over {}", banner, part.path));
+            }
+            for (const auto& [where, climber] : m_Rests) {
+                if (area.max.y > climber.y - kBelowClimber)
+                    Add(where, fmt::format("{} would come up over the climber or above", banner));
+            }
+        }
+        for (auto a = banners.begin(); a != banners.end(); ++a) {
+            for (auto b = std::next(a); b != banners.end(); ++b) {
+                if (Intersection(a->rect, b->rect).Width() > 0)
+                    Add(m_Place, fmt::format("{} comes up over {}", b->name, a->name));
             }
         }
     }
@@ -301,19 +361,23 @@ private:
         if (part.mode && *part.mode != LevelManager::instance->m_GameMode) return std::nullopt;
         const Ref<Node> node = Scenes::FindNode(part.path);
         if (!node) return std::nullopt;
+        if (part.byWhatItDraws) return DrawnOnScreen(*node);
         return OnScreen(RectTransform::Of(*node));
     }
 
-    Rect AchievementBanner() {
-        static std::optional<Rect> banner;
-        if (!banner) {
-            P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForAnAchievement);
-            m_Game.RunFrames();
-            const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
-            if (!pill) throw PlaytestError("no banner came up for an achievement");
-            banner = OnScreen(RectTransform::Of(*pill));
-        }
-        return *banner;
+    /// The words of the best-height line, shown or not.
+    static Ref<UIBestLineWords> BestLineWords() {
+        const Ref<Hud> hud = Scenes::FindComponent<Hud>();
+        const Ref<Node> label = hud ? hud->GetNode().FindChild("BestLine/Label") : nullptr;
+        if (!label || LevelManager::instance->m_GameMode != GameMode::Endless) return nullptr;
+        const Ref<UIBestLineWords> words = label->GetComponent<UIBestLineWords>();
+        if (!words) throw PlaytestError("the best-height line's words do not place themselves");
+        return words;
+    }
+
+    /// What they draw, where they are now.
+    static Rect WordsOnScreen(UIBestLineWords& words) {
+        return RectTransform::Of(words.GetNode()).ScreenRect(words.GetComponent<Text>()->LinesRect());
     }
 
     /// The controls and counters over the mountain now.
@@ -328,12 +392,25 @@ private:
         return cover;
     }
 
-    /// Where the banners come up: the achievement's, which is the publisher's and over everything, and the HUD's own.
+    /// Where the banners come up, once they are up: the achievement's, which is the publisher's and over everything,
+    /// and the HUD's own. The notices of an endless climb come up as the game brings them up.
     Covers Banners() {
-        Covers banners{{"the achievement banner", AchievementBanner()}};
+        P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForTheNextAchievement);
+        if (LevelManager::instance->m_GameMode == GameMode::Endless) {
+            EndlessModeManager::OnMovedToNextStage.Raise(kStageReached);
+            EndlessModeManager::OnBeatPreviousHeight.Raise(kBestBeaten);
+        }
+        m_Game.RunSeconds(kBannerSeconds);
+
+        const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
+        if (!pill) throw PlaytestError("no banner came up for an achievement");
+        Covers banners{{"the achievement banner", OnScreen(RectTransform::Of(*pill))}};
         for (const HudPart& part : kHudParts) {
-            if (const std::optional<Rect> rect = PartRect(part); rect && part.kind == HudPart::Kind::Banner)
-                banners.push_back({part.path, *rect});
+            if (part.kind != HudPart::Kind::Banner) continue;
+            const std::optional<Rect> rect = PartRect(part);
+            if (!rect) continue;
+            if (Area(*rect) <= 0) throw PlaytestError("{} did not come up", part.path);
+            banners.push_back({part.path, *rect});
         }
         return banners;
     }
@@ -435,6 +512,8 @@ private:
 
     Playtest& m_Game;
     std::string m_Place;
+    /// Where the climber was on the screen at each rest, and where that was.
+    std::vector<std::pair<std::string, Vec2>> m_Rests;
 };
 
 class SlowFramingTest : public EndlessFixture {
@@ -475,15 +554,21 @@ protected:
         }
     }
 
+    /// The first achievement's banner is up over the first rests, as one may be in play.
+    void EarnAnAchievement() {
+        P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForAnAchievement);
+        Game().RunFrames();
+    }
+
     /// For looking at what was found.
     static bool AreShotsWanted() { return Setting("TORVANE_FRAMING_SHOTS", 0) != 0; }
 
-    /// The banner of the next achievement, over the HUD as it is at the last rest. Pictured only after the rests,
-    /// since the time that a banner takes to come up would move them, and what is found would differ in pictures.
-    void ShootBanner(const FramingCheck& check) {
+    /// The banners, all up at once over the HUD of the climb entered again by `enter`, which takes away whatever
+    /// the rests left on the screen.
+    void CheckBanners(FramingCheck& check, const std::function<void()>& enter) {
+        enter();
+        check.CheckBanners();
         if (!AreShotsWanted()) return;
-        P_AchievementManager::CollectMemberUnLockAchievement(kSurvivorsForTheNextAchievement);
-        Game().RunSeconds(kBannerSeconds);
         Game().Shot(ShotFile(fmt::format("framing-{}-banner", check.Place())));
     }
 
@@ -526,10 +611,10 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
         Game().RunSeconds(kIntroSeconds);
         return State() == GameState::Normal;
     };
-    check.CheckBanners();
+    EarnAnAchievement();
     RestAtEach(holds, check, restart);
-    ShootBanner(check);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
+    CheckBanners(check, [&] { EXPECT_TRUE(restart()); });
     check.Report(kKnown);
 }
 
@@ -549,11 +634,15 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     // The endless mountain's bounds rise with the climber, and the holds left below are outside them now.
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
         bounds->GetNode().SetActive(false);
-    check.CheckBanners();
+    EarnAnAchievement();
     // A fall ends an endless climb.
     RestAtEach(holds, check, [] { return false; });
-    ShootBanner(check);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
+    CheckBanners(check, [&] {
+        EnterSubLevel(sceneName, mirrored);
+        Game().TapWorld(XY(holds.front().anchor));
+        Game().RunSeconds(kIntroSeconds);
+    });
     check.Report(kKnown);
 }
 

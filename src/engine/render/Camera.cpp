@@ -84,6 +84,18 @@ Vec3 Camera::WorldToScreen(const Vec3& world) const {
     return WorldToViewport(world) * WithZ(PixelSize(), 1);
 }
 
+Rect Camera::BoxToScreen(const Bounds& box) const {
+    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec2 screen = XY(WorldToScreen(point));
+        area.min = glm::min(area.min, screen);
+        area.max = glm::max(area.max, screen);
+    }
+    return area;
+}
+
 Vec3 Camera::ScreenToWorld(const Vec3& screen) const {
     return ViewportToWorld(screen / WithZ(PixelSize(), 1));
 }

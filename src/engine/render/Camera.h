@@ -75,6 +75,8 @@ public:
     Vec3 WorldToViewport(const Vec3& world) const;
     Vec3 ViewportToWorld(const Vec3& viewport) const;
     Vec3 WorldToScreen(const Vec3& world) const;
+    /// The rectangle of the screen that a box of the world covers, in pixels.
+    Rect BoxToScreen(const Bounds& box) const;
     Vec3 ScreenToWorld(const Vec3& screen) const;
     /// These start on the near plane.
     Ray ViewportToRay(const Vec2& viewport) const;

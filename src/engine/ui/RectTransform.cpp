@@ -144,6 +144,12 @@ Vec2 RectTransform::LocalToScreen(Vec2 localPoint) const {
     return LocalToScreenOf(GetNode()).value_or(Affine{}) * localPoint;
 }
 
+Rect RectTransform::ScreenRect(const Rect& local) const {
+    const Vec2 a = LocalToScreen(local.min);
+    const Vec2 b = LocalToScreen(local.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
     const std::optional<Vec2> local = ScreenToLocal(screenPoint);
     return local && LocalRect().Contains(*local);

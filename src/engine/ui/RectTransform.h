@@ -52,6 +52,9 @@ public:
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;
     Vec2 ScreenCenter() const { return LocalToScreen(LocalRect().Center()); }
+    /// A part of it, given in its own units, as the rectangle of the screen that holds it; the whole by default.
+    Rect ScreenRect(const Rect& local) const;
+    Rect ScreenRect() const { return ScreenRect(LocalRect()); }
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
     /// Draws the node and its descendants this far down without moving them, as a pressed button does.

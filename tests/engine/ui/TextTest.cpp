@@ -33,6 +33,28 @@ TEST_F(TextTest, ItShrinksToFitAndIsReportedWhenItCannot) {
     EXPECT_EQ(Find<Text>("Fits")->LineCount(), 1);
 }
 
+TEST_F(TextTest, ItsLinesTakeThePartOfItsRectangleThatTheyAreAlignedTo) {
+    const Ref<Text> centred =
+        Add("RectTransform: {size: [600, 200]}\nText: {text: Summit, size: 40}")->GetComponent<Text>();
+    const Rect lines = centred->LinesRect();
+    EXPECT_NEAR(lines.Center().x, 0, 1);
+    EXPECT_NEAR(lines.Center().y, 0, 1);
+    EXPECT_NEAR(lines.Height(), 40, 1);
+    EXPECT_GT(lines.Width(), 80);
+    EXPECT_LT(lines.Width(), 200);
+
+    const Ref<Text> atTopRight =
+        Add("RectTransform: {size: [600, 200]}\nText: {text: \"Summit\\nreached\", size: 40, align: top-right}")
+            ->GetComponent<Text>();
+    const Rect twoLines = atTopRight->LinesRect();
+    EXPECT_NEAR(twoLines.max.x, 300, 1);
+    EXPECT_NEAR(twoLines.max.y, 100 - 5, 1);  // half the room between lines is above the first
+    EXPECT_NEAR(twoLines.Height(), 40 + 50, 1);
+    EXPECT_GT(twoLines.min.x, -300 + 300);
+
+    EXPECT_EQ(Add("Text: {text: \"\"}")->GetComponent<Text>()->LinesRect().Width(), 0);
+}
+
 TEST_F(TextTest, ATermFollowsTheLanguageUntilATextReplacesIt) {
     const Ref<Text> text = Add("Text: {term: Gallery/Climb}")->GetComponent<Text>();
     text->SetTermParameter("HEIGHT", 12);

@@ -87,14 +87,35 @@ void Text::Arrange() {
     if (m_Fit != Fit::None) FitRect(m_Fit, Block().size);
 }
 
+float Text::Top() {
+    const Rect rect = GetRect().LocalRect();
+    return rect.max.y - (rect.Height() - Block().size.y) * (1 - m_Align.at.y);
+}
+
+float Text::LineStart(const TextBlock::Line& line) const {
+    const Rect rect = GetRect().LocalRect();
+    return rect.min.x + (rect.Width() - line.width) * m_Align.at.x;
+}
+
+Rect Text::LinesRect() {
+    const TextBlock& block = Block();
+    if (block.lines.empty()) return {};
+    const float top = Top() - block.leading / 2;
+    Rect lines{Vec2(kInfinity, top - block.size.y + block.leading), Vec2(-kInfinity, top)};
+    for (const TextBlock::Line& line : block.lines) {
+        lines.min.x = std::min(lines.min.x, LineStart(line));
+        lines.max.x = std::max(lines.max.x, LineStart(line) + line.width);
+    }
+    return lines;
+}
+
 void Text::Build(FlatMesh& mesh, float pixelsPerUnit) {
     const TextBlock& block = Block();
-    const Rect rect = GetRect().LocalRect();
-    const float top = rect.max.y - (rect.Height() - block.size.y) * (1 - m_Align.at.y);
+    const float top = Top();
 
     std::vector<PlacedGlyph> placed;
     for (const TextBlock::Line& line : block.lines) {
-        const Vec2 start(rect.min.x + (rect.Width() - line.width) * m_Align.at.x, top - line.baseline);
+        const Vec2 start(LineStart(line), top - line.baseline);
         for (const TextBlock::Glyph& glyph : line.glyphs)
             placed.push_back({glyph.code, glyph.size, start + Vec2(glyph.x, 0), glyph.color.value_or(OpaqueColor())});
     }

@@ -33,6 +33,9 @@ public:
     /// Of the lines as they are set now.
     int LineCount() { return static_cast<int>(Block().lines.size()); }
     bool Overflows() { return !Block().FitsIn(GetRect().Size()); }
+    /// The part of its rectangle that its lines take, in its own units, from the first line's top to the last line's
+    /// foot and across the widest: what it draws, which may be far less than the rectangle. Empty for no text.
+    Rect LinesRect();
 
     void OnCreate() override;
     void OnEnable() override { RequestLayout(); }
@@ -52,6 +55,9 @@ private:
     void DropBlock();
     void Translate();
     const TextBlock& Block();
+    /// Where the first line's room begins, and where a line begins, by the alignment.
+    float Top();
+    float LineStart(const TextBlock::Line& line) const;
     /// Endless along the axes on which the rectangle follows the text.
     Vec2 Room() const;
 
