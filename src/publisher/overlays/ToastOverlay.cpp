@@ -4,7 +4,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace torvane {
-namespace {}  // namespace
 
 REGISTER_COMPONENT(ToastOverlay);
 
