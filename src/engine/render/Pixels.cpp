@@ -1,8 +1,8 @@
 #include "engine/render/Pixels.h"
 
 #include <SDL_image.h>
-#include <png.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <mutex>
 
