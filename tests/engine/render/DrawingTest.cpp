@@ -265,7 +265,7 @@ TEST_F(DrawingTest, APictureOfWhiteWithAlphaDrawsItsAlphaInTheTintAndShowsEachEd
     EXPECT_EQ(PixelAt({5, 50}), kRed);
     EXPECT_EQ(PixelAt({95, 50}), kBackground);
 
-    picture->EditPixels().At(1, 0).a = 255;
+    picture->EditAlphas()[1] = 255;
     Draw();
     EXPECT_EQ(PixelAt({95, 50}), kRed);
 }
