@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "engine/anim/AnimationSystem.h"
@@ -15,6 +17,10 @@
 
 namespace torvane {
 namespace {
+
+/// Blocks this large come from the system and go back to it when freed. Otherwise the allocator raises that bound to
+/// the largest block freed so far, and the pictures decoded at start-up leave behind room that stays resident.
+constexpr int kLargestHeapBlock = 256 * 1024;
 
 std::unique_ptr<Window> OpenWindow(const EngineOptions& options) {
     return options.windowed ? std::make_unique<Window>(Window::Mode::Desktop, options.screenSize) : nullptr;
@@ -55,7 +61,11 @@ struct Engine::Systems {
                               }};
 };
 
-Engine::Engine(const EngineOptions& options) : m_Systems(std::make_unique<Systems>(options)) {}
+Engine::Engine(const EngineOptions& options)
+    : m_Systems([&] {
+          mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+          return std::make_unique<Systems>(options);
+      }()) {}
 
 Engine::~Engine() {
     Frame::Reset();

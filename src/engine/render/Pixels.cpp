@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <mutex>
 
@@ -61,9 +62,25 @@ std::optional<Pixels> Load(std::string_view bytes, const std::function<SDL_Surfa
     return pixels;
 }
 
+/// Straight into the picture's own memory, so that a large one is held once while it loads rather than twice.
+std::optional<Pixels> LoadPng(std::string_view bytes, Vec2i size) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+    if (Vec2i(static_cast<int>(image.width), static_cast<int>(image.height)) != size) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Pixels pixels(size);
+    if (png_image_finish_read(&image, nullptr, pixels.colors.data(), 0, nullptr) == 0) return std::nullopt;
+    return pixels;
+}
+
 }  // namespace
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
+    if (const std::optional<Vec2i> size = PngSize(bytes)) return LoadPng(bytes, *size);
     return Load(bytes, [](SDL_RWops* stream) { return IMG_Load_RW(stream, SDL_FALSE); });
 }
 

@@ -19,8 +19,10 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::DrawToWindow() {
+    // Drawn at the window's own size, the picture needs no stretching, bars or copy.
+    const bool fillsWindow = Screen::RenderSize() == Screen::WindowSize();
     GetPainter()
-        .PaintScreen(Screen::RenderSize(), Painter::Finish::Live)
+        .PaintScreen(Screen::RenderSize(), Painter::Finish::Live, fillsWindow)
         .CopyToWindow(Screen::Offset(), Screen::Size());
     m_Stats = m_Painter->TakeStats();
 }

@@ -5,6 +5,23 @@
 
 namespace torvane {
 
+Texture::Texture(Pixels pixels, const Options& options) : m_Pixels(std::move(pixels)), m_Options(options) {
+    if (!m_Options.whiteWithAlpha) return;
+    m_Alphas.reserve(m_Pixels.colors.size());
+    for (const Color32& color : m_Pixels.colors) m_Alphas.push_back(color.a);
+    const Vec2i size = m_Pixels.size;
+    m_Pixels = Pixels();
+    m_Pixels.size = size;
+}
+
+std::shared_ptr<Texture> Texture::WhiteWithAlpha(Vec2i size, std::vector<uint8_t> alphas) {
+    Pixels none;
+    none.size = size;
+    auto texture = std::make_shared<Texture>(std::move(none), Options{.whiteWithAlpha = true});
+    texture->m_Alphas = std::move(alphas);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::CreateTarget(Vec2i size) {
     Pixels none;
     none.size = glm::max(size, 1);

@@ -22,12 +22,15 @@ public:
         bool repeat = false;
         /// For a picture that is drawn much smaller than it is.
         bool mipmaps = false;
-        /// White all over, so that the GPU keeps only its alpha, in a quarter of the memory.
+        /// White all over, so that only its alpha is kept, here and on the GPU, in a quarter of the memory. Its
+        /// pixels are then only its size, and its alphas are read and edited by themselves.
         bool whiteWithAlpha = false;
     };
 
     explicit Texture(Pixels pixels) : Texture(std::move(pixels), Options()) {}
-    Texture(Pixels pixels, const Options& options) : m_Pixels(std::move(pixels)), m_Options(options) {}
+    Texture(Pixels pixels, const Options& options);
+    /// One of white with these alphas, top row first.
+    static std::shared_ptr<Texture> WhiteWithAlpha(Vec2i size, std::vector<uint8_t> alphas);
     /// One read from a file, which it keeps: a PNG is decoded when its pixels are first needed, and they need not
     /// stay in memory once the GPU has them.
     static std::shared_ptr<Texture> FromFile(std::string encoded, const Options& options);
@@ -43,13 +46,19 @@ public:
     Vec2 Size() const { return Vec2(m_Pixels.size) / m_Options.density; }
     const Vec4& Border() const { return m_Options.border; }
     const Options& GetOptions() const { return m_Options; }
-    bool IsTarget() const { return m_Pixels.colors.empty() && m_Encoded.empty(); }
+    bool IsTarget() const { return m_Pixels.colors.empty() && m_Encoded.empty() && !m_Options.whiteWithAlpha; }
 
     /// A picture from a file is decoded again here if its pixels went to the GPU.
     const Pixels& GetPixels() const;
     /// The changes, which may include the size, show at the next drawing.
     Pixels& EditPixels();
     uint32_t Version() const { return m_Version; }
+    /// Of a picture of white with alpha, top row first.
+    const std::vector<uint8_t>& Alphas() const { return m_Alphas; }
+    std::vector<uint8_t>& EditAlphas() {
+        ++m_Version;
+        return m_Alphas;
+    }
 
     /// The pixels to hand to the GPU. A picture that can be decoded again from its file gives its own up, since
     /// otherwise every picture on screen would be held twice, once here and once by the driver.
@@ -59,6 +68,7 @@ private:
     // Mutable because they are a cache of m_Encoded, when that is set.
     mutable Pixels m_Pixels;
     std::string m_Encoded;
+    std::vector<uint8_t> m_Alphas;
     Options m_Options;
     uint32_t m_Version = 1;
 };

@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include "engine/platform/Http.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -41,6 +43,18 @@ TEST_F(HttpTest, AResponderAnswersOnlyWhileTheNetworkIsReachable) {
 
     Application::SetNetworkReachability(Reachability::NotReachable);
     EXPECT_TRUE(Fetch("https://example.invalid").IsNetworkError());
+}
+
+TEST_F(HttpTest, TheNetworkLibraryIsLoadedOnlyWhenARequestGoesOnTheWire) {
+    // Asking with RTLD_NOLOAD only tells whether it is in the process already.
+    const auto loaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    {
+        const HttpResponder responder([](const std::string&) { return HttpResponse{200, "local"}; });
+        EXPECT_EQ(Fetch("https://example.invalid").body, "local");
+    }
+    EXPECT_FALSE(loaded());
+    EXPECT_TRUE(Fetch(LoopbackServer("HTTP/1.0 200 OK\r\n\r\n").Url()).IsOk());
+    EXPECT_TRUE(loaded());
 }
 
 }  // namespace

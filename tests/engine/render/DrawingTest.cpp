@@ -1,3 +1,6 @@
+#include <GLES3/gl3.h>
+
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/DrawList.h"
@@ -62,6 +65,26 @@ protected:
     Ref<Camera> m_Camera = Spawn("{position: [0, 0, -20], Camera: {background: '#000000'}}")->GetComponent<Camera>();
     Pixels m_Picture;
 };
+
+TEST_F(DrawingTest, ALivePictureThatFillsTheWindowIsDrawnStraightIntoItNearThingsInFront) {
+    // Near things are drawn first, so the wall behind shows through the box unless the window keeps depth.
+    PlainBox("position: [0, 0, 5], scale: [30, 30, 1]", kGreen);
+    PlainBox("position: [0, 0, 0], scale: [4, 4, 1]", kRed);
+    ASSERT_EQ(Screen::RenderSize(), Screen::WindowSize());
+    m_Render.DrawToWindow();
+
+    const Vec2i size = Screen::WindowSize();
+    std::vector<Color32> window(static_cast<size_t>(size.x) * size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+    const auto seen = [&](const Vec3& world) {
+        const Vec2i pixel(m_Camera->WorldToScreen(world));
+        const Color32 color = window.at(static_cast<size_t>(pixel.y) * size.x + pixel.x);
+        return Color32{color.r, color.g, color.b, 255};
+    };
+    EXPECT_EQ(seen(Vec3(0)), kRed);
+    EXPECT_EQ(seen({6, 6, 5}), kGreen);
+}
 
 TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysAndFilesAreTopRowFirst) {
     PlainBox("position: [3, 6]", kRed);
@@ -265,7 +288,7 @@ TEST_F(DrawingTest, APictureOfWhiteWithAlphaDrawsItsAlphaInTheTintAndShowsEachEd
     EXPECT_EQ(PixelAt({5, 50}), kRed);
     EXPECT_EQ(PixelAt({95, 50}), kBackground);
 
-    picture->EditPixels().At(1, 0).a = 255;
+    picture->EditAlphas()[1] = 255;
     Draw();
     EXPECT_EQ(PixelAt({95, 50}), kRed);
 }

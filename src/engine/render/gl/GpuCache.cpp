@@ -34,17 +34,19 @@ Pixels Halved(const Pixels& pixels) {
 /// To the bound texture, as one channel that stands for all four: white multiplied by alpha is alpha everywhere.
 /// A texture of the same size is written over in place, as the atlas is each time that it gains a stamp.
 int64_t UploadAlpha(const Texture& texture, Vec2i& uploadedSize) {
-    const Pixels& pixels = texture.GetPixels();
+    const Vec2i size = texture.PixelSize();
+    const std::vector<uint8_t>& topFirst = texture.Alphas();
     std::vector<uint8_t> alphas;
-    alphas.reserve(pixels.colors.size());
-    for (int y = pixels.size.y - 1; y >= 0; --y) {
-        for (int x = 0; x < pixels.size.x; ++x) alphas.push_back(pixels.At(x, y).a);
+    alphas.reserve(topFirst.size());
+    for (int y = size.y - 1; y >= 0; --y) {
+        const auto row = topFirst.begin() + static_cast<ptrdiff_t>(y) * size.x;
+        alphas.insert(alphas.end(), row, row + size.x);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (std::exchange(uploadedSize, pixels.size) == pixels.size) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+    if (std::exchange(uploadedSize, size) == size) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.size.x, pixels.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
         for (const GLenum channel :
              {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

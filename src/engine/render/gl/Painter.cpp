@@ -52,14 +52,14 @@ Painter::Painter() : m_IsSoftware(IsSoftwareDriver()) {
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &m_LargestSize);
 }
 
-const Surface& Painter::PaintScreen(Vec2i size, Finish finish) {
+const Surface& Painter::PaintScreen(Vec2i size, Finish finish, bool fillsWindow) {
     Prepare(finish);
     const std::vector<Camera*> cameras = Camera::InDrawingOrder();
     for (const Camera* camera : cameras) {
         if (camera->TargetTexture()) PaintAlone(*camera, m_Passes.Cache().SurfaceOf(*camera->TargetTexture(), m_Fine));
     }
 
-    const Surface& screen = ScreenSurface(size);
+    const Surface& screen = fillsWindow && !m_Fine ? WindowSurface(size) : ScreenSurface(size);
     screen.BeginDrawing();
     m_Passes.Clear(kBlack);
     for (const Camera* camera : cameras) {
@@ -102,6 +102,13 @@ const ShadowMap& Painter::Shadows() {
 const Surface& Painter::ScreenSurface(Vec2i size) {
     if (!m_Screen || m_Screen->Size() != size || m_Screen->IsAntiAliased() != m_Fine) m_Screen.emplace(size, m_Fine);
     return *m_Screen;
+}
+
+const Surface& Painter::WindowSurface(Vec2i size) {
+    // A surface of its own is not kept for when the window is drawn into straight.
+    m_Screen.reset();
+    if (!m_Window || m_Window->Size() != size) m_Window.emplace(size, Surface::TheWindow());
+    return *m_Window;
 }
 
 void Painter::PaintAlone(const Camera& camera, const Surface& surface) {

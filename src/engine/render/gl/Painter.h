@@ -18,8 +18,9 @@ public:
 
     Painter();
 
-    /// The surface that these give holds the picture until the next painting.
-    const Surface& PaintScreen(Vec2i size, Finish finish);
+    /// The surface that these give holds the picture until the next painting. A live picture that fills the window
+    /// is painted straight into it, where the GPU's own finish allows.
+    const Surface& PaintScreen(Vec2i size, Finish finish, bool fillsWindow = false);
     const Surface& PaintOneCamera(const Camera& camera);
     /// Ends a picture.
     RenderStats TakeStats();
@@ -32,6 +33,7 @@ private:
     int ShadowSize() const;
     const ShadowMap& Shadows();
     const Surface& ScreenSurface(Vec2i size);
+    const Surface& WindowSurface(Vec2i size);
     void PaintAlone(const Camera& camera, const Surface& surface);
     void PaintCamera(const Camera& camera, const Surface& surface);
     void PaintScene(const Camera& camera, const Surface& surface);
@@ -42,6 +44,7 @@ private:
     PassPainter m_Passes;
     Batcher m_Batcher;
     std::optional<Surface> m_Screen;
+    std::optional<Surface> m_Window;
     std::optional<ShadowMap> m_ShadowMap;
     bool m_IsSoftware = false;
     bool m_Fine = false;

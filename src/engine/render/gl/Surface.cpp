@@ -26,6 +26,13 @@ Surface::Surface(Vec2i size, bool antiAliased) : m_Size(size), m_AntiAliased(ant
     Attach(m_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, antiAliased ? kSamples : 0);
 }
 
+Surface::Surface(Vec2i size, TheWindow) : m_Size(size), m_AntiAliased(false), m_IsWindow(true) {}
+
+GLuint Surface::DrawnFramebuffer() const {
+    if (m_AntiAliased) return m_SampleFramebuffer;
+    return PictureFramebuffer();
+}
+
 void Surface::BeginDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, DrawnFramebuffer());
     glViewport(0, 0, m_Size.x, m_Size.y);
@@ -41,7 +48,7 @@ void Surface::EndDrawing() const {
 
 Pixels Surface::Read() const {
     Pixels pixels(m_Size);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_PictureFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, PictureFramebuffer());
     glReadPixels(0, 0, m_Size.x, m_Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.colors.data());
     pixels.FlipRows();
     for (Color32& color : pixels.colors) color.a = UINT8_MAX;
@@ -49,6 +56,7 @@ Pixels Surface::Read() const {
 }
 
 void Surface::CopyToWindow(Vec2i corner, Vec2i size) const {
+    if (m_IsWindow) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_PictureFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);

@@ -6,7 +6,6 @@ namespace {
 constexpr int kFirstPageSide = 1024;
 constexpr int kLargestPageSide = 2048;
 constexpr int kGap = 2;  // pixels, so that filtering never reaches a neighbour
-constexpr Color32 kClearWhite{255, 255, 255, 0};
 
 }  // namespace
 
@@ -20,7 +19,7 @@ Atlas::Atlas() {
 }
 
 void Atlas::StartPage(int side) {
-    m_Page = std::make_shared<Texture>(Pixels(Vec2i(side), kClearWhite), Texture::Options{.whiteWithAlpha = true});
+    m_Page = Texture::WhiteWithAlpha(Vec2i(side), std::vector<uint8_t>(static_cast<size_t>(side) * side, 0));
     m_Stamps.clear();
     m_Cursor = Vec2i(kGap);
     m_RowHeight = 0;
@@ -50,15 +49,16 @@ Vec2i Atlas::Reserve(Vec2i size) {
 Atlas::Stamp Atlas::Add(const Coverage& coverage) {
     if (coverage.alphas.empty()) return {};
     const Vec2i corner = Reserve(coverage.size);
-    Pixels& page = m_Page->EditPixels();
-    auto alpha = coverage.alphas.begin();
+    const Vec2i pageSize = m_Page->PixelSize();
+    std::vector<uint8_t>& page = m_Page->EditAlphas();
     for (int y = 0; y < coverage.size.y; ++y) {
-        for (int x = 0; x < coverage.size.x; ++x) page.At(corner.x + x, corner.y + y).a = *alpha++;
+        std::copy_n(coverage.alphas.begin() + static_cast<ptrdiff_t>(y) * coverage.size.x, coverage.size.x,
+                    page.begin() + static_cast<ptrdiff_t>(corner.y + y) * pageSize.x + corner.x);
     }
 
-    const Vec2 low(corner.x, page.size.y - corner.y - coverage.size.y);
+    const Vec2 low(corner.x, pageSize.y - corner.y - coverage.size.y);
     const Vec2 size = coverage.size;
-    return {{low / Vec2(page.size), (low + size) / Vec2(page.size)}, {coverage.offset, coverage.offset + size}};
+    return {{low / Vec2(pageSize), (low + size) / Vec2(pageSize)}, {coverage.offset, coverage.offset + size}};
 }
 
 }  // namespace torvane
