@@ -18,6 +18,8 @@
 #include "game/core/level/LevelEnd.h"
 #include "game/core/level/LevelManager.h"
 #include "game/endless/EndlessModeManager.h"
+#include "game/endless/EndlessSpawnerManager.h"
+#include "game/endless/Spawner.h"
 #include "game/missions/views/MissionHud.h"
 #include "game/services/P_AchievementManager.h"
 #include "game/ui/level/Attempt.h"
@@ -28,6 +30,7 @@
 #include "game/world/hazards/Explosive.h"
 #include "game/world/pickups/HelperForHelpTip.h"
 #include "game/world/pickups/Pickup.h"
+#include "game/world/pickups/PickupEndless.h"
 #include "game/world/zones/InstaDeathZone.h"
 #include "game/world/zones/LavaPatch.h"
 #include "game/world/zones/OutOfBoundsCheck.h"
@@ -537,15 +540,41 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
 INSTANTIATE_TEST_SUITE_P(Levels, SlowLevelFramingTest, testing::ValuesIn(ClimbRoute::Levels()),
                          [](const auto& level) { return level.param; });
 
-class SlowEndlessFramingTest : public SlowFramingTest, public testing::WithParamInterface<SubLevelCase> {};
+/// A sub-level, whether it is mirrored, and whether the one above it is.
+using FramedSubLevel = std::tuple<const char*, bool, bool>;
+
+class SlowEndlessFramingTest : public SlowFramingTest, public testing::WithParamInterface<FramedSubLevel> {
+protected:
+    /// Fills every spawn point of the sub-levels in use, as one climb or another fills each: the mountain places a few
+    /// hazards in each sub-level, and a pickup every so many points. Gives how many were filled.
+    int FillEverySpawnPoint() {
+        const EndlessSpawnerManager& spawning = *EndlessSpawnerManager::Instance;
+        int filled = 0;
+        for (const Ref<Spawner>& spawner : Scenes::FindComponents<Spawner>()) {
+            const SpawnerType type = spawner->GetSpawnerType();
+            const Ref<SceneObject> objectTemplate = spawning.GetTemplate(type);
+            if (!objectTemplate) throw PlaytestError("nothing to place for a {}", EnumName(type));
+            const Ref<SceneObject> object =
+                spawner->Initialise(objectTemplate, spawner->TargetScene(), type != SpawnerType::Pickup);
+            if (!object) throw PlaytestError("{} placed nothing", spawner->GetNode().Name());
+            if (const Ref<PickupEndless> pickup = object.As<PickupEndless>())
+                pickup->InitialiseItemType(CollectItemType::Low);
+            ++filled;
+        }
+        Game().RunFrames(2);
+        return filled;
+    }
+};
 
 TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersIsUnderTheHud) {
-    const auto [sceneName, mirrored] = GetParam();
-    EnterSubLevel(sceneName, mirrored);
+    const auto [sceneName, mirrored, aboveMirrored] = GetParam();
+    EnterSubLevel(sceneName, mirrored, aboveMirrored);
+    ASSERT_GT(FillEverySpawnPoint(), 0) << "no spawn point in " << sceneName << " or above it";
     const float height = HeightPastFirstSubLevel();
     const std::vector<Hold> holds = Climb([&] { return ClimbBot(Game()).ClimbToHeight(height); });
 
-    FramingCheck check(Game(), fmt::format("{}{}", sceneName, mirrored ? "-mirrored" : ""));
+    FramingCheck check(
+        Game(), fmt::format("{}{}{}", sceneName, mirrored ? "-mirrored" : "", aboveMirrored ? "-above-mirrored" : ""));
     // The endless mountain's bounds rise with the climber, and the holds left below are outside them now.
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
         bounds->GetNode().SetActive(false);
@@ -557,7 +586,16 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     check.Report(kKnown);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessFramingTest, EverySubLevelBothWays(), SubLevelCaseName);
+std::string FramedSubLevelName(const testing::TestParamInfo<FramedSubLevel>& info) {
+    const auto [sceneName, mirrored, aboveMirrored] = info.param;
+    return fmt::format("{}{}{}", sceneName, mirrored ? "_Mirrored" : "", aboveMirrored ? "_AboveMirrored" : "");
+}
+
+// Each way round, under the one above each way round: what lies near the top of one and the foot of the other is seen
+// from both.
+INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessFramingTest,
+                         testing::Combine(testing::ValuesIn(kSubLevels), testing::Bool(), testing::Bool()),
+                         FramedSubLevelName);
 
 }  // namespace
 }  // namespace torvane
