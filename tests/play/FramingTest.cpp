@@ -460,14 +460,16 @@ protected:
     }
 
     /// Hangs the climber from each hold that lasts, in turn, and looks once it has come to rest. A climb that ends
-    /// on the way starts again, if `restart` can.
-    void RestAtEach(const std::vector<Hold>& holds, FramingCheck& check, const std::function<bool()>& restart) {
+    /// on the way starts again, if `restart` can. `arrange` goes before each.
+    void RestAtEach(const std::vector<Hold>& holds, FramingCheck& check, const std::function<bool()>& restart,
+                    const std::function<void()>& arrange = {}) {
         const Hold* last = nullptr;
         for (size_t i = 0; i < holds.size(); ++i) {
             const Hold& hold = holds[i];
             if (!hold.rests || (last && Distance(XY(last->anchor), XY(hold.anchor)) < kSamePlace)) continue;
             if (State() != GameState::Normal && !restart()) return;
             last = &hold;
+            if (arrange) arrange();
             if (!HangFrom(hold)) continue;
             const Hold* next = i + 1 < holds.size() ? &holds[i + 1] : nullptr;
             const size_t before = check.findings.size();
@@ -547,11 +549,12 @@ class SlowEndlessFramingTest : public SlowFramingTest, public testing::WithParam
 protected:
     /// Fills every spawn point of the sub-levels in use, as one climb or another fills each: the mountain places a few
     /// hazards in each sub-level, and a pickup every so many points. Gives how many were filled.
-    int FillEverySpawnPoint() {
+    int FillEverySpawnPoint(bool withPickups = true) {
         const EndlessSpawnerManager& spawning = *EndlessSpawnerManager::Instance;
         int filled = 0;
         for (const Ref<Spawner>& spawner : Scenes::FindComponents<Spawner>()) {
             const SpawnerType type = spawner->GetSpawnerType();
+            if (type == SpawnerType::Pickup && !withPickups) continue;
             const Ref<SceneObject> objectTemplate = spawning.GetTemplate(type);
             if (!objectTemplate) throw PlaytestError("nothing to place for a {}", EnumName(type));
             const Ref<SceneObject> object =
@@ -561,7 +564,7 @@ protected:
                 pickup->InitialiseItemType(CollectItemType::Low);
             ++filled;
         }
-        Game().RunFrames(2);
+        if (withPickups) Game().RunFrames(2);
         return filled;
     }
 };
@@ -579,8 +582,10 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
         bounds->GetNode().SetActive(false);
     check.CheckBanners();
-    // A fall ends an endless climb.
-    RestAtEach(holds, check, [] { return false; });
+    // A fall ends an endless climb. The hazards are put back where they are placed before each rest, since what the
+    // climb or a blast knocked down, or what walked off, is at its place again when a player meets it.
+    RestAtEach(
+        holds, check, [] { return false; }, [&] { FillEverySpawnPoint(false); });
     ShootBanner(check);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     check.Report(kKnown);
