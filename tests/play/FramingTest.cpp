@@ -584,8 +584,7 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     check.CheckBanners();
     // A fall ends an endless climb. The hazards are put back where they are placed before each rest, since what the
     // climb or a blast knocked down, or what walked off, is at its place again when a player meets it.
-    RestAtEach(
-        holds, check, [] { return false; }, [&] { FillEverySpawnPoint(false); });
+    RestAtEach(holds, check, [] { return false; }, [&] { FillEverySpawnPoint(false); });
     ShootBanner(check);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     check.Report(kKnown);

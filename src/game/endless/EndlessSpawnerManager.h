@@ -33,8 +33,8 @@ public:
 private:
     /// A hazard's switch, and its template.
     struct HazardKind {
-        bool EndlessBaseConfig::*isAllowed;
-        Ref<SceneObject> EndlessSpawnerManager::*objectTemplate;
+        bool EndlessBaseConfig::* isAllowed;
+        Ref<SceneObject> EndlessSpawnerManager::* objectTemplate;
     };
     /// In the order of SpawnerType.
     static const std::array<HazardKind, 4> kHazardKinds;
