@@ -53,8 +53,9 @@ protected:
         EXPECT_THAT(all, testing::Contains(sceneName)) << "the endless levels use it";
     }
 
-    /// That sub-level alone at the foot of the mountain, mirrored or not, and ready to climb.
-    void EnterSubLevel(const std::string& sceneName, bool mirrored) {
+    /// That sub-level alone at the foot of the mountain, mirrored or not, and ready to climb. The one above it is
+    /// turned as the mountain drew it, unless `aboveMirrored` says which way.
+    void EnterSubLevel(const std::string& sceneName, bool mirrored, std::optional<bool> aboveMirrored = {}) {
         EnterEndless(kEndlessLevel, [&](EndlessLevelSettings& settings) { OnlyThatThenAnother(settings, sceneName); });
         ASSERT_EQ(Manager().SubLevelsInUse().size(), 2u);
         const EndlessSceneNode subLevel = Manager().SubLevelsInUse()[0];
@@ -65,6 +66,13 @@ protected:
             for (Node& root : Holder(subLevel).EachChild()) root.SetLocalScale(root.LocalScale() * Vec3(-1, 1, 1));
             for (Node& root : Holder(Manager().SubLevelsInUse()[1]).EachChild())
                 root.SetPosition(root.Position() - Vec3(2 * topX, 0, 0));
+        }
+        // About its own foot, which stands on the top of the one below.
+        if (aboveMirrored) {
+            for (Node& root : Holder(Manager().SubLevelsInUse()[1]).EachChild()) {
+                const Vec3 scale = root.LocalScale();
+                root.SetLocalScale({std::abs(scale.x) * (*aboveMirrored ? -1 : 1), scale.y, scale.z});
+            }
         }
         Game().RunFrames(2);
     }

@@ -20,6 +20,8 @@
 #include "game/core/level/LevelEnd.h"
 #include "game/core/level/LevelManager.h"
 #include "game/endless/EndlessModeManager.h"
+#include "game/endless/EndlessSpawnerManager.h"
+#include "game/endless/Spawner.h"
 #include "game/missions/views/MissionHud.h"
 #include "game/services/P_AchievementManager.h"
 #include "game/ui/level/Attempt.h"
@@ -31,6 +33,7 @@
 #include "game/world/hazards/Explosive.h"
 #include "game/world/pickups/HelperForHelpTip.h"
 #include "game/world/pickups/Pickup.h"
+#include "game/world/pickups/PickupEndless.h"
 #include "game/world/zones/InstaDeathZone.h"
 #include "game/world/zones/LavaPatch.h"
 #include "game/world/zones/OutOfBoundsCheck.h"
@@ -74,10 +77,6 @@ constexpr int kSurvivorsForTheNextAchievement = 20;
 constexpr int kStageReached = 2;
 constexpr int kBestBeaten = 123;
 constexpr const char* kBestLineWords = "the best-height line's words";
-
-/// What the checks still find, by place and what is found there: these are left as they are for now, and anything
-/// else that is found fails. Most lie at a corner of the screen, half under a control, from one rest of the bot's.
-constexpr std::array<std::string_view, 0> kKnown{};
 
 using Rects = std::vector<Rect>;
 
@@ -248,8 +247,7 @@ class FramingCheck {
 public:
     FramingCheck(Playtest& game, std::string place) : m_Game(game), m_Place(std::move(place)) {}
 
-    /// What was found, and where, by what it is and where, without the height and the screen position at which it
-    /// was met: the same lie of the land shows from neighbouring rests.
+    /// What was found, and where: the place with the height and the screen position at which it was met.
     struct Finding {
         std::string what;
         std::string where;
@@ -339,14 +337,9 @@ public:
 
     const std::string& Place() const { return m_Place; }
 
-    /// Fails at each finding but those of `known`, which name the place and what was found there.
-    void Report(std::span<const std::string_view> known) const {
-        for (const Finding& finding : findings) {
-            if (std::ranges::find(known, fmt::format("{}: {}", m_Place, finding.what)) == known.end())
-                ADD_FAILURE() << finding.where << ": " << finding.what;
-            else
-                fmt::print("Listed: {}: {}\n", finding.where, finding.what);
-        }
+    /// Fails at each finding, naming the place, the rest and what was found there.
+    void Report() const {
+        for (const Finding& finding : findings) ADD_FAILURE() << finding.where << ": " << finding.what;
     }
 
     static float Height() {
@@ -536,14 +529,16 @@ protected:
     }
 
     /// Hangs the climber from each hold that lasts, in turn, and looks once it has come to rest. A climb that ends
-    /// on the way starts again, if `restart` can.
-    void RestAtEach(const std::vector<Hold>& holds, FramingCheck& check, const std::function<bool()>& restart) {
+    /// on the way starts again, if `restart` can. `arrange` goes before each.
+    void RestAtEach(const std::vector<Hold>& holds, FramingCheck& check, const std::function<bool()>& restart,
+                    const std::function<void()>& arrange = {}) {
         const Hold* last = nullptr;
         for (size_t i = 0; i < holds.size(); ++i) {
             const Hold& hold = holds[i];
             if (!hold.rests || (last && Distance(XY(last->anchor), XY(hold.anchor)) < kSamePlace)) continue;
             if (State() != GameState::Normal && !restart()) return;
             last = &hold;
+            if (arrange) arrange();
             if (!HangFrom(hold)) continue;
             const Hold* next = i + 1 < holds.size() ? &holds[i + 1] : nullptr;
             const size_t before = check.findings.size();
@@ -615,38 +610,76 @@ TEST_P(SlowLevelFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersI
     RestAtEach(holds, check, restart);
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     CheckBanners(check, [&] { EXPECT_TRUE(restart()); });
-    check.Report(kKnown);
+    check.Report();
 }
 
 // Every level with a flag has a route for the bot.
 INSTANTIATE_TEST_SUITE_P(Levels, SlowLevelFramingTest, testing::ValuesIn(ClimbRoute::Levels()),
                          [](const auto& level) { return level.param; });
 
-class SlowEndlessFramingTest : public SlowFramingTest, public testing::WithParamInterface<SubLevelCase> {};
+/// A sub-level, whether it is mirrored, and whether the one above it is.
+using FramedSubLevel = std::tuple<const char*, bool, bool>;
+
+class SlowEndlessFramingTest : public SlowFramingTest, public testing::WithParamInterface<FramedSubLevel> {
+protected:
+    /// Fills every spawn point of the sub-levels in use, as one climb or another fills each: the mountain places a few
+    /// hazards in each sub-level, and a pickup every so many points. Gives how many were filled.
+    int FillEverySpawnPoint(bool withPickups = true) {
+        const EndlessSpawnerManager& spawning = *EndlessSpawnerManager::Instance;
+        int filled = 0;
+        for (const Ref<Spawner>& spawner : Scenes::FindComponents<Spawner>()) {
+            const SpawnerType type = spawner->GetSpawnerType();
+            if (type == SpawnerType::Pickup && !withPickups) continue;
+            const Ref<SceneObject> objectTemplate = spawning.GetTemplate(type);
+            if (!objectTemplate) throw PlaytestError("nothing to place for a {}", EnumName(type));
+            const Ref<SceneObject> object =
+                spawner->Initialise(objectTemplate, spawner->TargetScene(), type != SpawnerType::Pickup);
+            if (!object) throw PlaytestError("{} placed nothing", spawner->GetNode().Name());
+            if (const Ref<PickupEndless> pickup = object.As<PickupEndless>())
+                pickup->InitialiseItemType(CollectItemType::Low);
+            ++filled;
+        }
+        if (withPickups) Game().RunFrames(2);
+        return filled;
+    }
+};
 
 TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersIsUnderTheHud) {
-    const auto [sceneName, mirrored] = GetParam();
-    EnterSubLevel(sceneName, mirrored);
+    const auto [sceneName, mirrored, aboveMirrored] = GetParam();
+    EnterSubLevel(sceneName, mirrored, aboveMirrored);
+    ASSERT_GT(FillEverySpawnPoint(), 0) << "no spawn point in " << sceneName << " or above it";
     const float height = HeightPastFirstSubLevel();
     const std::vector<Hold> holds = Climb([&] { return ClimbBot(Game()).ClimbToHeight(height); });
 
-    FramingCheck check(Game(), fmt::format("{}{}", sceneName, mirrored ? "-mirrored" : ""));
+    FramingCheck check(
+        Game(), fmt::format("{}{}{}", sceneName, mirrored ? "-mirrored" : "", aboveMirrored ? "-above-mirrored" : ""));
     // The endless mountain's bounds rise with the climber, and the holds left below are outside them now.
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>())
         bounds->GetNode().SetActive(false);
     EarnAnAchievement();
-    // A fall ends an endless climb.
-    RestAtEach(holds, check, [] { return false; });
+    // A fall ends an endless climb. The hazards are put back where they are placed before each rest, since what the
+    // climb or a blast knocked down, or what walked off, is at its place again when a player meets it.
+    RestAtEach(
+        holds, check, [] { return false; }, [&] { FillEverySpawnPoint(false); });
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     CheckBanners(check, [&] {
-        EnterSubLevel(sceneName, mirrored);
+        EnterSubLevel(sceneName, mirrored, aboveMirrored);
         Game().TapWorld(XY(holds.front().anchor));
         Game().RunSeconds(kIntroSeconds);
     });
-    check.Report(kKnown);
+    check.Report();
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessFramingTest, EverySubLevelBothWays(), SubLevelCaseName);
+std::string FramedSubLevelName(const testing::TestParamInfo<FramedSubLevel>& info) {
+    const auto [sceneName, mirrored, aboveMirrored] = info.param;
+    return fmt::format("{}{}{}", sceneName, mirrored ? "_Mirrored" : "", aboveMirrored ? "_AboveMirrored" : "");
+}
+
+// Each way round, under the one above each way round: what lies near the top of one and the foot of the other is seen
+// from both.
+INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessFramingTest,
+                         testing::Combine(testing::ValuesIn(kSubLevels), testing::Bool(), testing::Bool()),
+                         FramedSubLevelName);
 
 }  // namespace
 }  // namespace torvane

@@ -135,6 +135,13 @@ bool EndlessSpawnerManager::SpawnHazard(Spawner& spawner, const HazardKind& kind
     return objectTemplate && spawner.Initialise(objectTemplate, sceneName, true);
 }
 
+Ref<SceneObject> EndlessSpawnerManager::GetTemplate(SpawnerType type) const {
+    if (type == SpawnerType::Pickup)
+        return LevelManager::instance ? LevelManager::instance->m_Prefab_PickupItem : nullptr;
+    const auto kind = static_cast<size_t>(type);
+    return kind < kHazardKinds.size() ? this->*kHazardKinds[kind].objectTemplate : nullptr;
+}
+
 bool EndlessSpawnerManager::SpawnPickupIfDue(Spawner& spawner, const EndlessStage& stage,
                                              const std::string& sceneName) {
     if (m_NumPickupSpawnPointsSkipped < m_NumPickupSpawnPointsToSkipBeforeSpawning &&

@@ -3,12 +3,11 @@
 #include <map>
 
 #include "engine/scene/Component.h"
+#include "game/endless/Spawner.h"
 #include "game/world/pickups/CollectItemType.h"
 
 namespace torvane {
 
-class SceneObject;
-class Spawner;
 struct EndlessBaseConfig;
 struct EndlessStage;
 
@@ -28,6 +27,8 @@ public:
     void RegisterSpawner(Spawner& spawner);
     void UnRegisterSpawners(const std::string& sceneName) { m_CurrentSpawners.erase(sceneName); }
     CollectItemType GetRecoverableItemType(const EndlessStage& stage) const;
+    /// What is placed at a spawner of that type, if anything is set for it.
+    Ref<SceneObject> GetTemplate(SpawnerType type) const;
 
 private:
     /// A hazard's switch, and its template.
