@@ -659,8 +659,7 @@ TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMatter
     EarnAnAchievement();
     // A fall ends an endless climb. The hazards are put back where they are placed before each rest, since what the
     // climb or a blast knocked down, or what walked off, is at its place again when a player meets it.
-    RestAtEach(
-        holds, check, [] { return false; }, [&] { FillEverySpawnPoint(false); });
+    RestAtEach(holds, check, [] { return false; }, [&] { FillEverySpawnPoint(false); });
     EXPECT_GT(check.rests, 0) << "the climber never came to rest";
     CheckBanners(check, [&] {
         EnterSubLevel(sceneName, mirrored, aboveMirrored);
