@@ -83,6 +83,8 @@ void Engine::RunUntilQuit() {
         if (!Application::IsPaused()) {
             Frame::Run(slot.seconds);
             window.Present();
+            // Only now, with the first picture on the screen.
+            m_Systems->audio.OpenSpeakers();
         } else if (exposed) {
             FrameSystem::RunAll(FramePhase::Draw);
             window.Present();

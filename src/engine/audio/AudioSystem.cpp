@@ -6,8 +6,7 @@
 
 namespace torvane {
 
-AudioSystem::AudioSystem(bool useSpeakers) : m_Device(useSpeakers ? AudioDevice::OpenSpeakers() : nullptr) {
-    if (useSpeakers && !m_Device) Log::Warning("There is no sound device, so the game will be silent");
+AudioSystem::AudioSystem(bool useSpeakers) : m_AwaitingSpeakers(useSpeakers) {
     s_Current = this;
 }
 
@@ -55,11 +54,18 @@ float AudioSystem::GroupVolume(std::string_view group) const {
     return found == m_GroupVolumes.end() ? 1 : found->second;
 }
 
+void AudioSystem::OpenSpeakers() {
+    if (!std::exchange(m_AwaitingSpeakers, false)) return;
+    m_Device = AudioDevice::OpenSpeakers();
+    if (!m_Device) Log::Warning("There is no sound device, so the game will be silent");
+}
+
 void AudioSystem::SetSuspended(bool suspended) {
     if (m_Device) m_Device->SetSuspended(suspended);
 }
 
 void AudioSystem::StartRecording() {
+    m_AwaitingSpeakers = false;
     for (auto& [handle, instance] : m_Instances) instance.DropVoice();
     m_Device.reset();
     m_Device = AudioDevice::OpenLoopback();
@@ -67,6 +73,8 @@ void AudioSystem::StartRecording() {
 }
 
 void AudioSystem::Update() {
+    // Held for the frame or so before the speakers open, so that a sound made then is heard from its start.
+    if (m_AwaitingSpeakers) return;
     const float seconds = Clock::RealDeltaTime();
     const AudioListener* listener = AudioListener::Current();
     const Node* ears = listener ? &listener->GetNode() : nullptr;

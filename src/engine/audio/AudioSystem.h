@@ -22,8 +22,12 @@ public:
     static AudioSystem* Current() { return s_Current; }
     static bool IsGroup(std::string_view path) { return path == kEffectsGroup || path == kMusicGroup; }
 
+    /// The speakers open on OpenSpeakers, not here: waking the sound card takes longer than drawing the first picture.
     explicit AudioSystem(bool useSpeakers);
     ~AudioSystem();
+
+    /// Opens the speakers if they were asked for and are not open yet. Until then, sounds wait at their start.
+    void OpenSpeakers();
 
     /// An instance that waits to be started, or None if the path names no event. It is freed when it has stopped.
     SoundHandle Create(std::string_view path);
@@ -49,6 +53,7 @@ private:
     static inline AudioSystem* s_Current = nullptr;
 
     std::unique_ptr<AudioDevice> m_Device;
+    bool m_AwaitingSpeakers = false;
     std::map<std::string, std::shared_ptr<const SoundEvent>, std::less<>> m_Events;
     std::map<std::string, float, std::less<>> m_GroupVolumes;
     std::map<SoundHandle, SoundInstance> m_Instances;
