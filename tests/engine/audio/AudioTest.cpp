@@ -56,6 +56,20 @@ TEST_F(AudioTest, StatesRunOnRealTimeWithoutADevice) {
     EXPECT_EQ(m_Audio.Find(rotor), nullptr);
 }
 
+TEST_F(AudioTest, ASoundMadeBeforeTheSpeakersOpenWaitsForThemAtItsStart) {
+    // A windowed game's own system, whose speakers open once the first picture is up.
+    AudioSystem windowed(true);
+    const SoundHandle blast = windowed.Create(kBlast);
+    windowed.Find(blast)->Start();
+    RunSeconds(5);
+    EXPECT_EQ(windowed.State(blast), PlaybackState::Playing);
+
+    // Here there may be no sound card: then the blast runs its course in silence.
+    windowed.OpenSpeakers();
+    RunSeconds(5);
+    EXPECT_EQ(windowed.State(blast), PlaybackState::Stopped);
+}
+
 TEST_F(AudioTest, TheTitleMusicGivesWayToOtherMusicButNotToEffects) {
     const SoundHandle title = Start("event:/Music/EffectLowMystery");
     Start(kBlast);
