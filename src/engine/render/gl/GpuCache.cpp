@@ -22,7 +22,7 @@ Pixels Halved(const Pixels& pixels) {
             const int left = std::min(2 * x, pixels.size.x - 1), right = std::min(2 * x + 1, pixels.size.x - 1);
             const std::array four{pixels.At(left, top), pixels.At(right, top), pixels.At(left, bottom),
                                   pixels.At(right, bottom)};
-            const auto mean = [&](uint8_t Color32::*channel) {
+            const auto mean = [&](uint8_t Color32::* channel) {
                 int sum = 2;  // to round to the nearest
                 for (const Color32& color : four) sum += color.*channel;
                 return static_cast<uint8_t>(sum / 4);
