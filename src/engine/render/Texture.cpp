@@ -5,8 +5,20 @@
 
 namespace torvane {
 
+namespace {
+
+bool AllOpaque(const Pixels& pixels) {
+    return !pixels.colors.empty() &&
+           std::ranges::all_of(pixels.colors, [](const Color32& color) { return color.a == UINT8_MAX; });
+}
+
+}  // namespace
+
 Texture::Texture(Pixels pixels, const Options& options) : m_Pixels(std::move(pixels)), m_Options(options) {
-    if (!m_Options.whiteWithAlpha) return;
+    if (!m_Options.whiteWithAlpha) {
+        m_Opaque = AllOpaque(m_Pixels);
+        return;
+    }
     m_Alphas.reserve(m_Pixels.colors.size());
     for (const Color32& color : m_Pixels.colors) m_Alphas.push_back(color.a);
     const Vec2i size = m_Pixels.size;
@@ -70,6 +82,7 @@ const Pixels& Texture::GetPixels() const {
         decoded = Pixels(m_Pixels.size);
     }
     m_Pixels = std::move(*decoded);
+    m_Opaque = AllOpaque(m_Pixels);
     return m_Pixels;
 }
 
@@ -77,6 +90,7 @@ Pixels& Texture::EditPixels() {
     GetPixels();
     // Once edited it no longer matches its file, and must keep its pixels.
     m_Encoded.clear();
+    m_Opaque = false;  // whatever it is given now
     ++m_Version;
     return m_Pixels;
 }

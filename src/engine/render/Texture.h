@@ -63,10 +63,13 @@ public:
     /// The pixels to hand to the GPU. A picture that can be decoded again from its file gives its own up, since
     /// otherwise every picture on screen would be held twice, once here and once by the driver.
     Pixels TakePixelsForGpu() const;
+    /// Every pixel fully opaque, as far as is known: false until its pixels have been seen.
+    bool IsOpaque() const { return m_Opaque; }
 
 private:
     // Mutable because they are a cache of m_Encoded, when that is set.
     mutable Pixels m_Pixels;
+    mutable bool m_Opaque = false;
     std::string m_Encoded;
     std::vector<uint8_t> m_Alphas;
     Options m_Options;

@@ -6,6 +6,8 @@ namespace torvane {
 namespace {
 
 constexpr int kIdleDrawingsToKeepMesh = 120;
+/// A picture's copy is larger than a mesh's and quicker to make again from what the texture keeps.
+constexpr int kIdleDrawingsToKeepPicture = 30;
 /// The nearest level of a mipmap is the one of the rounded log2 of the texels to a pixel; a level is left out only
 /// when that comes this far clear of it, so that rounding in the driver cannot reach it either.
 constexpr float kLevelRoundingMargin = 0.1f;
@@ -108,6 +110,7 @@ const GpuGeometry& GpuCache::GeometryOf(const Mesh& mesh) {
 
 void GpuCache::Bind(const Texture& texture, float pixelsPerUnit) {
     TextureCopy& copy = CopyOf(texture);
+    copy.idleDrawings = 0;
     glBindTexture(GL_TEXTURE_2D, copy.surface ? copy.surface->PictureTexture() : copy.name);
     if (texture.IsTarget()) return;
     // Handed over again when it changed, or when this drawing may sample a level that was left out.
@@ -138,7 +141,12 @@ const Surface& GpuCache::SurfaceOf(const Texture& target, bool antiAliased) {
 void GpuCache::Sweep() {
     for (auto& [version, copy] : m_Meshes) ++copy.idleDrawings;
     std::erase_if(m_Meshes, [](const auto& entry) { return entry.second.idleDrawings > kIdleDrawingsToKeepMesh; });
-    std::erase_if(m_Textures, [](const auto& entry) { return entry.second.original.expired(); });
+    // What a camera draws into keeps its copy, which holds the only record of what was drawn there.
+    for (auto& [texture, copy] : m_Textures) ++copy.idleDrawings;
+    std::erase_if(m_Textures, [](const auto& entry) {
+        const TextureCopy& copy = entry.second;
+        return copy.original.expired() || (!copy.surface && copy.idleDrawings > kIdleDrawingsToKeepPicture);
+    });
 }
 
 GpuCache::TextureCopy& GpuCache::CopyOf(const Texture& texture) {

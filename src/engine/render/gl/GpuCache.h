@@ -7,7 +7,8 @@
 
 namespace torvane {
 
-/// The GPU's copies of meshes and textures, made when first drawn and dropped when no longer wanted.
+/// The GPU's copies of meshes and textures, made when first drawn and dropped when no longer wanted: a picture that
+/// no drawing has used for a while gives its copy back, and is handed over again if it is drawn again.
 class GpuCache {
 public:
     const GpuGeometry& GeometryOf(const Mesh& mesh);
@@ -38,6 +39,7 @@ private:
         int64_t bytes = 0;
         GlTexture name;
         std::optional<Surface> surface;
+        int idleDrawings = 0;
     };
 
     TextureCopy& CopyOf(const Texture& texture);

@@ -60,9 +60,11 @@ void Image::Build(FlatMesh& mesh, float pixelsPerUnit) {
 }
 
 std::optional<Rect> Image::SolidPart() const {
-    // Only a square panel of colour: a picture may have clear pixels, and a lip or a fill leaves part uncovered.
+    // A square panel of colour, or a picture without a clear pixel stretched over all of it; a lip or a fill leaves
+    // part uncovered.
     const bool solidBottom = !m_BottomColor || m_BottomColor->a >= 1;
-    if (m_Picture || m_Radius > 0 || m_Lip > 0 || m_FillAmount < 1 || !solidBottom) return std::nullopt;
+    const bool solidPicture = !m_Picture || (m_Picture->IsOpaque() && !m_KeepAspect && m_Picture->Border() == Vec4(0));
+    if (!solidPicture || m_Radius > 0 || m_Lip > 0 || m_FillAmount < 1 || !solidBottom) return std::nullopt;
     return GetRect().LocalRect();
 }
 
