@@ -13,7 +13,8 @@ void ToastOverlay::Describe(Type<ToastOverlay>& type) {
 }
 
 void ToastOverlay::OnUpdate() {
-    if (m_IsHigh || !CoversAControl()) return;
+    // Once it has gone, nothing is left to place until the next toast replaces it.
+    if (m_IsHigh || !m_Pill->IsActive() || !CoversAControl()) return;
     RectTransform& pill = RectTransform::Of(*m_Pill);
     const Vec2 top(0.5f, 1);
     pill.SetAnchors({top, top});
