@@ -151,6 +151,29 @@ TEST_F(StartUpTest, ANewPolicyAsksForTheAgreementAgainAndARefusedLogInCanBeRetri
     Route::ToMap(Game());
 }
 
+// Compiling the first program from source loads a compiler that keeps its megabytes until the game ends.
+TEST_F(StartUpTest, TheSplashTitleMapShopAndALevelDrawWithTheProgramsThatTheBuildMade) {
+    const auto compiledFor = [&](std::string_view name) {
+        return Do(fmt::format("shot {}", ShotFile(fmt::format("programs-{}", name)).string()))["programsCompiled"]
+            .AsInt(-1);
+    };
+    Do("skip-tutorials");
+    Do("wait 1");
+    EXPECT_EQ(compiledFor("splash"), 0);
+    Do("wait 8");
+    EXPECT_EQ(compiledFor("title"), 0);
+    Do("start");
+    EXPECT_EQ(compiledFor("map"), 0);
+    Do("click Left/Shop");
+    Do("wait 1");
+    EXPECT_EQ(compiledFor("shop"), 0);
+    Do("key Escape");
+    Do("wait 1");
+    Do("level 100101");
+    Do("wait 2");
+    EXPECT_EQ(compiledFor("level"), 0);
+}
+
 class LoadingScreenTest : public PlayTest {
 protected:
     void BeginLoad(LevelType type) {

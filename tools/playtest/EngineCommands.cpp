@@ -53,6 +53,7 @@ void Shot(Playtest& game, Args args, Value& answer) {
     const RenderStats stats = game.Shot(args.Text(0));
     answer.Set("drawCalls", stats.drawCalls);
     answer.Set("triangles", stats.triangles);
+    answer.Set("programsCompiled", stats.programsCompiled);
 }
 
 void LoadScene(Playtest&, Args args, Value&) {

@@ -13,6 +13,8 @@ struct RenderStats {
     int shadowTriangles = 0;
     /// What the GPU held for textures by the end of it, their smaller levels included.
     int64_t pictureBytes = 0;
+    /// Shader programs compiled from source for it, for want of a binary built for this driver.
+    int programsCompiled = 0;
 };
 
 }  // namespace torvane

@@ -30,6 +30,31 @@ void SetMaterial(Program& program, const Material& material) {
                         GL_ONE_MINUS_SRC_ALPHA);
 }
 
+ShaderFeatures SurfaceFeatures(ShaderFeatures allowed, Shader shader, bool textured, bool fogged, bool blended,
+                               bool receivesShadows) {
+    const bool lit = shader == Shader::Lit;
+    return ShaderFeatures()
+        .With(Lit, lit)
+        .With(Shadowed, allowed.Has(Shadowed) && lit && receivesShadows)
+        .With(Textured, textured)
+        .With(Fogged, allowed.Has(Fogged) && fogged)
+        .With(Blended, blended)
+        .With(Grey, shader == Shader::Grey)
+        .With(Hole, shader == Shader::Hole)
+        .With(Graded, allowed.Has(Graded))
+        .With(Vignette, allowed.Has(Vignette));
+}
+
+/// The sky has no use for the pass's shadows or fog.
+ShaderFeatures SkyFeatures(ShaderFeatures passFeatures, bool clouds, bool aurora, bool stars) {
+    return ShaderFeatures()
+        .With(Graded, passFeatures.Has(Graded))
+        .With(Vignette, passFeatures.Has(Vignette))
+        .With(Clouds, clouds)
+        .With(Aurora, aurora)
+        .With(Stars, stars);
+}
+
 }  // namespace
 
 PassPainter::PassPainter() {
@@ -82,8 +107,7 @@ void PassPainter::DrawSky(const SkyLook& sky, const Vec3& eyePosition) {
     m_Cache.Bind(*m_SkyNoise);
 
     Program& program =
-        Use(kSkyShader,
-            m_Pass.features.With(Clouds, sky.clouds.a > 0).With(Aurora, sky.aurora.a > 0).With(Stars, sky.stars.a > 0));
+        Use(kSkyShader, SkyFeatures(m_Pass.features, sky.clouds.a > 0, sky.aurora.a > 0, sky.stars.a > 0));
     program.Set("uTop", sky.top);
     program.Set("uHorizon", sky.horizon);
     program.Set("uClouds", sky.clouds);
@@ -103,25 +127,35 @@ void PassPainter::DrawSky(const SkyLook& sky, const Vec3& eyePosition) {
 }
 
 Program& PassPainter::Use(const char* source, ShaderFeatures features) {
-    Program& program = m_Programs.try_emplace({source, features.bits}, source, features).first->second;
+    const auto [entry, isNew] = m_Programs.try_emplace({source, features.bits}, source, features);
+    Program& program = entry->second;
+    if (isNew && !program.FromBinary()) ++m_Stats.programsCompiled;
     program.Use();
     return program;
 }
 
 ShaderFeatures PassPainter::FeaturesOf(const DrawList::Item& item) const {
     const Material& material = *item.material;
-    const ShaderFeatures allowed = m_Pass.features;
-    const bool lit = material.shader == Shader::Lit;
-    return ShaderFeatures()
-        .With(Lit, lit)
-        .With(Shadowed, allowed.Has(Shadowed) && lit && item.source && item.source->ReceivesShadows())
-        .With(Textured, item.texture != nullptr)
-        .With(Fogged, allowed.Has(Fogged) && material.fog)
-        .With(Blended, material.blend != Blend::Opaque)
-        .With(Grey, material.shader == Shader::Grey)
-        .With(Hole, material.shader == Shader::Hole)
-        .With(Graded, allowed.Has(Graded))
-        .With(Vignette, allowed.Has(Vignette));
+    return SurfaceFeatures(m_Pass.features, material.shader, item.texture != nullptr, material.fog,
+                           material.blend != Blend::Opaque, item.source && item.source->ReceivesShadows());
+}
+
+std::vector<PassPainter::ProgramChoice> PassPainter::ProgramsFor(ShaderFeatures passFeatures) {
+    std::vector<ProgramChoice> programs{{kShadowShader, {}}};
+    // Each bit of a count stands for one of the draw's own switches.
+    for (const Shader shader : EnumValues<Shader>()) {
+        for (int switches = 0; switches < 16; ++switches) {
+            const auto on = [&](int bit) { return (switches & 1 << bit) != 0; };
+            programs.push_back({kSurfaceShader, SurfaceFeatures(passFeatures, shader, on(0), on(1), on(2), on(3))});
+        }
+    }
+    for (int switches = 0; switches < 8; ++switches) {
+        const auto on = [&](int bit) { return (switches & 1 << bit) != 0; };
+        programs.push_back({kSkyShader, SkyFeatures(passFeatures, on(0), on(1), on(2))});
+    }
+    std::ranges::sort(programs);
+    programs.erase(std::ranges::unique(programs).begin(), programs.end());
+    return programs;
 }
 
 void PassPainter::SetClip(const std::optional<Rect>& clip) const {

@@ -24,7 +24,22 @@ struct Pass {
 /// Makes the draw calls of one pass at a time, into whatever is bound.
 class PassPainter {
 public:
+    struct ProgramChoice {
+        const char* source;
+        ShaderFeatures features;
+
+        auto operator<=>(const ProgramChoice& other) const {
+            return std::tuple(source, features.bits) <=> std::tuple(other.source, other.features.bits);
+        }
+        bool operator==(const ProgramChoice& other) const {
+            return source == other.source && features.bits == other.features.bits;
+        }
+    };
+
     PassPainter();
+
+    /// Every program that a pass with these switches may ask for.
+    static std::vector<ProgramChoice> ProgramsFor(ShaderFeatures passFeatures);
 
     void Begin(const Pass& pass);
     void Clear(const std::optional<Color>& color);

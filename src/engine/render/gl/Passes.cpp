@@ -76,4 +76,24 @@ Pass ForCanvas(const Node& canvas, const CameraView& view, Vec2i surfaceSize, Ve
     return pass;
 }
 
+std::vector<PassPainter::ProgramChoice> EveryProgram() {
+    // A canvas's pass has none of the switches; a scene's is always graded and may have any of the rest.
+    std::vector<PassPainter::ProgramChoice> programs = PassPainter::ProgramsFor({});
+    for (const bool shadowed : {false, true}) {
+        for (const bool fogged : {false, true}) {
+            for (const bool vignette : {false, true}) {
+                const ShaderFeatures scene = ShaderFeatures()
+                                                 .With(ShaderFeature::Shadowed, shadowed)
+                                                 .With(ShaderFeature::Fogged, fogged)
+                                                 .With(ShaderFeature::Graded)
+                                                 .With(ShaderFeature::Vignette, vignette);
+                std::ranges::copy(PassPainter::ProgramsFor(scene), std::back_inserter(programs));
+            }
+        }
+    }
+    std::ranges::sort(programs);
+    programs.erase(std::ranges::unique(programs).begin(), programs.end());
+    return programs;
+}
+
 }  // namespace torvane::Passes

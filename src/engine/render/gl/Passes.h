@@ -11,4 +11,7 @@ Pass ForScene(const Camera& camera, Vec2i surfaceSize, const std::optional<Shado
 /// The screen size is the one that clip rectangles are measured in.
 Pass ForCanvas(const Node& canvas, const CameraView& view, Vec2i surfaceSize, Vec2i screenSize);
 
+/// Every program that these passes may ask a painter for, so that they can be built ahead of time.
+std::vector<PassPainter::ProgramChoice> EveryProgram();
+
 }  // namespace torvane::Passes

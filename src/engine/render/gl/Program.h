@@ -39,14 +39,33 @@ inline Vec4 ToVec4(const Color& color) {
     return {color.r, color.g, color.b, color.a};
 }
 
-/// One shader compiled with one set of features.
+/// The text of both stages of one shader with one set of features.
+struct ProgramSource {
+    ProgramSource(const char* source, ShaderFeatures features);
+
+    std::string vertex;
+    std::string fragment;
+};
+
+/// One shader built with one set of features: from the binary that the build made for this GL driver where there is
+/// one, since compiling the first shader from source loads a compiler that keeps megabytes for the rest of the run.
 class Program {
 public:
+    /// Baked content of this kind holds a program's binary under its `BinaryName`.
+    static constexpr std::string_view kResourceKind = "programs";
+
     /// A failure is logged, and the program then draws nothing.
     Program(const char* source, ShaderFeatures features);
     ~Program() { glDeleteProgram(m_Name); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    /// Tells apart the programs of every source and every driver: a change to either asks for a binary of its own.
+    static std::string BinaryName(const ProgramSource& source);
+    /// The driver's binary of this program, as it is read back; nothing if the driver offers none.
+    std::optional<std::string> Binary() const;
+    /// Whether it was built from a binary rather than compiled.
+    bool FromBinary() const { return m_FromBinary; }
 
     void Use() const { glUseProgram(m_Name); }
 
@@ -57,10 +76,13 @@ public:
     void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Locate(name), 1, GL_FALSE, &value[0].x); }
 
 private:
+    bool LoadBinary(const ProgramSource& source);
+    void Compile(const ProgramSource& source);
     void AddStage(GLenum stage, const std::string& source);
     GLint Locate(const char* name);
 
     GLuint m_Name = glCreateProgram();
+    bool m_FromBinary = false;
     std::map<const char*, GLint> m_Locations;
 };
 
