@@ -11,12 +11,15 @@ constexpr double kForgivenLateness = 0.05;
 
 FramePacer::Slot FramePacer::Next(TimePoint now, int framesPerSecond) {
     const auto period = TimePoint::duration(std::chrono::seconds(1)) / framesPerSecond;
-    const auto elapsed = now - m_LastStart;
-    const int64_t periods = std::max<int64_t>(1, elapsed / period);
+    const float secondsPerFrame = 1.0f / static_cast<float>(framesPerSecond);
+    // Nothing came before the first frame to wait for.
+    if (!m_LastStart) return {*(m_LastStart = now), secondsPerFrame};
 
-    m_LastStart += periods * period;
-    if (now > m_LastStart && now - m_LastStart < period * kForgivenLateness) m_LastStart = now;
-    return {m_LastStart, static_cast<float>(periods) / static_cast<float>(framesPerSecond)};
+    TimePoint& last = *m_LastStart;
+    const int64_t periods = std::max<int64_t>(1, (now - last) / period);
+    last += periods * period;
+    if (now > last && now - last < period * kForgivenLateness) last = now;
+    return {last, static_cast<float>(periods) * secondsPerFrame};
 }
 
 }  // namespace torvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace torvane {
 
@@ -15,11 +16,11 @@ public:
         float seconds = 0;
     };
 
-    /// When the next frame may start, and the time it stands for.
+    /// When the next frame may start, and the time it stands for. The first starts at once.
     Slot Next(TimePoint now, int framesPerSecond);
 
 private:
-    TimePoint m_LastStart = std::chrono::steady_clock::now();
+    std::optional<TimePoint> m_LastStart;
 };
 
 }  // namespace torvane

@@ -58,6 +58,15 @@ TEST_F(PlatformTest, TheScreenKeepsItsShapeBetweenBars) {
     EXPECT_EQ(Screen::RenderSize(), Screen::Size());
 }
 
+TEST(FramePacerTest, TheFirstFrameStartsAtOnceAndTheNextAPeriodLater) {
+    FramePacer pacer;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(pacer.Next(start, 60).start, start);
+    const FramePacer::Slot second = pacer.Next(start + 2ms, 60);
+    EXPECT_EQ(second.start, start + std::chrono::steady_clock::duration(1s) / 60);
+    EXPECT_EQ(second.seconds, 1.0f / 60);
+}
+
 TEST(FramePacerTest, GivesSteadyFramesAndKeepsUpWithRealTimeOnASlowMachine) {
     struct Case {
         std::chrono::microseconds work;
