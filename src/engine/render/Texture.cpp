@@ -39,7 +39,7 @@ std::vector<uint8_t>& Texture::EditAlphaRows(int first, int end) {
     const size_t reach = static_cast<size_t>(end) * m_Pixels.size.x;
     if (m_Alphas.size() < reach) m_Alphas.resize(reach, 0);
     m_RecentEdits.emplace_back(++m_Version, Rows{first, end});
-    if (m_RecentEdits.size() > kEditsRemembered) m_RecentEdits.pop_front();
+    if (m_RecentEdits.size() > kEditsRemembered) m_RecentEdits.erase(m_RecentEdits.begin());
     return m_Alphas;
 }
 
@@ -112,7 +112,7 @@ Pixels& Texture::EditPixels() {
     m_Encoded.clear();
     m_Opaque = false;  // whatever it is given now
     ++m_Version;
-    m_RecentEdits.clear();  // and its size with them, perhaps
+    m_RecentEdits.clear();  // which rows changed is no longer known
     return m_Pixels;
 }
 

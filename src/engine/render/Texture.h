@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -86,7 +85,7 @@ private:
     Options m_Options;
     uint32_t m_Version = 1;
     /// The rows that the latest edits changed, each with the version that it made.
-    std::deque<std::pair<uint32_t, Rows>> m_RecentEdits;
+    std::vector<std::pair<uint32_t, Rows>> m_RecentEdits;
 };
 
 }  // namespace torvane

@@ -47,7 +47,7 @@ int64_t UploadAlpha(const Texture& texture, uint32_t uploadedVersion, Vec2i& upl
     if (const std::optional<Texture::Rows> changed = texture.RowsChangedSince(uploadedVersion); changed && sameSize)
         rows = {std::max(changed->first, 0), std::min(changed->end, keptRows)};
 
-    // Bottom row first, and all of them for a new texture. A fresh allocation of zeros takes no memory until written.
+    // Bottom row first, and all of them for a new texture. A large allocation of zeros costs nothing until written.
     const int firstRow = sameSize ? size.y - rows.end : 0;
     const int rowCount = sameSize ? std::max(rows.end - rows.first, 0) : size.y;
     const size_t bytes = static_cast<size_t>(rowCount) * size.x;
