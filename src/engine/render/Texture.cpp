@@ -34,6 +34,26 @@ std::shared_ptr<Texture> Texture::WhiteWithAlpha(Vec2i size, std::vector<uint8_t
     return texture;
 }
 
+std::vector<uint8_t>& Texture::EditAlphaRows(int first, int end) {
+    constexpr size_t kEditsRemembered = 32;
+    const size_t reach = static_cast<size_t>(end) * m_Pixels.size.x;
+    if (m_Alphas.size() < reach) m_Alphas.resize(reach, 0);
+    m_RecentEdits.emplace_back(++m_Version, Rows{first, end});
+    if (m_RecentEdits.size() > kEditsRemembered) m_RecentEdits.erase(m_RecentEdits.begin());
+    return m_Alphas;
+}
+
+std::optional<Texture::Rows> Texture::RowsChangedSince(uint32_t version) const {
+    if (version == m_Version) return Rows{};
+    if (m_RecentEdits.empty() || version + 1 < m_RecentEdits.front().first || version > m_Version) return std::nullopt;
+    std::optional<Rows> changed;
+    for (const auto& [madeVersion, rows] : m_RecentEdits) {
+        if (madeVersion <= version) continue;
+        changed = changed ? Rows{std::min(changed->first, rows.first), std::max(changed->end, rows.end)} : rows;
+    }
+    return changed;
+}
+
 std::shared_ptr<Texture> Texture::CreateTarget(Vec2i size) {
     Pixels none;
     none.size = glm::max(size, 1);
@@ -92,6 +112,7 @@ Pixels& Texture::EditPixels() {
     m_Encoded.clear();
     m_Opaque = false;  // whatever it is given now
     ++m_Version;
+    m_RecentEdits.clear();  // which rows changed is no longer known
     return m_Pixels;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/Value.h"
 #include "engine/render/Pixels.h"
@@ -53,12 +54,21 @@ public:
     /// The changes, which may include the size, show at the next drawing.
     Pixels& EditPixels();
     uint32_t Version() const { return m_Version; }
-    /// Of a picture of white with alpha, top row first.
+    /// Of a picture of white with alpha, top row first. They may stop short of its last row: the rows past them are
+    /// clear, and cost no memory until they are edited.
     const std::vector<uint8_t>& Alphas() const { return m_Alphas; }
-    std::vector<uint8_t>& EditAlphas() {
-        ++m_Version;
-        return m_Alphas;
-    }
+    /// All of them may change.
+    std::vector<uint8_t>& EditAlphas() { return EditAlphaRows(0, m_Pixels.size.y); }
+    /// Only the rows from first up to end change; the alphas then reach at least to end.
+    std::vector<uint8_t>& EditAlphaRows(int first, int end);
+
+    /// The rows of alphas from first up to end, top row first.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+    /// Which rows changed after that version, or nothing where that is no longer known (then any may have).
+    std::optional<Rows> RowsChangedSince(uint32_t version) const;
 
     /// The pixels to hand to the GPU. A picture that can be decoded again from its file gives its own up, since
     /// otherwise every picture on screen would be held twice, once here and once by the driver.
@@ -74,6 +84,8 @@ private:
     std::vector<uint8_t> m_Alphas;
     Options m_Options;
     uint32_t m_Version = 1;
+    /// The rows that the latest edits changed, each with the version that it made.
+    std::vector<std::pair<uint32_t, Rows>> m_RecentEdits;
 };
 
 }  // namespace torvane

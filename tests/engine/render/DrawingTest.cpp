@@ -293,6 +293,39 @@ TEST_F(DrawingTest, APictureOfWhiteWithAlphaDrawsItsAlphaInTheTintAndShowsEachEd
     EXPECT_EQ(PixelAt({95, 50}), kRed);
 }
 
+TEST_F(DrawingTest, APictureOfWhiteWithAlphaIsClearPastItsAlphasAndHandsOverOnlyTheRowsEdited) {
+    // Two across and four down, of which only the top row is kept, opaque on the left.
+    const std::shared_ptr<Texture> picture = Texture::WhiteWithAlpha({2, 4}, {255, 0});
+    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
+        AddRect(list, {{0, 0}, {100, 100}}, kRed, *Material::Flat(), picture.get());
+    };
+    // At the centre of each row, from the top, on the left or right.
+    const auto seen = [&](int row, bool right) { return PixelAt({right ? 95 : 5, 87 - 25 * row}); };
+    Draw();
+    EXPECT_EQ(seen(0, false), kRed);
+    EXPECT_EQ(seen(0, true), kBackground);
+    EXPECT_EQ(seen(3, false), kBackground);
+
+    // The third row is edited, and the top one too behind the picture's back: only the third is handed over.
+    std::vector<uint8_t>& alphas = picture->EditAlphaRows(2, 3);
+    EXPECT_EQ(alphas.size(), 6u);
+    alphas[5] = 255;
+    alphas[1] = 255;
+    Draw();
+    EXPECT_EQ(seen(2, true), kRed);
+    EXPECT_EQ(seen(2, false), kBackground);
+    EXPECT_EQ(seen(0, true), kBackground);
+    EXPECT_EQ(seen(0, false), kRed);
+
+    // After more edits than the picture remembers, the rows of the earliest are handed over all the same.
+    picture->EditAlphaRows(0, 1);
+    for (int edit = 0; edit < 40; ++edit) picture->EditAlphaRows(3, 4)[6] = 255;
+    Draw();
+    EXPECT_EQ(seen(0, true), kRed);
+    EXPECT_EQ(seen(3, false), kRed);
+    EXPECT_EQ(seen(1, false), kBackground);
+}
+
 TEST_F(DrawingTest, APngIsDecodedOnlyWhenItIsDrawnAndADamagedOneShowsClear) {
     Pixels stripes({3, 2}, kGreen);
     stripes.At(0, 1) = kBlue;

@@ -74,6 +74,26 @@ TEST_F(TextTest, TextSurvivesTheAtlasFillingUp) {
     EXPECT_EQ(text->GetDrawing().mesh.vertices.size(), 6u * 6);
 }
 
+TEST_F(TextTest, EachPageOfTheAtlasHoldsOnlyTheRowsThatItsStampsReach) {
+    const auto rowsHeld = [] {
+        const std::shared_ptr<Texture>& page = Atlas::Shared().Page();
+        EXPECT_EQ(page->Alphas().size() % page->PixelSize().x, 0u);
+        return static_cast<int>(page->Alphas().size() / page->PixelSize().x);
+    };
+    const auto lowestRow = [](const Atlas::Stamp& stamp) {
+        return RoundToInt((1 - stamp.uv.min.y) * Atlas::Shared().Page()->PixelSize().y);
+    };
+    const Atlas::Stamp summit = Font::ForText().Glyph(U'S', 40, 0);
+    EXPECT_GE(rowsHeld(), lowestRow(summit));
+    EXPECT_LT(rowsHeld(), lowestRow(summit) + 40);
+
+    const auto firstPage = Atlas::Shared().Page();
+    Atlas::Stamp last;
+    for (char32_t code = U'一'; Atlas::Shared().Page() == firstPage; ++code) last = Font::ForText().Glyph(code, 256, 0);
+    EXPECT_GT(Atlas::Shared().Page()->PixelSize().x, firstPage->PixelSize().x);
+    EXPECT_EQ(rowsHeld(), lowestRow(last));
+}
+
 TEST_F(TextTest, TheLogViewerShowsNewLinesWhileItIsEnabled) {
     const Ref<Node> host = Spawn("{LogReceiver: {}, LogViewer: {}}");
     Log::Warning("thin ice");

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuCache.h"
 
+#include <cstdlib>
+
 #include "engine/render/Batcher.h"
 
 namespace torvane {
@@ -33,29 +35,41 @@ Pixels Halved(const Pixels& pixels) {
     return half;
 }
 
-/// To the bound texture, as one channel that stands for all four: white multiplied by alpha is alpha everywhere.
-/// A texture of the same size is written over in place, as the atlas is each time that it gains a stamp.
-int64_t UploadAlpha(const Texture& texture, Vec2i& uploadedSize) {
+/// To the bound texture, as one channel that stands for all four: white multiplied by alpha is alpha everywhere. A
+/// texture of the same size has only the rows handed over that changed since the version it had, as the atlas has
+/// each time that it gains a stamp; the rows past the alphas it keeps are clear.
+int64_t UploadAlpha(const Texture& texture, uint32_t uploadedVersion, Vec2i& uploadedSize) {
     const Vec2i size = texture.PixelSize();
     const std::vector<uint8_t>& topFirst = texture.Alphas();
-    std::vector<uint8_t> alphas;
-    alphas.reserve(topFirst.size());
-    for (int y = size.y - 1; y >= 0; --y) {
+    const int keptRows = static_cast<int>(topFirst.size() / std::max(size.x, 1));
+    const bool sameSize = std::exchange(uploadedSize, size) == size;
+    Texture::Rows rows{0, keptRows};
+    if (const std::optional<Texture::Rows> changed = texture.RowsChangedSince(uploadedVersion); changed && sameSize)
+        rows = {std::max(changed->first, 0), std::min(changed->end, keptRows)};
+
+    // Bottom row first, and all of them for a new texture. A large allocation of zeros costs nothing until written.
+    const int firstRow = sameSize ? size.y - rows.end : 0;
+    const int rowCount = sameSize ? std::max(rows.end - rows.first, 0) : size.y;
+    const size_t bytes = static_cast<size_t>(rowCount) * size.x;
+    const std::unique_ptr<uint8_t, decltype(&std::free)> alphas(static_cast<uint8_t*>(std::calloc(bytes, 1)),
+                                                                &std::free);
+    for (int y = rows.first; y < rows.end; ++y) {
         const auto row = topFirst.begin() + static_cast<ptrdiff_t>(y) * size.x;
-        alphas.insert(alphas.end(), row, row + size.x);
+        std::copy(row, row + size.x, alphas.get() + static_cast<ptrdiff_t>(size.y - 1 - y - firstRow) * size.x);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (std::exchange(uploadedSize, size) == size) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+    if (sameSize) {
+        if (rowCount > 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size.x, rowCount, GL_RED, GL_UNSIGNED_BYTE, alphas.get());
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alphas.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, alphas.get());
         for (const GLenum channel :
              {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         SetGlSampling(GL_LINEAR, texture.GetOptions().repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    return static_cast<int64_t>(alphas.size());
+    return static_cast<int64_t>(size.x) * size.y;
 }
 
 /// How many of the largest levels a drawing at this many pixels to a unit can never sample. A sliced or repeated
@@ -115,10 +129,10 @@ void GpuCache::Bind(const Texture& texture, float pixelsPerUnit) {
     if (texture.IsTarget()) return;
     // Handed over again when it changed, or when this drawing may sample a level that was left out.
     const int levelsLeftOut = LevelsNeverSampled(texture, pixelsPerUnit);
-    const bool changed = std::exchange(copy.version, texture.Version()) != texture.Version();
-    if (!changed && levelsLeftOut >= copy.levelsLeftOut) return;
+    const uint32_t uploadedVersion = std::exchange(copy.version, texture.Version());
+    if (uploadedVersion == texture.Version() && levelsLeftOut >= copy.levelsLeftOut) return;
     if (texture.GetOptions().whiteWithAlpha) {
-        copy.bytes = UploadAlpha(texture, copy.size);
+        copy.bytes = UploadAlpha(texture, uploadedVersion, copy.size);
         return;
     }
     copy.levelsLeftOut = levelsLeftOut;

@@ -19,7 +19,8 @@ Atlas::Atlas() {
 }
 
 void Atlas::StartPage(int side) {
-    m_Page = Texture::WhiteWithAlpha(Vec2i(side), std::vector<uint8_t>(static_cast<size_t>(side) * side, 0));
+    // Its alphas grow with the rows that stamps are painted into.
+    m_Page = Texture::WhiteWithAlpha(Vec2i(side), {});
     m_Stamps.clear();
     m_Cursor = Vec2i(kGap);
     m_RowHeight = 0;
@@ -50,7 +51,7 @@ Atlas::Stamp Atlas::Add(const Coverage& coverage) {
     if (coverage.alphas.empty()) return {};
     const Vec2i corner = Reserve(coverage.size);
     const Vec2i pageSize = m_Page->PixelSize();
-    std::vector<uint8_t>& page = m_Page->EditAlphas();
+    std::vector<uint8_t>& page = m_Page->EditAlphaRows(corner.y, corner.y + coverage.size.y);
     for (int y = 0; y < coverage.size.y; ++y) {
         std::copy_n(coverage.alphas.begin() + static_cast<ptrdiff_t>(y) * coverage.size.x, coverage.size.x,
                     page.begin() + static_cast<ptrdiff_t>(corner.y + y) * pageSize.x + corner.x);
