@@ -21,7 +21,7 @@ void ReportFailure(GLuint name, GLenum status, decltype(glGetShaderiv) get, decl
 }  // namespace
 
 Program::Program(const char* source, ShaderFeatures features) {
-    std::string body;
+    std::string body = fmt::format("#define SHARPENING_BIAS {}\n", kSharpeningBias);
     for (const ShaderFeature feature : EnumValues<ShaderFeature>()) {
         if (features.Has(feature)) body += fmt::format("#define {}\n", ToUpper(EnumName(feature)));
     }
