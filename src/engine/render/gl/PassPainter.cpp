@@ -58,7 +58,8 @@ void PassPainter::Draw(const Batcher& batcher) {
         const DrawList::Item& item = *batch.item;
         SetDepth(item);
         SetClip(item.clip);
-        // A canvas's own graphics show their pictures at most at their size; a model's may come any size.
+        // A canvas's own graphics tell by their triangles how small and how large they are drawn; a model's may come
+        // any size.
         const bool flat = !item.mesh && !item.source;
         if (item.texture) m_Cache.Bind(*item.texture, flat ? DrawingOf(batcher, batch) : PictureDrawing());
         Program& program = Use(kSurfaceShader, FeaturesOf(item));
