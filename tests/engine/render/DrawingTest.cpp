@@ -23,9 +23,10 @@ struct Overlay final : CanvasLayer {
     Ref<Camera> DrawingCamera() const override { return {}; }
     int SortingOrder() const override { return 0; }
     void Submit(DrawList& list) override { draw(list); }
-    float ScreenPixelsPerUnit() const override { return 1; }
+    float ScreenPixelsPerUnit() const override { return pixelsPerUnit; }
 
     std::function<void(DrawList&)> draw;
+    float pixelsPerUnit = 1;
 };
 
 /// One that draws whatever a test tells it to through a camera.
@@ -355,37 +356,129 @@ TEST_F(DrawingTest, APngIsDecodedOnlyWhenItIsDrawnAndADamagedOneShowsClear) {
     EXPECT_EQ(photo->GetPixels().At(2, 1).a, 255);
 }
 
-TEST_F(DrawingTest, APictureDrawnOnlySmallerThanItIsKeepsOnlyTheLevelsThatShow) {
+/// Every pixel a colour of its own, so that each level of its mipmap looks unlike the others.
+Pixels Speckled(Vec2i size) {
+    Pixels speckled(size);
+    uint32_t seed = 12345;
+    for (Color32& color : speckled.colors) {
+        seed = seed * 1664525 + 1013904223;
+        color = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 8)};
+    }
+    return speckled;
+}
+
+/// A square of this side, turned by this many degrees about its centre.
+void AddTurnedSquare(DrawList& list, Vec2 centre, float side, float degrees, const Texture& texture) {
+    std::vector<DrawVertex> corners;
+    const glm::mat2 turn = glm::mat2(glm::rotate(Mat4(1), glm::radians(degrees), kForward));
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        corners.push_back({WithZ(centre + turn * ((uv - 0.5f) * side)), uv, Color32{255, 255, 255}});
+    list.AddQuads(corners, *Material::Flat(), &texture);
+}
+
+int64_t BytesOfLevels(int side, int first, int last) {
+    int64_t bytes = 0;
+    for (int level = first; level <= last; ++level) bytes += int64_t{4} * (side >> level) * (side >> level);
+    return bytes;
+}
+
+TEST_F(DrawingTest, APictureKeepsOnlyTheLevelsThatItsDrawingsSoFarCouldSample) {
     Draw();
     const int64_t others = m_Render.Stats().pictureBytes;
-    // 16 units of 4 pixels each, red on the left and blue on the right, drawn over 16 pixels of the screen: only
-    // its quarter-size level and those below it can ever be sampled.
+    // 16 units of 4 pixels each, red on the left and blue on the right, drawn over 14 pixels of the screen: only its
+    // quarter-size level can be sampled, and none larger.
     Pixels halves({64, 64}, kRed);
     for (int y = 0; y < 64; ++y) {
         for (int x = 32; x < 64; ++x) halves.At(x, y) = kBlue;
     }
     const auto picture = std::make_shared<Texture>(halves, Texture::Options{.density = 4, .mipmaps = true});
-    const auto bytesFrom = [](int side) {
-        int64_t bytes = 0;
-        for (; side >= 1; side /= 2) bytes += int64_t{4} * side * side;
-        return bytes;
-    };
-    Spawn("{}")->AddComponent<Overlay>()->draw = [&](DrawList& list) {
-        AddRect(list, {{0, 0}, {16, 16}}, {}, *Material::Flat(), picture.get());
+    float side = 16;
+    const Ref<Overlay> overlay = Spawn("{}")->AddComponent<Overlay>();
+    overlay->pixelsPerUnit = 14.0f / 16;
+    overlay->draw = [&](DrawList& list) {
+        AddTurnedSquare(list, Vec2(side / 2) * overlay->pixelsPerUnit, side * overlay->pixelsPerUnit, 0, *picture);
     };
     Draw();
-    EXPECT_EQ(m_Render.Stats().pictureBytes, others + bytesFrom(16));
-    EXPECT_EQ(PixelAt({4, 8}), kRed);
-    EXPECT_EQ(PixelAt({12, 8}), kBlue);
+    EXPECT_EQ(m_Render.Stats().pictureBytes, others + BytesOfLevels(64, 2, 2));
+    EXPECT_EQ(PixelAt({4, 7}), kRed);
+    EXPECT_EQ(PixelAt({10, 7}), kBlue);
+
+    // Drawn smaller, it gains the smaller levels that such a drawing may sample, and keeps them.
+    side = 4;
+    Draw();
+    EXPECT_EQ(m_Render.Stats().pictureBytes, others + BytesOfLevels(64, 2, 4));
+    side = 16;
+    Draw();
+    EXPECT_EQ(m_Render.Stats().pictureBytes, others + BytesOfLevels(64, 2, 4));
+    EXPECT_EQ(PixelAt({4, 7}), kRed);
+    EXPECT_EQ(PixelAt({10, 7}), kBlue);
 
     // Through a camera it may come as close as it likes, and gets all its levels back.
     const Ref<CameraCanvas> near = Spawn("{}")->AddComponent<CameraCanvas>();
     near->camera = m_Camera;
     near->draw = [&](DrawList& list) { AddRect(list, {{-1, -1}, {1, 1}}, {}, *Material::Flat(), picture.get()); };
     Draw();
-    EXPECT_EQ(m_Render.Stats().pictureBytes, others + bytesFrom(64));
-    EXPECT_EQ(PixelAt({4, 8}), kRed);
-    EXPECT_EQ(PixelAt({12, 8}), kBlue);
+    EXPECT_EQ(m_Render.Stats().pictureBytes, others + BytesOfLevels(64, 0, 6));
+    EXPECT_EQ(PixelAt({4, 7}), kRed);
+    EXPECT_EQ(PixelAt({10, 7}), kBlue);
+}
+
+TEST_F(DrawingTest, APictureFirstDrawnAtItsSizeLooksAsWithEveryLevelWhenDrawnAgainSmallerOrTurned) {
+    // One copy is drawn at its size and then as each case says; its twin got every level at once, through a
+    // camera, and is drawn just the same in the next frame. Any level that the first lacks shows.
+    struct Case {
+        float density;
+        float side;  // on the screen
+        float degrees;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {1, 64, 0}, {1, 50, 0}, {1, 44, 0}, {1, 40, 30}, {1, 36, 45}, {1, 30, 0}, {1, 23, 0}, {1, 20, 10},
+        {1, 16, 0}, {1, 11, 45}, {1, 8, 0}, {1, 5, 20}, {1, 2, 0},
+        // At its size its largest level is sampled at up to about 1.9 texels a pixel, turned or not.
+        {1.6f, 40, 0}, {1.6f, 28, 0}, {1.87f, 64 / 1.87f, 0}, {1.87f, 64 / 1.87f, 30}, {2, 32, 45}, {2, 20, 45},
+        {3.76f, 64 / 3.76f, 0}, {4, 16, 0}, {4, 6, 0},
+    };
+    // clang-format on
+    const Pixels speckled = Speckled({64, 64});
+    const Vec2 centre(100, 100);
+    const auto region = [&] {
+        std::vector<Color32> seen;
+        for (int y = -50; y < 50; ++y) {
+            for (int x = -50; x < 50; ++x) seen.push_back(PixelAt(centre + Vec2(x, y)));
+        }
+        return seen;
+    };
+    const auto differing = [](const std::vector<Color32>& a, const std::vector<Color32>& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+        return count;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} texels a unit over {} pixels turned {} degrees", test.density, test.side, test.degrees));
+        const Texture::Options options{.density = test.density, .mipmaps = true};
+        const auto picture = std::make_shared<Texture>(speckled, options);
+        const auto twin = std::make_shared<Texture>(speckled, options);
+        const Ref<CameraCanvas> near = Spawn("{}")->AddComponent<CameraCanvas>();
+        near->camera = m_Camera;
+        near->draw = [&](DrawList& list) { AddRect(list, {{-1, -1}, {1, 1}}, {}, *Material::Flat(), twin.get()); };
+        const Texture* drawn = picture.get();
+        float side = 64 / test.density, degrees = 0;
+        const Ref<Overlay> overlay = Spawn("{}")->AddComponent<Overlay>();
+        overlay->draw = [&](DrawList& list) { AddTurnedSquare(list, centre, side, degrees, *drawn); };
+        Draw();
+        DestroyNow(near);
+
+        side = test.side;
+        degrees = test.degrees;
+        Draw();
+        const std::vector<Color32> seen = region();
+        drawn = twin.get();
+        Draw();
+        EXPECT_EQ(differing(seen, region()), 0);
+        DestroyNow(overlay);
+    }
 }
 
 }  // namespace

@@ -83,9 +83,10 @@ void PassPainter::Draw(const Batcher& batcher) {
         const DrawList::Item& item = *batch.item;
         SetDepth(item);
         SetClip(item.clip);
-        // A canvas's own graphics show their pictures at most at their size; a model's may come any size.
+        // A canvas's own graphics tell by their triangles how small and how large they are drawn; a model's may come
+        // any size.
         const bool flat = !item.mesh && !item.source;
-        if (item.texture) m_Cache.Bind(*item.texture, flat ? m_Pass.pixelsPerUnit : 0);
+        if (item.texture) m_Cache.Bind(*item.texture, flat ? DrawingOf(batcher, batch) : PictureDrawing());
         Program& program = Use(kSurfaceShader, FeaturesOf(item));
         SetMaterial(program, *item.material);
         Issue(batch, program);
@@ -132,6 +133,15 @@ Program& PassPainter::Use(const char* source, ShaderFeatures features) {
     if (isNew && !program.FromBinary()) ++m_Stats.programsCompiled;
     program.Use();
     return program;
+}
+
+PictureDrawing PassPainter::DrawingOf(const Batcher& batcher, const Batcher::Batch& batch) const {
+    return {.pixelsPerUnit = m_Pass.pixelsPerUnit,
+            .vertices = batcher.Vertices(),
+            .indices = std::span(batcher.Indices()).subspan(batch.firstIndex, batch.indexCount),
+            .worldToClip = m_Pass.uniforms.worldToClip,
+            .surfaceSize = 1.0f / Vec2(m_Pass.uniforms.frame),
+            .uvScale = batch.item->material->uvScale};
 }
 
 ShaderFeatures PassPainter::FeaturesOf(const DrawList::Item& item) const {

@@ -55,6 +55,7 @@ public:
 private:
     Program& Use(const char* source, ShaderFeatures features);
     ShaderFeatures FeaturesOf(const DrawList::Item& item) const;
+    PictureDrawing DrawingOf(const Batcher& batcher, const Batcher::Batch& batch) const;
     void SetClip(const std::optional<Rect>& clip) const;
     void SetDepth(const DrawList::Item& item);
     void Issue(const Batcher::Batch& batch, Program& program);

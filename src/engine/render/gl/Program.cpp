@@ -30,7 +30,7 @@ std::string_view GlText(GLenum name) {
 }  // namespace
 
 ProgramSource::ProgramSource(const char* source, ShaderFeatures features) {
-    std::string body;
+    std::string body = fmt::format("#define SHARPENING_BIAS {}\n", kSharpeningBias);
     for (const ShaderFeature feature : EnumValues<ShaderFeature>()) {
         if (features.Has(feature)) body += fmt::format("#define {}\n", ToUpper(EnumName(feature)));
     }

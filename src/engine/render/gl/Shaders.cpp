@@ -128,7 +128,6 @@ void main() {
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 
-const float kSharpeningBias = -0.4;
 const float kHoleEdgeWidth = 3.0;
 
 void main() {
@@ -137,7 +136,7 @@ void main() {
     color.rgb = mix(vShaded, color.rgb, texture(uShadowMap, vShadowPoint));
 #endif
 #ifdef TEXTURED
-    color *= texture(uTexture, vUv, kSharpeningBias);
+    color *= texture(uTexture, vUv, SHARPENING_BIAS);
 #ifdef HAS_GLOW
     color.rgb += vGlow * color.a;
 #endif

@@ -29,6 +29,10 @@ struct PassUniforms {
     Vec4 frame{0};
 };
 
+/// Added to the level of a picture's mipmap that the surface shader samples, for a sharper look than the nearest level
+/// gives. The GPU cache counts on it to tell which levels a drawing can sample.
+constexpr float kSharpeningBias = -0.4f;
+
 extern const char* const kShaderPrelude;
 extern const char* const kSurfaceShader;
 extern const char* const kShadowShader;
