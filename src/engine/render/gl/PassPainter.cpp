@@ -153,18 +153,15 @@ ShaderFeatures PassPainter::FeaturesOf(const DrawList::Item& item) const {
 std::vector<PassPainter::ProgramChoice> PassPainter::ProgramsFor(ShaderFeatures passFeatures) {
     std::vector<ProgramChoice> programs{{kShadowShader, {}}};
     // Each bit of a count stands for one of the draw's own switches.
+    const auto on = [](int switches, int bit) { return (switches & 1 << bit) != 0; };
     for (const Shader shader : EnumValues<Shader>()) {
-        for (int switches = 0; switches < 16; ++switches) {
-            const auto on = [&](int bit) { return (switches & 1 << bit) != 0; };
-            programs.push_back({kSurfaceShader, SurfaceFeatures(passFeatures, shader, on(0), on(1), on(2), on(3))});
+        for (int s = 0; s < 16; ++s) {
+            programs.push_back(
+                {kSurfaceShader, SurfaceFeatures(passFeatures, shader, on(s, 0), on(s, 1), on(s, 2), on(s, 3))});
         }
     }
-    for (int switches = 0; switches < 8; ++switches) {
-        const auto on = [&](int bit) { return (switches & 1 << bit) != 0; };
-        programs.push_back({kSkyShader, SkyFeatures(passFeatures, on(0), on(1), on(2))});
-    }
-    std::ranges::sort(programs);
-    programs.erase(std::ranges::unique(programs).begin(), programs.end());
+    for (int s = 0; s < 8; ++s)
+        programs.push_back({kSkyShader, SkyFeatures(passFeatures, on(s, 0), on(s, 1), on(s, 2))});
     return programs;
 }
 

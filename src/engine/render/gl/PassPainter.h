@@ -38,7 +38,7 @@ public:
 
     PassPainter();
 
-    /// Every program that a pass with these switches may ask for.
+    /// Every program that a pass with these switches may ask for, some of them more than once.
     static std::vector<ProgramChoice> ProgramsFor(ShaderFeatures passFeatures);
 
     void Begin(const Pass& pass);
