@@ -147,7 +147,9 @@ std::optional<GrappleInputManager::Hold> GrappleInputManager::FindHold(const Vec
     // Rock stops the hook, which may still bite into whatever lies behind that spot.
     if (obstacle->collider->GetNode().Layer() == level.m_LayerUngrappleableSurface)
         return FindHoldAlong({WithZ(obstacle->point), kForward}, z_MaxDistForZDepthRaycast);
-    return Hold{.point = WithZ(obstacle->point), .object = obstacle->node->GetComponent<DynamicObject>()};
+    return Hold{.point = WithZ(obstacle->point),
+                .object = obstacle->node->GetComponent<DynamicObject>(),
+                .face = Ref<Node>(&obstacle->collider->GetNode())};
 }
 
 std::optional<GrappleInputManager::Hold> GrappleInputManager::FindHoldAlong(const Ray& ray, float length) {
@@ -159,6 +161,7 @@ std::optional<GrappleInputManager::Hold> GrappleInputManager::FindHoldAlong(cons
     const Ref<DynamicObject> object = DynamicObjectOf(face);
     return Hold{.point = WithZ(XY(hit->point), std::min(hit->point.z, face.Position().z)),
                 .object = object,
+                .face = hit->node,
                 .isHardIce = (object && IsEverythingFrozen()) || face.Layer() == level.m_LayerSurfaceHardIce};
 }
 

@@ -16,6 +16,8 @@ public:
     struct Hold {
         Vec3 point{0};
         Ref<DynamicObject> object;  // empty on the mountain itself
+        /// The node of the collider that the hook bites into; empty for a survivor alone on the bare wall.
+        Ref<Node> face;
         bool isHardIce = false;
         bool isPickupAlone = false;
     };

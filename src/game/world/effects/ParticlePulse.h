@@ -9,6 +9,9 @@ class ParticlePulse final : public Component {
 public:
     static void Describe(Type<ParticlePulse>& type);
 
+    /// The local x that it swings to.
+    float SwingsTo() const { return offsetX; }
+
 private:
     void OnStart() override;
 
