@@ -7,6 +7,9 @@
 #include "game/endless/EndlessEndMarker.h"
 #include "game/endless/EndlessLevelSettings.h"
 #include "game/endless/EndlessModeManager.h"
+#include "game/endless/EndlessSpawnerManager.h"
+#include "game/endless/Spawner.h"
+#include "game/world/pickups/PickupEndless.h"
 #include "play/PlayTest.h"
 #include "playtest/Route.h"
 
@@ -80,6 +83,27 @@ protected:
     /// How far the bot must climb to be past the top of the first sub-level.
     float HeightPastFirstSubLevel() {
         return TopOf(Manager().SubLevelsInUse()[0]).y - Climber().GetNode().Position().y + 8;
+    }
+
+    /// Fills every spawn point of the sub-levels in use, as one climb or another fills each: the mountain places a few
+    /// hazards in each sub-level, and a pickup every so many points. Gives how many were filled.
+    int FillEverySpawnPoint(bool withPickups = true) {
+        const EndlessSpawnerManager& spawning = *EndlessSpawnerManager::Instance;
+        int filled = 0;
+        for (const Ref<Spawner>& spawner : Scenes::FindComponents<Spawner>()) {
+            const SpawnerType type = spawner->GetSpawnerType();
+            if (type == SpawnerType::Pickup && !withPickups) continue;
+            const Ref<SceneObject> objectTemplate = spawning.GetTemplate(type);
+            if (!objectTemplate) throw PlaytestError("nothing to place for a {}", EnumName(type));
+            const Ref<SceneObject> object =
+                spawner->Initialise(objectTemplate, spawner->TargetScene(), type != SpawnerType::Pickup);
+            if (!object) throw PlaytestError("{} placed nothing", spawner->GetNode().Name());
+            if (const Ref<PickupEndless> pickup = object.As<PickupEndless>())
+                pickup->InitialiseItemType(CollectItemType::Low);
+            ++filled;
+        }
+        if (withPickups) Game().RunFrames(2);
+        return filled;
     }
 
     static Node& Holder(const EndlessSceneNode& subLevel) {

@@ -41,6 +41,8 @@
 #include "play/EndlessFixture.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
+#include "playtest/sight/Hanging.h"
+#include "playtest/sight/Sight.h"
 
 namespace torvane {
 namespace {
@@ -49,21 +51,10 @@ namespace {
 constexpr float kHookSeconds = 1;
 /// What a restart takes to hand the climb back to the player.
 constexpr float kIntroSeconds = 2;
-/// A swing dies away in this, if it ever does.
-constexpr float kSettleSeconds = 30;
-/// The camera has stopped when it moves less than this in so long.
-constexpr float kStill = 0.02f;
-constexpr float kStillSeconds = 0.25f;
 /// Holds closer together than this are one place to rest.
 constexpr float kSamePlace = 4;
 /// A way on is a hold at least this much higher than the one hung from.
 constexpr float kHigher = 3;
-/// Taps tried across the screen, in pixels apart.
-constexpr float kTapSpacing = 12;
-/// Of the screen's width: a hold nearer the edge than this is a sliver, not something seen.
-constexpr float kEdgeShare = 0.04f;
-/// Of a thing's drawn extent on the screen, what may lie under the HUD before it counts as hidden there.
-constexpr float kHiddenShare = 0.5f;
 /// The flag is its own way on.
 constexpr float kNearFlag = 14;
 /// On the screen, in pixels: a banner stays this far below the middle of the climber, clear of his feet.
@@ -78,98 +69,16 @@ constexpr int kStageReached = 2;
 constexpr int kBestBeaten = 123;
 constexpr const char* kBestLineWords = "the best-height line's words";
 
-using Rects = std::vector<Rect>;
-
-/// A part of the HUD as it is on the screen.
-struct Cover {
-    std::string name;
-    Rect rect;
-};
-using Covers = std::vector<Cover>;
-
-Rect ScreenRect() {
-    return {.max = Vec2(Screen::Size())};
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Rect overlap{glm::max(a.min, b.min), glm::min(a.max, b.max)};
-    return overlap.Width() > 0 && overlap.Height() > 0 ? overlap : Rect{};
-}
-
-float Area(const Rect& rect) {
-    return std::max(0.0f, rect.Width()) * std::max(0.0f, rect.Height());
-}
-
-/// A rectangle of the interface, in screen pixels.
-Rect OnScreen(const RectTransform& rect) {
-    return rect.ScreenRect();
-}
-
-/// A box of the world as the main camera draws it.
-Rect OnScreen(const Bounds& box) {
-    return Camera::Main()->BoxToScreen(box);
-}
+using Cover = Sight::Cover;
+using Covers = Sight::Covers;
+using HudPart = Sight::HudPart;
 
 Vec2 OnScreen(Vec2 point) {
     return XY(Camera::Main()->WorldToScreen(WithZ(point)));
 }
 
-/// What a part of the interface draws, on the screen: its pictures, and the lines that its words take in their
-/// rectangles. Empty when it draws nothing.
-Rect DrawnOnScreen(Node& node) {
-    Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Ref<Graphic>& graphic : node.GetComponentsInChildren<Graphic>()) {
-        if (!graphic->IsEnabled() || graphic->GetColor().a <= 0) continue;
-        RectTransform& rect = graphic->GetRect();
-        const Ref<Text> text = graphic.As<Text>();
-        const Rect local = text ? text->LinesRect() : rect.LocalRect();
-        if (local.Width() <= 0 || local.Height() <= 0) continue;
-        const Rect area = rect.ScreenRect(local);
-        drawn = {glm::min(drawn.min, area.min), glm::max(drawn.max, area.max)};
-    }
-    return drawn.Width() > 0 ? drawn : Rect{};
-}
-
-/// What a node and everything below it draws in the world.
-Bounds DrawnBounds(Node& node) {
-    Bounds bounds;
-    for (const Ref<MeshRenderer>& renderer : node.GetComponentsInChildren<MeshRenderer>()) {
-        if (renderer->IsEnabled()) bounds.Include(renderer->WorldBounds());
-    }
-    return bounds;
-}
-
-/// The part of the HUD that hides most of a thing, when more than a share of it is hidden.
-const Cover* Hiding(const Rect& thing, const Covers& covers) {
-    const Rect seen = Intersection(thing, ScreenRect());
-    if (Area(seen) <= 0) return nullptr;
-    // Banners may come up over one another, but over nothing else, so the shares of the parts nearly add up.
-    float covered = 0;
-    const Cover* most = nullptr;
-    for (const Cover& cover : covers) {
-        const float area = Area(Intersection(seen, cover.rect));
-        covered += area;
-        if (area > 0 && (!most || area > Area(Intersection(seen, most->rect)))) most = &cover;
-    }
-    return covered / Area(seen) > kHiddenShare ? most : nullptr;
-}
-
-const Cover* Hiding(Vec2 point, const Covers& covers) {
-    const auto found = std::ranges::find_if(covers, [&](const Cover& cover) { return cover.rect.Contains(point); });
-    return found != covers.end() ? &*found : nullptr;
-}
-
-bool IsUnder(Vec2 point, const Rects& screens) {
-    return std::ranges::any_of(screens, [&](const Rect& screen) { return screen.Contains(point); });
-}
-
-/// Drawn, and not faded out.
-bool IsShown(Node& node) {
-    if (!node.IsActive()) return false;
-    for (Ref<Node> at(&node); at; at = at->Parent()) {
-        if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0) return false;
-    }
-    return true;
+Rect OnScreen(const RectTransform& rect) {
+    return rect.ScreenRect();
 }
 
 std::string Describe(Vec2 point) {
@@ -192,11 +101,6 @@ RigidBody2D& Body() {
     return *Climber().m_RigidBody;
 }
 
-/// Crust holds for some seconds and hard ice for a moment, either long enough to swing on; loose rock falls at once.
-bool Lasts(const GrappleInputManager::Hold& hold) {
-    return !hold.object || hold.object->GetComponent<CollapsingPanel>();
-}
-
 /// A hold that the bot's rope made fast to, and where the climber was when it did.
 struct Hold {
     Vec3 anchor{0};
@@ -205,42 +109,6 @@ struct Hold {
     bool rests = true;
     /// Loose rock is no way on.
     bool lasts = true;
-};
-
-/// What the HUD covers, part by part, by the names of the parts in the level's interface.
-struct HudPart {
-    enum class Kind {
-        /// Always there in its mode, or coming back so often that it may as well be, as the counter of a haul.
-        Always,
-        /// There when it is called for: the SOS button when the climber is stuck, the gadgets when there are some.
-        WhenShown,
-        /// Comes up for a moment, whenever something happens: it must come up over no other part of the HUD, and
-        /// over the way already climbed, below the climber, where nothing ahead can be under it.
-        Banner,
-    };
-
-    const char* path;
-    std::optional<GameMode> mode;  // only in that mode
-    Kind kind = Kind::Always;
-    /// Measured by what it draws, its words' lines and its pictures, where its rectangle is far larger than that.
-    bool byWhatItDraws = false;
-};
-
-constexpr std::array kHudParts{
-    HudPart{"HUD/Pause", {}},
-    HudPart{"HUD/Pickups/Stars", GameMode::Normal},
-    HudPart{"HUD/Pickups/Stars", GameMode::Limit},
-    HudPart{"HUD/Countdown", GameMode::Limit},
-    HudPart{"HUD/Pickups/Haul", GameMode::Endless},
-    HudPart{"HUD/Height", GameMode::Endless},
-    HudPart{"HUD/SOS/CallForHelp", GameMode::Endless, HudPart::Kind::WhenShown},
-    HudPart{"HUD/Gadgets", {}, HudPart::Kind::WhenShown},
-    HudPart{"MissionHud/Rows", GameMode::Endless, HudPart::Kind::Banner},
-    HudPart{"MissionHud/TopLeft", GameMode::Endless, HudPart::Kind::Banner},
-    // Their words lie in a strip across the whole screen, and the notices come up when the climb passes a stage or
-    // the best height; shown as they are then.
-    HudPart{"HUD/NewStage", GameMode::Endless, HudPart::Kind::Banner, true},
-    HudPart{"HUD/NewBest", GameMode::Endless, HudPart::Kind::Banner, true},
 };
 
 class FramingCheck {
@@ -258,24 +126,23 @@ public:
     /// Looks from where the climber rests now, hanging from `hold`; `next` is the hold that the climb went on to.
     void LookFrom(const Hold& hold, const Hold* next) {
         ++rests;
-        const Covers cover = HudCover();
+        const Sight sight;
+        const Covers& cover = sight.HudCover();
         const Vec2 climber = Body().Position();
         const std::string where = fmt::format("{} at {:.0f} m, climber at {} on screen and {} in the level", m_Place,
                                               Height(), Describe(OnScreen(climber)), Describe(climber));
 
         m_Rests.push_back({where, OnScreen(climber)});
-        if (!HasWayOn(hold, next, cover)) Add(where, "no higher hold in the free part of the screen");
+        if (!HasWayOn(hold, next, sight)) Add(where, "no higher hold in the free part of the screen");
         if (next) {
             const Vec2 point = OnScreen(XY(next->anchor));
-            if (const Cover* part = Hiding(point, cover); part && ScreenRect().Contains(point))
+            if (const Cover* part = Sight::Hiding(point, cover); part && Sight::ScreenRect().Contains(point))
                 Add(where + fmt::format(", the hold at {}", Describe(point)), "the next hold is under " + part->name);
         }
         // What is still mostly off the screen is not under the HUD but above it.
-        for (const auto& [what, rect] : ThingsThatMatter()) {
-            if (const Cover* part = Hiding(rect, cover); part && ScreenRect().Contains(rect.Center()))
-                Add(where + fmt::format(", the thing at {}", Describe(rect.Center())),
-                    what + " is under " + part->name);
-        }
+        for (const Sight::Hidden& hidden : sight.UnderHud(Sight::Signs::Without))
+            Add(where + fmt::format(", the thing at {}", Describe(OnScreen(hidden.at))),
+                hidden.kind + " is under " + hidden.part);
         // The best-height line crosses the world at the best so far, with its words at one end, and the best may be
         // any height: nothing that matters is hidden under those words at whatever height it lies.
         // The words place themselves as the line moves; they are put level with each thing in turn, as a best at
@@ -284,12 +151,12 @@ public:
             RectTransform& line = RectTransform::Of(*words->GetNode().Parent());
             const Vec2 was = line.AnchoredPosition();
             const float pixelsPerUnit = line.LocalToScreen(Vec2(0, 1)).y - line.LocalToScreen(Vec2(0)).y;
-            for (const auto& [what, rect] : ThingsThatMatter()) {
-                if (!ScreenRect().Contains(rect.Center())) continue;
+            for (const auto& [what, rect] : Sight::ThingsThatMatter(Sight::Signs::Without)) {
+                if (!Sight::ScreenRect().Contains(rect.Center())) continue;
                 const float off = rect.Center().y - WordsOnScreen(*words).Center().y;
                 line.SetAnchoredPosition(line.AnchoredPosition() + Vec2(0, off / pixelsPerUnit));
                 words->Place();
-                const bool hides = Hiding(rect, {{kBestLineWords, WordsOnScreen(*words)}});
+                const bool hides = Sight::Hiding(rect, {{kBestLineWords, WordsOnScreen(*words)}});
                 if (hides)
                     Add(where + fmt::format(", the thing at {}", Describe(rect.Center())),
                         what + " would be under " + kBestLineWords);
@@ -317,9 +184,9 @@ public:
     void CheckBanners() {
         const Covers banners = Banners();
         for (const auto& [banner, area] : banners) {
-            for (const HudPart& part : kHudParts) {
-                const std::optional<Rect> rect = PartRect(part);
-                if (part.kind != HudPart::Kind::Banner && rect && Intersection(*rect, area).Width() > 0)
+            for (const HudPart& part : Sight::kHudParts) {
+                const std::optional<Rect> rect = Sight::PartRect(part);
+                if (part.kind != HudPart::Kind::Banner && rect && rect->Overlaps(area))
                     Add(m_Place, fmt::format("{} comes up over {}", banner, part.path));
             }
             for (const auto& [where, climber] : m_Rests) {
@@ -329,8 +196,7 @@ public:
         }
         for (auto a = banners.begin(); a != banners.end(); ++a) {
             for (auto b = std::next(a); b != banners.end(); ++b) {
-                if (Intersection(a->rect, b->rect).Width() > 0)
-                    Add(m_Place, fmt::format("{} comes up over {}", b->name, a->name));
+                if (a->rect.Overlaps(b->rect)) Add(m_Place, fmt::format("{} comes up over {}", b->name, a->name));
             }
         }
     }
@@ -350,14 +216,6 @@ public:
 private:
     void Add(std::string where, std::string what) { findings.push_back({std::move(what), std::move(where)}); }
 
-    static std::optional<Rect> PartRect(const HudPart& part) {
-        if (part.mode && *part.mode != LevelManager::instance->m_GameMode) return std::nullopt;
-        const Ref<Node> node = Scenes::FindNode(part.path);
-        if (!node) return std::nullopt;
-        if (part.byWhatItDraws) return DrawnOnScreen(*node);
-        return OnScreen(RectTransform::Of(*node));
-    }
-
     /// The words of the best-height line, shown or not.
     static Ref<UIBestLineWords> BestLineWords() {
         const Ref<Hud> hud = Scenes::FindComponent<Hud>();
@@ -373,18 +231,6 @@ private:
         return RectTransform::Of(words.GetNode()).ScreenRect(words.GetComponent<Text>()->LinesRect());
     }
 
-    /// The controls and counters over the mountain now.
-    static Covers HudCover() {
-        Covers cover;
-        for (const HudPart& part : kHudParts) {
-            const std::optional<Rect> rect = PartRect(part);
-            if (!rect || part.kind == HudPart::Kind::Banner) continue;
-            if (part.kind == HudPart::Kind::Always || IsShown(*Scenes::FindNode(part.path)))
-                cover.push_back({part.path, *rect});
-        }
-        return cover;
-    }
-
     /// Where the banners come up, once they are up: the achievement's, which is the publisher's and over everything,
     /// and the HUD's own. The notices of an endless climb come up as the game brings them up.
     Covers Banners() {
@@ -398,109 +244,31 @@ private:
         const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
         if (!pill) throw PlaytestError("no banner came up for an achievement");
         Covers banners{{"the achievement banner", OnScreen(RectTransform::Of(*pill))}};
-        for (const HudPart& part : kHudParts) {
+        for (const HudPart& part : Sight::kHudParts) {
             if (part.kind != HudPart::Kind::Banner) continue;
-            const std::optional<Rect> rect = PartRect(part);
+            const std::optional<Rect> rect = Sight::PartRect(part);
             if (!rect) continue;
-            if (Area(*rect) <= 0) throw PlaytestError("{} did not come up", part.path);
+            if (rect->Width() <= 0 || rect->Height() <= 0) throw PlaytestError("{} did not come up", part.path);
             banners.push_back({part.path, *rect});
         }
         return banners;
     }
 
-    /// Waterfalls and props are drawn over the holds behind them.
-    static Rects Screens() {
-        Rects screens;
-        for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>())
-            screens.push_back(OnScreen(DrawnBounds(water->GetNode())));
-        for (const Ref<Node>& prop : Props()) screens.push_back(OnScreen(DrawnBounds(*prop)));
-        return screens;
-    }
-
-    /// Scenery stands on its origin with its model as its only child, and nothing else on it.
-    static std::vector<Ref<Node>> Props() {
-        std::vector<Ref<Node>> props;
-        Scenes::Visit(Search::ActiveOnly, [&](Node& node) {
-            const Ref<Node> model = node.FindChild("Model");
-            if (model && node.ChildCount() == 1 && node.GetComponents<Component>().empty() &&
-                model->GetComponent<MeshRenderer>())
-                props.emplace_back(&node);
-            return false;
-        });
-        return props;
-    }
-
-    /// Pickups and their calls, and hazards, by what they draw.
-    static std::vector<std::pair<std::string, Rect>> ThingsThatMatter() {
-        std::vector<std::pair<std::string, Rect>> things;
-        const auto add = [&](std::string what, Node& node) {
-            const Bounds bounds = DrawnBounds(node);
-            if (!bounds.IsEmpty()) things.emplace_back(std::move(what), OnScreen(bounds));
-        };
-        for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
-            if (pickup->m_PickupState != PickupState::NotCollected) continue;
-            add("a pickup", pickup->GetNode());
-            for (const Ref<HelperForHelpTip>& call : pickup->GetNode().GetComponentsInChildren<HelperForHelpTip>()) {
-                for (const Ref<RectTransform>& bubble : call->GetNode().GetComponentsInChildren<RectTransform>()) {
-                    if (bubble->GetNode().Name() != "Dialog") continue;
-                    // It stands in front of its survivor, and is drawn larger for that.
-                    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-                    for (const Vec3& corner : bubble->WorldCorners()) {
-                        area.min = glm::min(area.min, XY(Camera::Main()->WorldToScreen(corner)));
-                        area.max = glm::max(area.max, XY(Camera::Main()->WorldToScreen(corner)));
-                    }
-                    things.emplace_back("a pickup's call", area);
-                }
-            }
-        }
-        for (const Ref<Collapser>& hazard : Scenes::FindComponents<Collapser>())
-            add("a loose hazard", hazard->GetNode());
-        for (const Ref<CollapsingPanel>& panel : Scenes::FindComponents<CollapsingPanel>())
-            add("a crust", panel->GetNode());
-        for (const Ref<Explosive>& dynamite : Scenes::FindComponents<Explosive>()) add("dynamite", dynamite->GetNode());
-        for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) add("a waterfall", water->GetNode());
-        for (const Ref<LavaPatch>& lava : Scenes::FindComponents<LavaPatch>()) add("lava", lava->GetNode());
-        for (const Ref<InstaDeathZone>& spikes : Scenes::FindComponents<InstaDeathZone>())
-            add("spikes", spikes->GetNode());
-        for (const Ref<Animal>& animal : Scenes::FindComponents<Animal>()) add("an animal", animal->GetNode());
-        return things;
-    }
-
     /// A hold higher than the one hung from, or the one that the climb took next, in reach, seen in the free part of
     /// the screen and not behind anything.
-    static bool HasWayOn(const Hold& hold, const Hold* next, const Covers& cover) {
-        const Rect screen = ScreenRect();
-        const float edge = screen.Width() * kEdgeShare;
-        const Rect seen{screen.min + edge, screen.max - edge};
-        const Rects screens = Screens();
-        const auto isInView = [&](Vec2 point) {
-            return seen.Contains(point) && !Hiding(point, cover) && !IsUnder(point, screens);
-        };
-
+    static bool HasWayOn(const Hold& hold, const Hold* next, const Sight& sight) {
         if (const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>();
             flag && Distance(Body().Position(), XY(flag->m_AutoSuckLocationPos)) < kNearFlag)
             return true;
 
-        const Camera& camera = *Camera::Main();
-        const GrappleInputManager& input = *GrappleInputManager::Instance;
         const float range = Rope().GetGrapplingHookRange();
-        const auto isInReach = [&](const Vec3& point) { return Distance(XY(point), Body().Position()) <= range; };
         // The way may go across or even down: round an overhang, or to a pickup.
-        if (next && next->lasts && isInReach(next->anchor) && isInView(XY(camera.WorldToScreen(next->anchor))))
+        if (next && next->lasts && Distance(XY(next->anchor), Body().Position()) <= range &&
+            sight.IsFree(XY(Camera::Main()->WorldToScreen(next->anchor))))
             return true;
-
-        const float depth = Climber().GetNode().Position().z - camera.GetNode().Position().z;
-        for (float y = seen.max.y; y > seen.min.y; y -= kTapSpacing) {
-            for (float x = seen.min.x; x < seen.max.x; x += kTapSpacing) {
-                if (!isInView({x, y})) continue;
-                const Vec3 tapped = camera.ScreenToWorld({x, y, depth});
-                if (!isInReach(tapped)) continue;
-                const std::optional<GrappleInputManager::Hold> found = input.FindHold(tapped);
-                if (!found || !Lasts(*found) || found->point.y < hold.anchor.y + kHigher) continue;
-                if (isInView(XY(camera.WorldToScreen(found->point)))) return true;
-            }
-        }
-        return false;
+        return std::ranges::any_of(sight.Holds(), [&](const Sight::Hold& found) {
+            return found.isFree && found.lasts && found.point.y >= hold.anchor.y + kHigher;
+        });
     }
 
     Playtest& m_Game;
@@ -520,7 +288,7 @@ protected:
             holds.push_back({.anchor = Rope().m_LastFirePosition,
                              .from = Body().Position(),
                              .rests = !found || !(found->object || found->isHardIce),
-                             .lasts = !found || Lasts(*found)});
+                             .lasts = !found || !found->object || found->object->GetComponent<CollapsingPanel>()});
         });
         const ClimbBot::Result result = climb();
         GrappleHook::OnGrappleConnectedToTarget.Unsubscribe(watch);
@@ -573,19 +341,8 @@ protected:
         Body().SetPosition(hold.from);
         Body().SetVelocity(Vec2(0));
         Rope().FireGrappleAtValidPosition(hold.anchor);
-        const auto hangs = [] { return State() == GameState::Normal && Rope().m_GrappleAttached; };
-        if (!Game().RunUntil(hangs, kHookSeconds)) return false;
-        if (!Game().RunUntil([&] { return !hangs() || !Climber().IsCurrentlyInMotion(); }, kSettleSeconds) || !hangs())
-            return false;
-
-        const Node& camera = Camera::Main()->GetNode();
-        for (float waited = 0; waited < kSettleSeconds; waited += kStillSeconds) {
-            const Vec3 was = camera.Position();
-            Game().RunSeconds(kStillSeconds);
-            if (!hangs()) return false;
-            if (Distance(was, camera.Position()) < kStill) return true;
-        }
-        return false;
+        if (!Game().RunUntil(Hanging::Hangs, kHookSeconds)) return false;
+        return Hanging(Game()).WaitUntilStill();
     }
 };
 
@@ -620,29 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, SlowLevelFramingTest, testing::ValuesIn(ClimbRo
 /// A sub-level, whether it is mirrored, and whether the one above it is.
 using FramedSubLevel = std::tuple<const char*, bool, bool>;
 
-class SlowEndlessFramingTest : public SlowFramingTest, public testing::WithParamInterface<FramedSubLevel> {
-protected:
-    /// Fills every spawn point of the sub-levels in use, as one climb or another fills each: the mountain places a few
-    /// hazards in each sub-level, and a pickup every so many points. Gives how many were filled.
-    int FillEverySpawnPoint(bool withPickups = true) {
-        const EndlessSpawnerManager& spawning = *EndlessSpawnerManager::Instance;
-        int filled = 0;
-        for (const Ref<Spawner>& spawner : Scenes::FindComponents<Spawner>()) {
-            const SpawnerType type = spawner->GetSpawnerType();
-            if (type == SpawnerType::Pickup && !withPickups) continue;
-            const Ref<SceneObject> objectTemplate = spawning.GetTemplate(type);
-            if (!objectTemplate) throw PlaytestError("nothing to place for a {}", EnumName(type));
-            const Ref<SceneObject> object =
-                spawner->Initialise(objectTemplate, spawner->TargetScene(), type != SpawnerType::Pickup);
-            if (!object) throw PlaytestError("{} placed nothing", spawner->GetNode().Name());
-            if (const Ref<PickupEndless> pickup = object.As<PickupEndless>())
-                pickup->InitialiseItemType(CollectItemType::Low);
-            ++filled;
-        }
-        if (withPickups) Game().RunFrames(2);
-        return filled;
-    }
-};
+class SlowEndlessFramingTest : public SlowFramingTest, public testing::WithParamInterface<FramedSubLevel> {};
 
 TEST_P(SlowEndlessFramingTest, FromEveryRestTheWayOnIsInViewAndNothingThatMattersIsUnderTheHud) {
     const auto [sceneName, mirrored, aboveMirrored] = GetParam();

@@ -1,0 +1,301 @@
+#include "playtest/sight/Sight.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/Text.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleInputManager.h"
+#include "game/climber/rope/GrappleScript.h"
+#include "game/core/level/LevelEnd.h"
+#include "game/core/level/LevelManager.h"
+#include "game/meshgen/PolyMesh.h"
+#include "game/world/animals/Animal.h"
+#include "game/world/effects/ParticlePulse.h"
+#include "game/world/hazards/Collapser.h"
+#include "game/world/hazards/CollapsingPanel.h"
+#include "game/world/hazards/Explosive.h"
+#include "game/world/pickups/HelperForHelpTip.h"
+#include "game/world/pickups/Pickup.h"
+#include "game/world/zones/InstaDeathZone.h"
+#include "game/world/zones/LavaPatch.h"
+#include "game/world/zones/Waterfall.h"
+
+namespace torvane {
+namespace {
+
+/// Taps tried across the screen, in pixels apart.
+constexpr float kTapSpacing = 12;
+/// Of the screen's width: a hold nearer the edge than this is a sliver, not something seen.
+constexpr float kEdgeShare = 0.04f;
+/// Of a thing's drawn extent on the screen, what may lie under the HUD before it counts as hidden there.
+constexpr float kHiddenShare = 0.5f;
+/// How far the grit below a loose hazard falls before it fades.
+constexpr float kGritFall = 2;
+/// Of a waterfall, the stretch below where it starts that shows where it comes from.
+constexpr float kWaterfallTop = 6;
+
+constexpr Sight::HudPart kParts[]{
+    {"HUD/Pause", {}},
+    {"HUD/Pickups/Stars", GameMode::Normal},
+    {"HUD/Pickups/Stars", GameMode::Limit},
+    {"HUD/Countdown", GameMode::Limit},
+    {"HUD/Pickups/Haul", GameMode::Endless},
+    {"HUD/Height", GameMode::Endless},
+    {"HUD/SOS/CallForHelp", GameMode::Endless, Sight::HudPart::Kind::WhenShown},
+    {"HUD/Gadgets", {}, Sight::HudPart::Kind::WhenShown},
+    {"MissionHud/Rows", GameMode::Endless, Sight::HudPart::Kind::Banner},
+    {"MissionHud/TopLeft", GameMode::Endless, Sight::HudPart::Kind::Banner},
+    // Their words lie in a strip across the whole screen, and the notices come up when the climb passes a stage or
+    // the best height; shown as they are then.
+    {"HUD/NewStage", GameMode::Endless, Sight::HudPart::Kind::Banner, true},
+    {"HUD/NewBest", GameMode::Endless, Sight::HudPart::Kind::Banner, true},
+};
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Rect overlap{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    return overlap.Width() > 0 && overlap.Height() > 0 ? overlap : Rect{};
+}
+
+float Area(const Rect& rect) {
+    return std::max(0.0f, rect.Width()) * std::max(0.0f, rect.Height());
+}
+
+/// A box of the world as the main camera draws it.
+Rect OnScreen(const Bounds& box) {
+    return Camera::Main()->BoxToScreen(box);
+}
+
+Vec2 OnScreen(const Vec3& point) {
+    return XY(Camera::Main()->WorldToScreen(point));
+}
+
+/// What a part of the interface draws, on the screen: its pictures, and the lines that its words take in their
+/// rectangles. Empty when it draws nothing.
+Rect DrawnOnScreen(Node& node) {
+    Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Ref<Graphic>& graphic : node.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled() || graphic->GetColor().a <= 0) continue;
+        RectTransform& rect = graphic->GetRect();
+        const Ref<Text> text = graphic.As<Text>();
+        const Rect local = text ? text->LinesRect() : rect.LocalRect();
+        if (local.Width() <= 0 || local.Height() <= 0) continue;
+        const Rect area = rect.ScreenRect(local);
+        drawn = {glm::min(drawn.min, area.min), glm::max(drawn.max, area.max)};
+    }
+    return drawn.Width() > 0 ? drawn : Rect{};
+}
+
+/// What a node and everything below it draws in the world.
+Bounds DrawnBounds(Node& node) {
+    Bounds bounds;
+    for (const Ref<MeshRenderer>& renderer : node.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled()) bounds.Include(renderer->WorldBounds());
+    }
+    return bounds;
+}
+
+/// Scenery stands on its origin with its model as its only child, and nothing else on it.
+std::vector<Ref<Node>> Props() {
+    std::vector<Ref<Node>> props;
+    Scenes::Visit(Search::ActiveOnly, [&](Node& node) {
+        const Ref<Node> model = node.FindChild("Model");
+        if (model && node.ChildCount() == 1 && node.GetComponents<Component>().empty() &&
+            model->GetComponent<MeshRenderer>())
+            props.emplace_back(&node);
+        return false;
+    });
+    return props;
+}
+
+/// Where the calls of a survivor stand, in front of him, and drawn larger for that.
+void AddCalls(Pickup& pickup, std::vector<Sight::Thing>& things) {
+    for (const Ref<HelperForHelpTip>& call : pickup.GetNode().GetComponentsInChildren<HelperForHelpTip>()) {
+        for (const Ref<RectTransform>& bubble : call->GetNode().GetComponentsInChildren<RectTransform>()) {
+            if (bubble->GetNode().Name() != "Dialog") continue;
+            Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
+            for (const Vec3& corner : bubble->WorldCorners()) {
+                area.min = glm::min(area.min, OnScreen(corner));
+                area.max = glm::max(area.max, OnScreen(corner));
+            }
+            things.push_back({"a pickup's call", area});
+        }
+    }
+}
+
+/// Crust holds for some seconds and hard ice for a moment, either long enough to swing on; loose rock falls at once.
+bool Lasts(const GrappleInputManager::Hold& hold) {
+    return !hold.object || hold.object->GetComponent<CollapsingPanel>();
+}
+
+PlayerController& TheClimber() {
+    return *LevelManager::instance->m_Player;
+}
+
+}  // namespace
+
+const std::span<const Sight::HudPart> Sight::kHudParts = kParts;
+
+Sight::Sight() : m_Climber(TheClimber().GetNode().Position2D()) {
+    for (const HudPart& part : kHudParts) {
+        const std::optional<Rect> rect = PartRect(part);
+        if (!rect || part.kind == HudPart::Kind::Banner) continue;
+        if (part.kind == HudPart::Kind::Always || IsShown(*Scenes::FindNode(part.path)))
+            m_Cover.push_back({part.path, *rect});
+    }
+    for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>())
+        m_Screens.push_back(OnScreen(DrawnBounds(water->GetNode())));
+    for (const Ref<Node>& prop : Props()) m_Screens.push_back(OnScreen(DrawnBounds(*prop)));
+    const Rect screen = ScreenRect();
+    const float edge = screen.Width() * kEdgeShare;
+    m_Seen = {screen.min + edge, screen.max - edge};
+}
+
+Rect Sight::ScreenRect() {
+    return {.max = Vec2(Screen::Size())};
+}
+
+bool Sight::IsFree(Vec2 screenPoint) const {
+    return m_Seen.Contains(screenPoint) && !Hiding(screenPoint, m_Cover) &&
+           std::ranges::none_of(m_Screens, [&](const Rect& screen) { return screen.Contains(screenPoint); });
+}
+
+std::vector<Sight::Hold> Sight::Holds() const {
+    const Camera& camera = *Camera::Main();
+    const GrappleInputManager& input = *GrappleInputManager::Instance;
+    const float range = TheClimber().m_Grapple->GetGrapplingHookRange();
+    const float depth = TheClimber().GetNode().Position().z - camera.GetNode().Position().z;
+    const Rect screen = ScreenRect();
+
+    // The grid starts at the top left corner of the free part, and goes on beyond it to the screen's edges.
+    const float top = m_Seen.max.y + kTapSpacing * std::floor((screen.max.y - m_Seen.max.y) / kTapSpacing);
+    const float left = m_Seen.min.x - kTapSpacing * std::floor((m_Seen.min.x - screen.min.x) / kTapSpacing);
+    std::vector<Hold> holds;
+    for (float y = top; y > screen.min.y; y -= kTapSpacing) {
+        for (float x = left; x < screen.max.x; x += kTapSpacing) {
+            const Vec3 tapped = camera.ScreenToWorld({x, y, depth});
+            if (Distance(XY(tapped), m_Climber) > range) continue;
+            const std::optional<GrappleInputManager::Hold> found = input.FindHold(tapped);
+            if (!found || !found->face) continue;
+            holds.push_back({.point = found->point,
+                             .surface = SurfaceOf(*found->face),
+                             .lasts = Lasts(*found),
+                             .isFree = IsFree({x, y}) && IsFree(OnScreen(found->point))});
+        }
+    }
+    return holds;
+}
+
+bool Sight::SeesFlag() const {
+    const std::optional<Vec2> flag = Flag();
+    return flag && IsFree(OnScreen(WithZ(*flag)));
+}
+
+std::vector<Sight::Hidden> Sight::UnderHud(Signs signs) const {
+    std::vector<Hidden> hidden;
+    for (const auto& [kind, rect] : ThingsThatMatter(signs)) {
+        const Cover* part = Hiding(rect, m_Cover);
+        if (!part || !ScreenRect().Contains(rect.Center())) continue;
+        const Vec3 middle = Camera::Main()->ScreenToWorld(
+            {rect.Center(), TheClimber().GetNode().Position().z - Camera::Main()->GetNode().Position().z});
+        hidden.push_back({kind, part->name, XY(middle)});
+    }
+    return hidden;
+}
+
+const Sight::Cover* Sight::Hiding(const Rect& thing, const Covers& covers) {
+    const Rect seen = Intersection(thing, ScreenRect());
+    if (Area(seen) <= 0) return nullptr;
+    // Banners may come up over one another, but over nothing else, so the shares of the parts nearly add up.
+    float covered = 0;
+    const Cover* most = nullptr;
+    for (const Cover& cover : covers) {
+        const float area = Area(Intersection(seen, cover.rect));
+        covered += area;
+        if (area > 0 && (!most || area > Area(Intersection(seen, most->rect)))) most = &cover;
+    }
+    return covered / Area(seen) > kHiddenShare ? most : nullptr;
+}
+
+const Sight::Cover* Sight::Hiding(Vec2 point, const Covers& covers) {
+    const auto found = std::ranges::find_if(covers, [&](const Cover& cover) { return cover.rect.Contains(point); });
+    return found != covers.end() ? &*found : nullptr;
+}
+
+std::vector<Sight::Thing> Sight::ThingsThatMatter(Signs signs) {
+    std::vector<Thing> things;
+    const auto add = [&](std::string kind, Node& node) {
+        const Bounds bounds = DrawnBounds(node);
+        if (!bounds.IsEmpty()) things.push_back({std::move(kind), OnScreen(bounds)});
+    };
+    for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
+        if (pickup->m_PickupState != PickupState::NotCollected) continue;
+        add("a pickup", pickup->GetNode());
+        AddCalls(*pickup, things);
+    }
+    for (const Ref<Collapser>& hazard : Scenes::FindComponents<Collapser>()) add("a loose hazard", hazard->GetNode());
+    for (const Ref<CollapsingPanel>& panel : Scenes::FindComponents<CollapsingPanel>())
+        add("a crust", panel->GetNode());
+    for (const Ref<Explosive>& dynamite : Scenes::FindComponents<Explosive>()) add("dynamite", dynamite->GetNode());
+    for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) add("a waterfall", water->GetNode());
+    for (const Ref<LavaPatch>& lava : Scenes::FindComponents<LavaPatch>()) add("lava", lava->GetNode());
+    for (const Ref<InstaDeathZone>& spikes : Scenes::FindComponents<InstaDeathZone>()) add("spikes", spikes->GetNode());
+    for (const Ref<Animal>& animal : Scenes::FindComponents<Animal>()) add("an animal", animal->GetNode());
+    if (signs == Signs::Without) return things;
+
+    // The grit that trickles below a loose hazard is its warning, drawn as particles without a mesh: a strip as wide
+    // as it sweeps, below where it starts.
+    for (const Ref<ParticlePulse>& grit : Scenes::FindComponents<ParticlePulse>()) {
+        const Node& stream = grit->GetNode();
+        const Vec3 start = stream.Parent() ? stream.Parent()->Position() : stream.Position();
+        const Vec3 end = stream.Parent() ? stream.Parent()->PointToWorld(Vec3(grit->SwingsTo(), 0, 0)) : start;
+        Bounds sweep{glm::min(start, end), glm::max(start, end)};
+        sweep.min.y -= kGritFall;
+        things.push_back({"a hazard's warning", OnScreen(sweep)});
+    }
+    for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) {
+        Bounds top = DrawnBounds(water->GetNode());
+        if (top.IsEmpty()) continue;
+        top.min.y = std::max(top.min.y, top.max.y - kWaterfallTop);
+        things.push_back({"a waterfall's top", OnScreen(top)});
+    }
+    if (const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>()) add("the flag", flag->GetNode());
+    return things;
+}
+
+std::optional<Rect> Sight::PartRect(const HudPart& part) {
+    if (part.mode && *part.mode != LevelManager::instance->m_GameMode) return std::nullopt;
+    const Ref<Node> node = Scenes::FindNode(part.path);
+    if (!node) return std::nullopt;
+    if (part.byWhatItDraws) return DrawnOnScreen(*node);
+    return RectTransform::Of(*node).ScreenRect();
+}
+
+bool Sight::IsShown(Node& node) {
+    if (!node.IsActive()) return false;
+    for (Ref<Node> at(&node); at; at = at->Parent()) {
+        if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0) return false;
+    }
+    return true;
+}
+
+Ref<Node> Sight::SurfaceOf(Node& face) {
+    for (Ref<Node> at(&face); at; at = at->Parent()) {
+        if (at->GetComponent<PolyMesh>()) return at->Parent() ? at->Parent() : at;
+    }
+    return Ref<Node>(&face);
+}
+
+std::optional<Vec2> Sight::Flag() {
+    const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>();
+    if (!flag) return std::nullopt;
+    const Ref<Collider2D> box = flag->GetComponent<Collider2D>();
+    return box ? box->WorldBounds().Center() : flag->GetNode().Position2D();
+}
+
+}  // namespace torvane

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+#include "game/core/GameMode.h"
+#include "playtest/Playtest.h"
+
+namespace torvane {
+
+/// What a person sees of the climb from where the climber is now, through the level's own camera and the HUD as it
+/// is laid out: the holds that a tap could take in the part of the screen that the HUD leaves free, the flag, and
+/// whatever matters that lies under a control or a counter. The driver's `sight` and the checks of every place to hang
+/// both read the screen through this, so that they cannot disagree.
+class Sight {
+public:
+    /// A part of the HUD as it is on the screen.
+    struct Cover {
+        std::string name;
+        Rect rect;
+    };
+    using Covers = std::vector<Cover>;
+
+    /// Something that a player must see, by what it draws on the screen.
+    struct Thing {
+        std::string kind;
+        Rect rect;
+    };
+
+    /// A thing of which more than half lies under the HUD, and the part that hides most of it.
+    struct Hidden {
+        std::string kind;
+        std::string part;
+        Vec2 at{0};  // its middle, in the world
+    };
+
+    /// A hold that a tap from here would take.
+    struct Hold {
+        Vec3 point{0};
+        /// The piece of terrain that holds it: the node that a level places.
+        Ref<Node> surface;
+        /// Snow, a crust or hard ice; loose rock comes down at a touch.
+        bool lasts = true;
+        /// In the free part of the screen, or else under a part of the HUD or at its edge.
+        bool isFree = true;
+    };
+
+    /// What the HUD covers, part by part, by the names of the parts in the level's interface.
+    struct HudPart {
+        enum class Kind {
+            /// Always there in its mode, or coming back so often that it may as well be, as the counter of a haul.
+            Always,
+            /// There when it is called for: the SOS button when the climber is stuck, the gadgets when there are
+            /// some.
+            WhenShown,
+            /// Comes up for a moment, whenever something happens: it must come up over no other part of the HUD,
+            /// and over the way already climbed, below the climber, where nothing ahead can be under it.
+            Banner,
+        };
+
+        const char* path;
+        std::optional<GameMode> mode;  // only in that mode
+        Kind kind = Kind::Always;
+        /// Measured by what it draws, its words' lines and its pictures, where its rectangle is far larger.
+        bool byWhatItDraws = false;
+    };
+    static const std::span<const HudPart> kHudParts;
+
+    /// Takes the HUD, the camera and the climber as they are now.
+    Sight();
+
+    /// Every hold that a tap at one of a grid of points over the whole screen would take, in the rope's range and
+    /// with a clear line, one to a tap.
+    std::vector<Hold> Holds() const;
+    /// Shown in the free part of the screen, where a tap takes it at any distance.
+    bool SeesFlag() const;
+    /// Whether what matters takes in the signs of what is coming: a loose hazard's grit, a waterfall's top and the
+    /// flag. Every place to hang is judged with them; the bot's rests, of old, without.
+    enum class Signs { With, Without };
+
+    /// What matters, of which more than half is under the HUD. Things whose middle is off the screen are above it.
+    std::vector<Hidden> UnderHud(Signs signs = Signs::With) const;
+    /// Inside the edges, not under the HUD and not behind a waterfall or a prop.
+    bool IsFree(Vec2 screenPoint) const;
+
+    const Covers& HudCover() const { return m_Cover; }
+    Vec2 Climber() const { return m_Climber; }
+
+    static Rect ScreenRect();
+    /// The part of the HUD that hides most of a thing, when more than half of it is hidden.
+    static const Cover* Hiding(const Rect& thing, const Covers& covers);
+    static const Cover* Hiding(Vec2 point, const Covers& covers);
+    /// Survivors, pickups and their calls, hazards, animals, lava and waterfalls, and with them the signs.
+    static std::vector<Thing> ThingsThatMatter(Signs signs = Signs::With);
+    /// A part of the HUD on the screen, if it is there in this mode.
+    static std::optional<Rect> PartRect(const HudPart& part);
+    /// Drawn, and not faded out.
+    static bool IsShown(Node& node);
+    /// The piece of terrain that a collider belongs to, or the collider's own node.
+    static Ref<Node> SurfaceOf(Node& face);
+    /// Where a tap takes the flag, if the level has one.
+    static std::optional<Vec2> Flag();
+
+private:
+    Covers m_Cover;
+    std::vector<Rect> m_Screens;  // waterfalls and props, which are drawn over the holds behind them
+    Rect m_Seen;                  // the screen without its edges
+    Vec2 m_Climber{0};
+};
+
+}  // namespace torvane
