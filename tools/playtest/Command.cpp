@@ -8,7 +8,18 @@
 namespace torvane {
 namespace {
 
-constexpr std::array kTables{EngineCommands, GameCommands, BotCommands};
+void ListCommands(Playtest&, const Arguments&, Value& answer) {
+    const std::vector<std::string> lines = Help();
+    answer.Set("commands", Value::List(lines.begin(), lines.end()));
+}
+
+constexpr Command kHelp[]{{"help", ListCommands, "Lists the commands, with what they do."}};
+
+std::span<const Command> HelpCommands() {
+    return kHelp;
+}
+
+constexpr std::array kTables{EngineCommands, GameCommands, BotCommands, SightCommands, HelpCommands};
 
 const Command& FindCommand(std::string_view name) {
     std::vector<std::string> names;
@@ -50,6 +61,16 @@ int Arguments::Count(size_t index) const {
 
 Value Arguments::Data(size_t index) const {
     return Has(index) ? ParseJson(Text(index)).value_or(Text(index)) : Value();
+}
+
+std::vector<std::string> Help() {
+    std::vector<std::string> lines;
+    for (const auto table : kTables) {
+        for (const Command& command : table())
+            lines.push_back(command.does.empty() ? std::string(command.usage)
+                                                 : fmt::format("{}: {}", command.usage, command.does));
+    }
+    return lines;
 }
 
 Value Execute(Playtest& game, std::string_view line) {

@@ -32,7 +32,12 @@ struct Command {
     std::string_view usage;
     /// What it adds to the answer goes beside "ok".
     void (*run)(Playtest& game, const Arguments& arguments, Value& answer);
+    /// What it does, for `help`, where its usage does not say it all.
+    std::string_view does{};
 };
+
+/// Every command's usage, with what it does where that is written, a line each.
+std::vector<std::string> Help();
 
 /// Carries out one line and gives its answer. It never throws.
 Value Execute(Playtest& game, std::string_view line);
@@ -42,5 +47,6 @@ Value Execute(Playtest& game, std::string_view line);
 std::span<const Command> EngineCommands();
 std::span<const Command> GameCommands();
 std::span<const Command> BotCommands();
+std::span<const Command> SightCommands();
 
 }  // namespace torvane

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     command.add_option("--seed", options.seed, "The seed of the game's random numbers");
     command.add_option_function<std::string>(
         "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "The local date and time at launch");
+    command.footer("Commands, one a line on standard input:\n  " + Join(Help(), "\n  "));
     CLI11_PARSE(command, argc, argv);
 
     try {

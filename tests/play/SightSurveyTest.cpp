@@ -1,0 +1,70 @@
+// Every place where a person can hang, in every level and in every endless sub-level each way round: from each, a way
+// on in the part of the screen that the HUD leaves free, nothing that matters under the HUD, and the flag in reach
+// whatever the hazards have done. Each case prints a line of counts; TORVANE_SIGHT_SHOTS=1 pictures the first places
+// that break each rule in build/shots/.
+#include "play/EndlessFixture.h"
+#include "playtest/bot/ClimbRoute.h"
+#include "playtest/sight/Hanging.h"
+#include "playtest/sight/Survey.h"
+
+namespace torvane {
+namespace {
+
+/// Of each rule, so many places are pictured.
+constexpr int kShotsPerRule = 3;
+
+/// Prints the counts, fails at each finding, and pictures some if asked.
+void Report(Playtest& game, const Survey& survey, const std::string& place) {
+    fmt::print("sight {}: {} rests, {} without a way on, {} with something under the HUD, {} dead ends\n", place,
+               survey.Rests(), survey.Count(Survey::Rule::NoWayOn), survey.Count(Survey::Rule::UnderHud),
+               survey.Count(Survey::Rule::DeadEnd));
+    EXPECT_GT(survey.Rests(), 0) << "the climber never came to rest";
+    std::map<Survey::Rule, int> pictured;
+    for (const Survey::Finding& finding : survey.Findings()) {
+        ADD_FAILURE() << place << ", " << finding.surface << ", hanging from (" << finding.anchor.x << ", "
+                      << finding.anchor.y << "): " << finding.what;
+        if (PlayTest::Setting("TORVANE_SIGHT_SHOTS", 0) == 0 || pictured[finding.rule]++ >= kShotsPerRule) continue;
+        try {
+            Hanging(game).HangNear(finding.anchor);
+            game.Shot(PlayTest::ShotFile(
+                fmt::format("sight-{}-{}-{}", place, Survey::RuleName(finding.rule), pictured[finding.rule])));
+        } catch (const PlaytestError& error) {
+            fmt::print("no picture of {}: {}\n", finding.surface, error.what());
+        }
+    }
+}
+
+class SightLevelTest : public PlayTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SightLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheFlagInReach) {
+    EnterLevel(GetParam());
+    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }});
+    survey.Run();
+    Report(Game(), survey, GetParam());
+}
+
+// Every level with a flag has a route for the bot.
+INSTANTIATE_TEST_SUITE_P(Levels, SightLevelTest, testing::ValuesIn(ClimbRoute::Levels()),
+                         [](const auto& level) { return level.param; });
+
+class SightSubLevelTest : public EndlessFixture, public testing::WithParamInterface<SubLevelCase> {};
+
+// The sub-level above is the goal. Its hazards are put back at their spawn points before each place, as a climb meets
+// them there.
+TEST_P(SightSubLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheSubLevelAboveInReach) {
+    const auto [sceneName, mirrored] = GetParam();
+    EnterSubLevel(sceneName, mirrored);
+    ASSERT_GT(FillEverySpawnPoint(), 0) << "no spawn point in " << sceneName << " or above it";
+    // The lowest sub-level is all that lies below its top.
+    const float top = TopOf(Manager().SubLevelsInUse()[0]).y;
+    Survey survey(Game(), {.area = Rect{Vec2(-kInfinity), Vec2(kInfinity, top)}, .goalHeight = top, .putBack = [&] {
+                               FillEverySpawnPoint(false);
+                           }});
+    survey.Run();
+    Report(Game(), survey, SubLevelCaseName({GetParam(), 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySubLevel, SightSubLevelTest, EverySubLevelBothWays(), SubLevelCaseName);
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,140 @@
+// What a person sees from wherever the climber hangs: the graph of what leads where, the driver's hang and sight,
+// and the survey of every place to hang.
+#include "engine/base/Json.h"
+#include "engine/render/Camera.h"
+#include "game/core/level/LevelManager.h"
+#include "play/PlayTest.h"
+#include "playtest/Command.h"
+#include "playtest/sight/ClimbGraph.h"
+#include "playtest/sight/Sight.h"
+#include "playtest/sight/Survey.h"
+
+namespace torvane {
+namespace {
+
+using testing::HasSubstr;
+
+/// A graph written as text: "A>B" joins A to B, "A>goal" joins A to the goal, and a piece named with a * is a crust.
+struct GraphCase {
+    const char* name;
+    std::vector<std::string> pieces;
+    std::vector<std::string> joins;
+    std::set<std::string> seenFromStart;
+    std::set<std::string> diesOn;
+    /// Each dead end, with the crusts gone that make it one.
+    std::map<std::string, std::vector<std::string>> deadEnds;
+};
+
+TEST(ClimbGraphTest, APieceIsADeadEndWhereTheGoalIsOutOfReachOnceTheCrustsHookedBeforeHaveGone) {
+    const GraphCase cases[]{
+        {"a plain way up", {"A", "B"}, {"A>B", "B>goal"}, {"A"}, {}, {}},
+        {"a crust as the only way, and the snow below it in view from it",
+         {"A", "C*", "B"},
+         {"A>C*", "C*>A", "C*>B", "B>goal"},
+         {"A"},
+         {},
+         {{"A", {"C*"}}}},
+        {"a crust beside a way round it",
+         {"A", "C*", "B", "D"},
+         {"A>C*", "C*>A", "C*>B", "A>D", "D>B", "B>goal"},
+         {"A"},
+         {},
+         {}},
+        {"a crust that nobody comes back below", {"A", "C*", "B"}, {"A>C*", "C*>B", "B>goal"}, {"A"}, {}, {}},
+        {"a pocket that sees nothing that leads on", {"A", "P"}, {"A>P", "A>goal"}, {"A"}, {}, {{"P", {}}}},
+        {"two pockets that see only each other",
+         {"A", "P", "Q"},
+         {"A>P", "P>Q", "Q>P", "A>goal"},
+         {"A"},
+         {},
+         {{"P", {}}, {"Q", {}}}},
+        {"a dead end where the climber dies", {"A", "L"}, {"A>L", "A>goal"}, {"A"}, {"L"}, {}},
+        {"a dead end that nothing leads to", {"A", "Z"}, {"A>goal"}, {"A"}, {}, {}},
+        {"from the middle of a climb, every piece counts", {"A", "Z"}, {"A>goal"}, {}, {}, {{"Z", {}}}},
+    };
+    for (const GraphCase& test : cases) {
+        ClimbGraph graph;
+        std::map<std::string, int> numbers;
+        for (const std::string& piece : test.pieces) numbers[piece] = graph.Add(piece.ends_with('*'));
+        for (const std::string& join : test.joins) {
+            const std::vector<std::string> ends = Split(join, '>');
+            if (ends[1] == "goal") {
+                graph.JoinToGoal(numbers.at(ends[0]));
+            } else {
+                graph.Join(numbers.at(ends[0]), numbers.at(ends[1]));
+            }
+        }
+        std::set<int> starts;
+        for (const std::string& piece : test.seenFromStart) starts.insert(numbers.at(piece));
+        std::vector<bool> rests(test.pieces.size(), true);
+        for (const std::string& piece : test.diesOn) rests[numbers.at(piece)] = false;
+
+        std::map<std::string, std::vector<std::string>> found;
+        for (const auto& [piece, gone] : graph.DeadEnds(starts, rests)) {
+            std::vector<std::string>& names = found[test.pieces[piece]];
+            for (const int crust : gone) names.push_back(test.pieces[crust]);
+        }
+        EXPECT_EQ(found, test.deadEnds) << test.name;
+    }
+}
+
+class DriverSightTest : public PlayTest {};
+
+TEST_F(DriverSightTest, HangHooksTheNearestHoldByATapAndSaysWhyItCannot) {
+    EXPECT_THAT(Execute(Game(), "hang 0 15")["error"].AsText(), HasSubstr("no climb"));
+    EnterLevel("SightYard");
+
+    const Value hung = Do("hang 2 19");
+    EXPECT_NEAR(hung["x"].AsDouble(), 2, 1.5);
+    EXPECT_NEAR(hung["y"].AsDouble(), 16, 1.5);
+    const Value state = Do("state");
+    EXPECT_TRUE(state["climber"]["attached"].AsBool());
+    EXPECT_NEAR(state["climber"]["vy"].AsDouble(), 0, 0.5);
+    EXPECT_EQ(state["gameState"], "Normal");
+
+    EXPECT_THAT(Execute(Game(), "hang 0 -60")["error"].AsText(), HasSubstr("holds a hook"));
+}
+
+TEST_F(DriverSightTest, SightGivesTheWayOnAndWhatLiesUnderTheHud) {
+    EnterLevel("SightYard");
+    Do("hang 0 15");
+    const Value seen = Do("sight");
+    ASSERT_TRUE(seen["wayOn"].IsMap()) << ToJson(seen);
+    EXPECT_NEAR(seen["wayOn"]["y"].AsDouble(), 37, 4) << "the crust";
+    EXPECT_TRUE(seen["flagReachable"].AsBool());
+    EXPECT_TRUE(seen["underHud"].AsList().empty()) << ToJson(seen);
+
+    // Dynamite where the pause button is drawn over the mountain.
+    const Sight sight;
+    const auto pause = std::ranges::find(sight.HudCover(), "HUD/Pause", &Sight::Cover::name);
+    ASSERT_NE(pause, sight.HudCover().end());
+    const Camera& camera = *Camera::Main();
+    const float depth = -camera.GetNode().Position().z;
+    const Vec3 under = camera.ScreenToWorld(WithZ(pause->rect.Center(), depth));
+    Do(fmt::format("spawn Hazards/Dynamite {} {}", under.x, under.y));
+    const Value withDynamite = Do("sight");
+    EXPECT_THAT(ToJson(withDynamite["underHud"]), HasSubstr(R"("kind":"dynamite","part":"HUD/Pause")"));
+}
+
+TEST_F(DriverSightTest, OnceTheOnlyCrustHasGoneTheSnowBelowItIsADeadEnd) {
+    EnterLevel("SightYard");
+    const Value report = Do("survey");
+    EXPECT_GT(report["rests"].AsInt(), 20);
+    EXPECT_EQ(report["noWayOn"].AsInt(), 0) << ToJson(report);
+    EXPECT_EQ(report["underHud"].AsInt(), 0) << ToJson(report);
+    ASSERT_EQ(report["deadEnd"].AsInt(), 1) << ToJson(report);
+    const Value& deadEnd = report["findings"].AsList().back();
+    EXPECT_THAT(deadEnd["piece"].AsText(), testing::EndsWith("Low"));
+    EXPECT_THAT(deadEnd["what"].AsText(), HasSubstr("Crust has gone"));
+
+    // What the driver says there, before and after.
+    Do("hang 0 15");
+    EXPECT_TRUE(Do("sight")["flagReachable"].AsBool());
+    Do("set CollapsingPanel m_Collapsed true");
+    const Value after = Do("sight");
+    EXPECT_FALSE(after["flagReachable"].AsBool());
+    EXPECT_TRUE(after["wayOn"].IsNull());
+}
+
+}  // namespace
+}  // namespace torvane

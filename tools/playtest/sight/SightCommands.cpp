@@ -1,0 +1,116 @@
+// The commands that hang the climber where a script chooses and say what a person sees from there.
+#include "engine/scene/Scenes.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleScript.h"
+#include "game/core/level/LevelManager.h"
+#include "game/endless/EndlessEndMarker.h"
+#include "game/endless/EndlessModeManager.h"
+#include "playtest/Command.h"
+#include "playtest/sight/Hanging.h"
+#include "playtest/sight/Survey.h"
+
+namespace torvane {
+namespace {
+
+using Args = const Arguments&;
+
+/// The survey of the level being played, made once for it.
+struct Surveyed {
+    Ref<LevelManager> level;
+    std::optional<Survey> survey;
+};
+
+Surveyed& Cache() {
+    static Surveyed surveyed;
+    return surveyed;
+}
+
+void RequireClimb() {
+    if (!LevelManager::instance || !LevelManager::instance->m_Player) throw PlaytestError("there is no climb now");
+}
+
+/// Where there is no flag, the goal is the top of the endless sub-level that the climber is in.
+Survey::Options OptionsHere(Playtest& game) {
+    Survey::Options options;
+    if (!EndlessModeManager::instance) {
+        options.revive = [&game] { return Survey::Restart(game); };
+        return options;
+    }
+    const float climber = LevelManager::instance->m_Player->GetNode().Position().y;
+    float top = kInfinity;
+    for (const Ref<EndlessEndMarker>& marker : Scenes::FindComponents<EndlessEndMarker>(Search::IncludeInactive)) {
+        const float y = marker->GetNode().Position().y;
+        if (y > climber) top = std::min(top, y);
+    }
+    if (top == kInfinity) throw PlaytestError("there is no top of a sub-level above the climber");
+    options.goalHeight = top;
+    options.area = Rect{Vec2(-kInfinity), Vec2(kInfinity, top)};
+    return options;
+}
+
+/// The survey of this level, made now if there is none: it moves the climber about and puts the hazards back, and
+/// then hangs him where he hung before, if he did.
+const Survey& SurveyHere(Playtest& game) {
+    Surveyed& cached = Cache();
+    if (cached.survey && cached.level == LevelManager::instance) return *cached.survey;
+
+    GrappleScript& rope = *LevelManager::instance->m_Player->m_Grapple;
+    const std::optional<Vec2> hungFrom = Hanging::Hangs() ? std::optional(XY(rope.m_LastFirePosition)) : std::nullopt;
+    cached.survey.emplace(game, OptionsHere(game));
+    cached.level = LevelManager::instance;
+    cached.survey->Run();
+    if (hungFrom) Hanging(game).HangNear(*hungFrom);
+    return *cached.survey;
+}
+
+void Hang(Playtest& game, Args args, Value& answer) {
+    RequireClimb();
+    const GrappleInputManager::Hold hold = Hanging(game).HangNear(args.Point(0));
+    answer.Set("x", hold.point.x);
+    answer.Set("y", hold.point.y);
+}
+
+void Look(Playtest& game, Args, Value& answer) {
+    RequireClimb();
+    const Survey& survey = SurveyHere(game);
+    const Sight sight;
+    GrappleScript& rope = *LevelManager::instance->m_Player->m_Grapple;
+    const Ref<Node> surface = Hanging::Hangs() ? Hanging::SurfaceAt(XY(rope.m_LastFirePosition)) : nullptr;
+    const Survey::Prospect prospect = survey.From(surface.Get(), sight);
+    answer.Set("wayOn",
+               prospect.wayOn ? Value(Value::Map{{"x", prospect.wayOn->x}, {"y", prospect.wayOn->y}}) : Value());
+    answer.Set("flagReachable", prospect.goalReachable);
+    Value& hidden = answer.Set("underHud", Value::List{});
+    for (const Sight::Hidden& thing : sight.UnderHud())
+        hidden.Push(Value::Map{{"kind", thing.kind}, {"part", thing.part}, {"x", thing.at.x}, {"y", thing.at.y}});
+}
+
+void SurveyLevel(Playtest& game, Args, Value& answer) {
+    RequireClimb();
+    Cache().survey.reset();
+    const Value report = SurveyHere(game).Report();
+    for (const auto& [key, value] : report.AsMap()) answer.Set(key, value);
+}
+
+constexpr Command kCommands[]{
+    {"hang X Y", Hang,
+     "Hooks the point that holds a hook nearest to world (X, Y) by a tap, as a player would, and waits until the "
+     "climber is still. He is first put where the rope reaches that point, below it if there is room, and the camera "
+     "settled on him, as a test arranges a case. Answers the point as x, y, or says why it cannot."},
+    {"sight", Look,
+     "What a person sees from where the climber is now: wayOn, a hold in the free part of the screen, in the rope's "
+     "range with a clear line, that lies on a way to the flag ({x, y}, or null); flagReachable; and underHud, what is "
+     "more than half hidden (kind, part, x, y). The first in a level surveys it, as survey does, and hangs the "
+     "climber again where he was."},
+    {"survey", SurveyLevel,
+     "Hangs the climber from every part of the level that holds a hook, about 2 apart, and judges each place: rests, "
+     "noWayOn, underHud, deadEnd, and the findings. Takes minutes; the hazards are put back afterwards."},
+};
+
+}  // namespace
+
+std::span<const Command> SightCommands() {
+    return kCommands;
+}
+
+}  // namespace torvane

@@ -1,0 +1,317 @@
+#include "playtest/sight/Survey.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics3D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleScript.h"
+#include "game/core/level/LevelManager.h"
+#include "game/meshgen/PolyMesh.h"
+#include "game/ui/level/UIGroup_LimitTimer.h"
+#include "game/world/hazards/CollapsingPanel.h"
+#include "game/world/triggers/ActionTrigger.h"
+#include "game/world/zones/OutOfBoundsCheck.h"
+#include "playtest/sight/Hanging.h"
+
+namespace torvane {
+namespace {
+
+constexpr std::pair<std::string_view, Survey::Kind> kKinds[]{
+    {"LayerMid_SnowSurface", Survey::Kind::Snow},
+    {"LayerMid_SnowSurfaceHardIce", Survey::Kind::HardIce},
+    {"CollapsingGrappleablePanel", Survey::Kind::Crust},
+};
+
+constexpr std::pair<Survey::Rule, std::string_view> kRuleNames[]{
+    {Survey::Rule::NoWayOn, "noWayOn"},
+    {Survey::Rule::UnderHud, "underHud"},
+    {Survey::Rule::DeadEnd, "deadEnd"},
+};
+
+/// How far the crags that the bake adds may stand out of an outline.
+constexpr float kCrags = 1.5f;
+/// A hold higher up the piece hung from is a way on once it is this much higher.
+constexpr float kHigher = 3;
+/// Crust and hard ice are looked from this often while they hold, for as long as the largest crust holds.
+constexpr float kFleetingLookSeconds = 0.25f;
+constexpr float kFleetingSeconds = 5;
+/// A time limit that no survey reaches.
+constexpr int kUnlimitedSeconds = 1'000'000;
+/// What a restart takes to hand the climb back.
+constexpr float kRestartSeconds = 10;
+
+GameState State() {
+    return LevelManager::instance->m_GameState;
+}
+
+/// Whatever a hazard, an animal or a fall may have changed, as a new life puts it back. The climber, his rope, the
+/// flag and what places or bounds things are left alone.
+bool IsPutBack(const SceneObject& object) {
+    static constexpr std::string_view kLeftAlone[]{"PlayerController", "GrappleHook",      "LevelEnd", "Spawner",
+                                                   "EndlessEndMarker", "OutOfBoundsCheck", "Pickup",   "ActionTrigger",
+                                                   "Waterfall",        "LavaPatch"};
+    return std::ranges::none_of(kLeftAlone, [&](std::string_view name) { return object.GetType().IsA(name); });
+}
+
+std::string Where(Vec2 point) {
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
+}
+
+}  // namespace
+
+Survey::Survey(Playtest& game, Options options) : m_Game(game), m_Options(std::move(options)) {}
+
+bool Survey::Restart(Playtest& game) {
+    LevelManager::instance->ReStartLevel();
+    return game.RunUntil([] { return State() == GameState::ReadyToStart; }, kRestartSeconds);
+}
+
+std::string_view Survey::RuleName(Rule rule) {
+    return std::ranges::find(kRuleNames, rule, &std::pair<Rule, std::string_view>::first)->second;
+}
+
+void Survey::Run() {
+    FindPieces();
+    // Traps that the climber would walk into as he is put from place to place, and the bounds that an endless climb
+    // keeps below him, stay off meanwhile.
+    std::vector<Ref<Node>> switchedOff;
+    const auto switchOff = [&](Node& node) {
+        if (!node.IsActiveSelf()) return;
+        node.SetActive(false);
+        switchedOff.emplace_back(&node);
+    };
+    for (const Ref<ActionTrigger>& trigger : Scenes::FindComponents<ActionTrigger>()) switchOff(trigger->GetNode());
+    for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>()) switchOff(bounds->GetNode());
+
+    LookFromStart();
+    StartClimbing();
+    for (int piece = 0; piece < std::ssize(m_Pieces); ++piece) Sample(piece);
+
+    for (const Ref<Node>& node : switchedOff) {
+        if (node) node->SetActive(true);
+    }
+    PutHazardsBack();
+    Judge();
+}
+
+void Survey::FindPieces() {
+    for (const Ref<PolyMesh>& mesh : Scenes::FindComponents<PolyMesh>()) {
+        const auto kind = std::ranges::find(kKinds, mesh->m_MeshConfigName, &std::pair<std::string_view, Kind>::first);
+        if (kind == std::end(kKinds) || mesh->m_KeyPoints.empty()) continue;
+        // By its outline, since the game hides what is far from its camera.
+        Rect outline{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (const Vec3& point : mesh->m_KeyPoints) {
+            const Vec2 world = XY(mesh->GetNode().PointToWorld(point));
+            outline = {glm::min(outline.min, world), glm::max(outline.max, world)};
+        }
+        if (m_Options.area && !m_Options.area->Contains(outline.Center())) continue;
+        const Ref<Node> node = Sight::SurfaceOf(mesh->GetNode());
+        m_Pieces.push_back({.node = node,
+                            .name = node->Path(),
+                            .kind = kind->second,
+                            .bounds = {outline.min - kCrags, outline.max + kCrags}});
+    }
+}
+
+void Survey::LookFromStart() {
+    // From the middle of a climb there is no telling where it began: every piece counts as reached.
+    if (State() != GameState::ReadyToStart) return;
+    const Rest start = Look(std::nullopt, Sight());
+    for (const auto& [piece, point] : start.sees) m_SeenFromStart.insert(piece);
+}
+
+void Survey::StartClimbing() {
+    Hanging(m_Game).StartClimbing();
+    // A level against the clock would end the survey long before it is through.
+    for (const Ref<UIGroup_LimitTimer>& timer : Scenes::FindComponents<UIGroup_LimitTimer>())
+        timer->SetField("LimitLevelTime", kUnlimitedSeconds);
+}
+
+void Survey::Sample(int piece) {
+    Piece& surveyed = m_Pieces[piece];
+    const Rect& drawn = surveyed.bounds;
+
+    Hanging hanging(m_Game);
+    const float step = m_Options.spacing;
+    bool leftToRight = true;
+    for (float y = drawn.min.y + step / 2; y < drawn.max.y; y += step, leftToRight = !leftToRight) {
+        // Row by row, to and fro, so that the camera has little way to go from one place to the next.
+        const int columns = std::max(1, static_cast<int>(std::ceil((drawn.max.x - drawn.min.x) / step)));
+        for (int column = 0; column < columns; ++column) {
+            const int along = leftToRight ? column : columns - 1 - column;
+            const Vec2 point{drawn.min.x + (static_cast<float>(along) + 0.5f) * step, y};
+            if (Hanging::SurfaceAt(point).Get() != surveyed.node.Get()) continue;
+
+            PutHazardsBack();
+            GrappleInputManager::Hold hold;
+            const bool fleeting = surveyed.kind != Kind::Snow;
+            if (!hanging.Hook(point, surveyed.node.Get(), hold, fleeting ? Hanging::From::Afar : Hanging::From::Near))
+                continue;
+            if (fleeting) {
+                // A player may shoot at any moment before it lets go, and sees all that it shows meanwhile.
+                for (float held = 0; held < kFleetingSeconds && Hanging::Hangs(); held += kFleetingLookSeconds) {
+                    m_Game.RunSeconds(kFleetingLookSeconds);
+                    if (Hanging::Hangs()) AddRest(piece, XY(hold.point));
+                }
+            } else if (hanging.WaitUntilStill()) {
+                AddRest(piece, XY(hold.point));
+            }
+            if (State() == GameState::Normal || State() == GameState::ReadyToStart) continue;
+            m_Rests.push_back({.piece = piece, .anchor = point, .died = true});
+            if (!m_Options.revive || !m_Options.revive())
+                throw PlaytestError("the climb ended ({}, {}) hanging from {} at {}, and could not be brought back",
+                                    EnumName(State()), EnumName(LevelManager::instance->GetCauseOfDeath()),
+                                    surveyed.name, Where(point));
+            StartClimbing();
+        }
+    }
+}
+
+void Survey::AddRest(int piece, Vec2 anchor) {
+    Rest rest = Look(piece, Sight());
+    rest.anchor = anchor;
+    m_Pieces[piece].rests.push_back(static_cast<int>(m_Rests.size()));
+    m_Rests.push_back(std::move(rest));
+}
+
+Survey::Rest Survey::Look(std::optional<int> piece, const Sight& sight) const {
+    Rest rest{.piece = piece.value_or(-1), .climber = sight.Climber()};
+    for (const Sight::Hold& hold : sight.Holds()) {
+        if (!hold.lasts) continue;
+        if (IsGoal(hold)) {
+            rest.seesGoal |= hold.isFree;
+            continue;
+        }
+        const std::optional<int> seen = PieceOf(*hold.surface);
+        if (!seen) continue;
+        if (seen == piece) {
+            if (hold.isFree) rest.ownHighest = std::max(rest.ownHighest, hold.point.y);
+            continue;
+        }
+        (hold.isFree ? rest.sees : rest.seesUnderHud).try_emplace(*seen, XY(hold.point));
+    }
+    rest.seesGoal |= sight.SeesFlag();
+    rest.hidden = sight.UnderHud();
+    return rest;
+}
+
+void Survey::PutHazardsBack() const {
+    if (m_Options.putBack) return m_Options.putBack();
+    for (const Ref<SceneObject>& object : Scenes::FindComponents<SceneObject>()) {
+        if (IsPutBack(*object)) object->Reset();
+    }
+}
+
+void Survey::Judge() {
+    for (const Piece& piece : m_Pieces) m_Graph.Add(piece.kind == Kind::Crust);
+    std::vector<bool> alive(m_Pieces.size(), false);
+    for (const Rest& rest : m_Rests) {
+        if (rest.died) continue;
+        alive[rest.piece] = true;
+        for (const auto& [seen, point] : rest.sees) m_Graph.Join(rest.piece, seen);
+        if (rest.seesGoal) m_Graph.JoinToGoal(rest.piece);
+    }
+    m_LeadsOn = m_Graph.ReachingGoal(std::vector<bool>(m_Pieces.size(), false));
+
+    for (const Rest& rest : m_Rests) {
+        if (rest.died) continue;
+        const Piece& piece = m_Pieces[rest.piece];
+        const bool rests = piece.kind == Kind::Snow;
+        if (rests && !WayOnFrom(rest, m_LeadsOn)) {
+            const bool underHud =
+                std::ranges::any_of(rest.seesUnderHud, [&](const auto& seen) { return m_LeadsOn[seen.first]; });
+            m_Findings.push_back({Rule::NoWayOn, piece.name, rest.anchor, rest.climber,
+                                  underHud ? "the way on is under the HUD or at the screen's edge"
+                                           : "no hold that leads on is in the free part of the screen"});
+        }
+        if (!rest.hidden.empty()) {
+            std::vector<std::string> what;
+            for (const Sight::Hidden& hidden : rest.hidden)
+                what.push_back(fmt::format("{} at {} is under {}", hidden.kind, Where(hidden.at), hidden.part));
+            m_Findings.push_back({Rule::UnderHud, piece.name, rest.anchor, rest.climber, Join(what, "; ")});
+        }
+    }
+
+    for (const auto& [piece, gone] : m_Graph.DeadEnds(m_SeenFromStart, alive)) {
+        std::vector<std::string> names;
+        for (const int crust : gone) names.push_back(m_Pieces[crust].name);
+        const Rest& place = m_Rests[m_Pieces[piece].rests.front()];
+        m_Findings.push_back(
+            {Rule::DeadEnd, m_Pieces[piece].name, place.anchor, place.climber,
+             names.empty() ? "the goal cannot be reached from here"
+                           : fmt::format("once {} has gone, the goal cannot be reached from here", Join(names, ", "))});
+    }
+}
+
+std::optional<Vec2> Survey::WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const {
+    if (rest.seesGoal) {
+        if (const std::optional<Vec2> flag = Sight::Flag()) return flag;
+    }
+    for (const auto& [seen, point] : rest.sees) {
+        if (leadsOn[seen]) return point;
+    }
+    if (rest.piece >= 0 && rest.ownHighest >= rest.anchor.y + kHigher && TopLeadsOn(rest.piece, leadsOn))
+        return Vec2(rest.anchor.x, rest.ownHighest);
+    if (rest.seesGoal) return rest.climber;  // a goal with no flag: the sub-level above
+    return std::nullopt;
+}
+
+bool Survey::TopLeadsOn(int piece, const std::vector<bool>& leadsOn) const {
+    const std::vector<int>& rests = m_Pieces[piece].rests;
+    const auto top = std::ranges::max_element(rests, {}, [&](int rest) { return m_Rests[rest].anchor.y; });
+    if (top == rests.end()) return false;
+    const Rest& highest = m_Rests[*top];
+    return highest.seesGoal || std::ranges::any_of(highest.sees, [&](const auto& seen) { return leadsOn[seen.first]; });
+}
+
+std::vector<bool> Survey::GoneNow() const {
+    std::vector<bool> gone(m_Pieces.size(), false);
+    for (size_t piece = 0; piece < m_Pieces.size(); ++piece) {
+        const Ref<CollapsingPanel> panel = m_Pieces[piece].node->GetComponentInChildren<CollapsingPanel>();
+        gone[piece] = panel && (panel->m_Collapsed || !panel->GetNode().IsActive());
+    }
+    return gone;
+}
+
+std::optional<int> Survey::PieceOf(const Node& surface) const {
+    const auto found = std::ranges::find_if(m_Pieces, [&](const Piece& piece) { return piece.node.Get() == &surface; });
+    return found != m_Pieces.end() ? std::optional(static_cast<int>(found - m_Pieces.begin())) : std::nullopt;
+}
+
+bool Survey::IsGoal(const Sight::Hold& hold) const {
+    return m_Options.goalHeight && hold.point.y >= *m_Options.goalHeight;
+}
+
+Survey::Prospect Survey::From(const Node* surface, const Sight& sight) const {
+    const std::optional<int> piece = surface ? PieceOf(*surface) : std::nullopt;
+    Rest rest = Look(piece, sight);
+    rest.anchor = XY(LevelManager::instance->m_Player->m_Grapple->m_LastFirePosition);
+    const std::vector<bool> leadsOn = m_Graph.ReachingGoal(GoneNow());
+    const std::optional<Vec2> wayOn = WayOnFrom(rest, leadsOn);
+    return {.wayOn = wayOn, .goalReachable = wayOn || (piece && leadsOn[*piece])};
+}
+
+int Survey::Rests() const {
+    return static_cast<int>(std::ranges::count_if(m_Rests, [](const Rest& rest) { return !rest.died; }));
+}
+
+int Survey::Count(Rule rule) const {
+    return static_cast<int>(std::ranges::count(m_Findings, rule, &Finding::rule));
+}
+
+Value Survey::Report() const {
+    Value report = Value::Map{{"pieces", static_cast<int>(m_Pieces.size())}, {"rests", Rests()}};
+    for (const auto& [rule, name] : kRuleNames) report.Set(std::string(name), Count(rule));
+    Value& findings = report.Set("findings", Value::List{});
+    for (const Finding& finding : m_Findings) {
+        findings.Push(Value::Map{{"rule", std::string(RuleName(finding.rule))},
+                                 {"piece", finding.surface},
+                                 {"x", finding.anchor.x},
+                                 {"y", finding.anchor.y},
+                                 {"what", finding.what}});
+    }
+    return report;
+}
+
+}  // namespace torvane

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/Value.h"
+#include "playtest/sight/ClimbGraph.h"
+#include "playtest/sight/Sight.h"
+
+namespace torvane {
+
+/// Hangs the climber from every part of every piece of the mountain that holds a hook, looks from each place as a
+/// person would, and judges it: a way on must be in view, nothing that matters under the HUD, and the flag within
+/// reach whatever the hazards have done by then.
+///
+/// What is in view from each place joins the pieces in a ClimbGraph, which finds the dead ends.
+class Survey {
+public:
+    struct Options {
+        /// Only the pieces whose middle lies in this part of the world are hung from; all of them if left out.
+        std::optional<Rect> area;
+        /// Where there is no flag, a hold at least this high is the goal, as the sub-level above is.
+        std::optional<float> goalHeight;
+        /// Hook points are tried on a grid over each piece, so far apart.
+        float spacing = 2;
+        /// Brings the climb back after a death; without it, the survey ends there.
+        std::function<bool()> revive;
+        /// Puts the hazards back before each place; left out, they are reset as a new life resets them.
+        std::function<void()> putBack;
+    };
+
+    /// Brings a level back to its start after a death, as its restart button does.
+    static bool Restart(Playtest& game);
+
+    enum class Rule { NoWayOn, UnderHud, DeadEnd };
+    enum class Kind { Snow, HardIce, Crust };
+
+    /// One place that breaks a rule.
+    struct Finding {
+        Rule rule;
+        std::string surface;
+        /// Where the climber hung from, and where he was.
+        Vec2 anchor{0};
+        Vec2 climber{0};
+        std::string what;
+    };
+
+    Survey(Playtest& game, Options options);
+
+    /// Takes some seconds of real time for each piece. Hazards are put back as a new life puts them, before each
+    /// place and at the end.
+    void Run();
+
+    int Rests() const;
+    int Count(Rule rule) const;
+    const std::vector<Finding>& Findings() const { return m_Findings; }
+    /// The counts, and each finding with its place.
+    Value Report() const;
+
+    /// What the climber has now, hanging from that piece or from none: of the holds in view, one that leads on (on
+    /// another piece from which the goal can be reached, or higher up this piece, whose top then has a way on of its
+    /// own), and whether the goal can be reached from here at all. Crusts that have come down are left out.
+    struct Prospect {
+        std::optional<Vec2> wayOn;
+        bool goalReachable = false;
+    };
+    Prospect From(const Node* surface, const Sight& sight) const;
+
+    static std::string_view RuleName(Rule rule);
+
+private:
+    struct Piece {
+        Ref<Node> node;
+        std::string name;
+        Kind kind = Kind::Snow;
+        Rect bounds;
+        std::vector<int> rests;
+    };
+
+    struct Rest {
+        int piece = 0;
+        Vec2 anchor{0};
+        Vec2 climber{0};
+        bool died = false;
+        /// The pieces with a hold in the free part of the screen, with one such hold, and the highest such point on
+        /// its own piece.
+        std::map<int, Vec2> sees;
+        std::map<int, Vec2> seesUnderHud;
+        bool seesGoal = false;
+        float ownHighest = -kInfinity;
+        std::vector<Sight::Hidden> hidden;
+    };
+
+    void FindPieces();
+    void LookFromStart();
+    void StartClimbing();
+    void Sample(int piece);
+    void AddRest(int piece, Vec2 anchor);
+    /// Records what is seen from here, as a rest on that piece if it is one of those surveyed.
+    Rest Look(std::optional<int> piece, const Sight& sight) const;
+    /// The hold of a way on from that rest, if there is one.
+    std::optional<Vec2> WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const;
+    /// The piece's highest place has a way on that is not further up the same piece.
+    bool TopLeadsOn(int piece, const std::vector<bool>& leadsOn) const;
+    void PutHazardsBack() const;
+    void Judge();
+    /// The crusts that have come down by now.
+    std::vector<bool> GoneNow() const;
+    std::optional<int> PieceOf(const Node& surface) const;
+    bool IsGoal(const Sight::Hold& hold) const;
+
+    Playtest& m_Game;
+    Options m_Options;
+    std::vector<Piece> m_Pieces;
+    std::vector<Rest> m_Rests;
+    ClimbGraph m_Graph;
+    std::set<int> m_SeenFromStart;
+    std::vector<bool> m_LeadsOn;
+    std::vector<Finding> m_Findings;
+};
+
+}  // namespace torvane
