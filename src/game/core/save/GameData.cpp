@@ -210,6 +210,13 @@ GameData::Levels GameData::GetCompletedNormalLevels() const {
         [](const LevelData& level) { return level.IsCompleted() && level.IsOfType(LevelType::Normal); });
 }
 
+int GameData::CountFinishedLevels() const {
+    const auto finished = [](const LevelData& level) {
+        return level.IsCompleted() && !level.IsOfType(LevelType::Endless);
+    };
+    return static_cast<int>(SelectLevels(finished).size());
+}
+
 int GameData::GetUnlockedLevelsCount() const {
     return static_cast<int>(GetUnlockedLevels().size() + GetCompletedLevels().size());
 }

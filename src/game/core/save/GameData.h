@@ -63,6 +63,9 @@ public:
     Levels GetUnlockedLevels() const;
     Levels GetCompletedLevels() const;
     Levels GetCompletedNormalLevels() const;
+    /// The levels climbed to their flag, as the achievements and the best scores both count them: every completed
+    /// level but an endless mountain, which is marked completed as soon as a climb on it starts.
+    int CountFinishedLevels() const;
     /// The progress that cloud copies are compared by: 1 for each playable level and 2 for each completed one.
     int GetUnlockedLevelsCount() const;
 

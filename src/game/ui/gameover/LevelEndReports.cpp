@@ -79,8 +79,10 @@ void LevelEndReports::Completed(LevelData& level, int earlierPickups, int newPic
 
 void LevelEndReports::Achievements() {
     const GameData& game = *Global::GameData();
-    P_AchievementManager::UnLockLevelsUnLockAchievement(static_cast<int>(game.GetCompletedLevels().size()));
-    P_AchievementManager::SendUnLockLevelLeadboard(static_cast<int>(game.GetCompletedNormalLevels().size()));
+    // One count for both, so that the achievements and the best scores never disagree.
+    const int finished = game.CountFinishedLevels();
+    P_AchievementManager::UnLockLevelsUnLockAchievement(finished);
+    P_AchievementManager::SendUnLockLevelLeadboard(finished);
     P_AchievementManager::SendCollectMemberLeadboard(LevelManager::GetCollectMemberInAllLevel());
 }
 

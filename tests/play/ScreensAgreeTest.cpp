@@ -1,0 +1,63 @@
+// Where two screens show the same thing, they show the same figure.
+#include "engine/base/Files.h"
+#include "engine/ui/text/Icon.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/Global.h"
+#include "game/core/save/GameData.h"
+#include "play/EndlessFixture.h"
+#include "playtest/Controls.h"
+#include "playtest/bot/ClimbBot.h"
+
+namespace torvane {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class ScreensAgreeTest : public EndlessFixture {
+protected:
+    /// Each line of the list on that publisher's overlay: its name, its score, and "locked" or "earned".
+    static std::vector<std::string> Rows(std::string_view overlay) {
+        std::vector<std::string> rows;
+        const Ref<Node> shown = Scenes::FindNode(overlay);
+        const Ref<Node> viewport = shown ? shown->FindDescendant("Viewport") : nullptr;
+        const Ref<Node> list = viewport ? viewport->FindChild("Content") : nullptr;
+        if (!list) return rows;
+        for (Node& row : list->EachChild()) {
+            const bool locked = row.FindChild("State")->GetComponent<Icon>()->Name() == "lock";
+            rows.push_back(fmt::format("{}|{}|{}", row.FindChild("Name")->GetComponent<Text>()->GetText(),
+                                       row.FindChild("Score")->GetComponent<Text>()->GetText(),
+                                       locked ? "locked" : "earned"));
+        }
+        return rows;
+    }
+};
+
+TEST_F(ScreensAgreeTest, TheAchievementsAndTheBestScoresCountTheLevelsClimbedToTheirFlag) {
+    ASSERT_FALSE(Files::Write(m_DataFolder.Path() / "publisher.json",
+                              R"({"onlineParameters": {"ad_interstitial_switch": "off"}})"));
+    EnterMap();
+    // Eight numbered levels, the timed 2-5 among them, and a climb of the endless mountain, which is marked as
+    // completed once begun; the first level is then climbed to its flag.
+    for (const char* levelId :
+         {"100102", "100103", "100104", "100201", "100202", "100203", "100204", "100205", "100209"})
+        Global::GameData()->GetLevelData(levelId)->m_Status = LevelStatus::Completed;
+    Global::GameData()->m_DailyLandingTime = "20270115_true";  // today's chest is taken
+    EnterLevel("100101");
+    ASSERT_TRUE(ClimbBot(Game()).ClimbToFlag().finished);
+    Game().ClickWhenReady("NormalButtons/Next", 30);
+    Game().ClickWhenReady("PublisherAlert/Dialog/Negative", 30);  // not now, to the rating
+    Game().ClickWhenReady("TopBar/Settings/Open");
+
+    Game().ClickWhenReady("Records/Achievements");
+    Game().RunSeconds(0.5f);
+    EXPECT_THAT(Rows("PublisherAchievements"), Contains("Complete 10 levels||locked"));
+    Game().Click("PublisherAchievements/Dialog/Close");
+
+    Game().ClickWhenReady("Records/Leaderboard");
+    Game().RunSeconds(0.5f);
+    EXPECT_THAT(Rows("PublisherScores"), Contains(HasSubstr("Levels completed|9|")));
+}
+
+}  // namespace
+}  // namespace torvane
