@@ -31,6 +31,13 @@ protected:
         }
         return rows;
     }
+
+    /// The words on the shown text at that path, or nothing.
+    static std::string Words(std::string_view path) {
+        const Ref<Node> node = Scenes::FindNode(path);
+        const Ref<Text> text = node && node->IsActive() ? node->GetComponent<Text>() : nullptr;
+        return text ? text->GetText() : "";
+    }
 };
 
 TEST_F(ScreensAgreeTest, TheAchievementsAndTheBestScoresCountTheLevelsClimbedToTheirFlag) {
@@ -57,6 +64,20 @@ TEST_F(ScreensAgreeTest, TheAchievementsAndTheBestScoresCountTheLevelsClimbedToT
     Game().ClickWhenReady("Records/Leaderboard");
     Game().RunSeconds(0.5f);
     EXPECT_THAT(Rows("PublisherScores"), Contains(HasSubstr("Levels completed|9|")));
+}
+
+TEST_F(ScreensAgreeTest, AnEndlessClimbScoresTheHeightThatItsDisplayShowedAtTheEnd) {
+    EnterEndless(kEndlessLevel);
+    // The bot's last swing carries the climber higher than where the rope then leaves it hanging.
+    Do("climb 40");
+    RunUntil([] { return Controls::CanPress("SOS/CallForHelp"); }, 30);
+    const std::string shown = Words("HUD/Height/Figure");
+    Game().Shot(ShotFile("endless-hanging-for-help"));
+
+    Game().Click("SOS/CallForHelp");
+    RunUntil([] { return Controls::CanPress("UIGetGadget/Endless/OpenGroup/Open"); }, 30);
+    EXPECT_EQ(Words("UIGetGadget/Endless/Current"), shown);
+    EXPECT_EQ(shown, std::to_string(Manager().m_MaxHeightReachedThisAttempt));
 }
 
 }  // namespace
