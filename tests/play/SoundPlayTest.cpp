@@ -1,11 +1,13 @@
 // What a player hears.
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Icon.h"
 #include "game/core/P_GameManager.h"
 #include "game/presentation/audio/P_AmbienceManager.h"
 #include "play/PlayTest.h"
+#include "playtest/Controls.h"
 #include "playtest/bot/ClimbBot.h"
 #include "support/SceneTest.h"
 #include "support/SoundLevels.h"
@@ -77,6 +79,31 @@ TEST_F(SoundPlayTest, TheSwitchesSilenceEverythingAndAreStored) {
     EXPECT_GT(listen(), 0.02f);
     EXPECT_EQ(Preferences::GetFloat("SoundVolume", -1), 1);
     EXPECT_TRUE(isShown("Options/Sound/Icon") && isShown("Options/Music/Muted"));
+}
+
+TEST_F(SoundPlayTest, AnInterstitialKeepsTheMenuMusicSilentUntilItIsClosed) {
+    ASSERT_FALSE(Files::Write(m_DataFolder.Path() / "publisher.json",
+                              R"({"onlineParameters": {"ad_interstitial_switch": "on", "ad_interstitial_round": "1",
+                                                       "ad_interstitial_delay": "0"}})"));
+    EnterLevel("100101");
+    ASSERT_TRUE(ClimbBot(Game()).ClimbToFlag().finished);
+    Game().ClickWhenReady("NormalButtons/Next", 30);
+    RunUntil([] { return Controls::CanPress("PublisherAdvert/Skip"); });
+    Game().TakeSounds();
+
+    // The map starts its music a moment after it opens, while the advert is still playing.
+    AudioSystem& audio = *AudioSystem::Current();
+    audio.StartRecording();
+    Game().RunSeconds(2);
+    EXPECT_LT(PeakOf(audio.TakeRecording()), kSilentPeak);
+    EXPECT_THAT(Game().TakeSounds(), Contains(EndsWith("Menu_Simple_B"))) << "the music was started under it";
+    ASSERT_TRUE(Controls::CanPress("PublisherAdvert/Skip")) << "the advert is still open";
+
+    Game().Click("PublisherAdvert/Skip");
+    Game().RunSeconds(0.5f);
+    audio.TakeRecording();
+    Game().RunSeconds(1);
+    EXPECT_GT(PeakOf(audio.TakeRecording()), 0.02f) << "the music comes back once the advert has gone";
 }
 
 }  // namespace

@@ -185,9 +185,15 @@ void SoundManager::ChangeMusicVolume(float volume) {
 }
 
 void SoundManager::SetMusicVolume() {
-    if (!SetGroupVolume(AudioSystem::kMusicGroup, musicVolume)) return;
-    if (IsPlaying(music)) SetEventVolume(music, musicVolume);
+    const float heard = musicHeldSilent ? 0 : musicVolume;
+    if (!SetGroupVolume(AudioSystem::kMusicGroup, heard)) return;
+    if (IsPlaying(music)) SetEventVolume(music, heard);
     Log::Info("Successful set music volume to {}", musicVolume);
+}
+
+void SoundManager::HoldMusicSilent(bool held) {
+    musicHeldSilent = held;
+    SetMusicVolume();
 }
 
 }  // namespace torvane

@@ -67,6 +67,9 @@ public:
     void SetFXVolume();
     void ChangeMusicVolume(float volume);
     void SetMusicVolume();
+    /// While held, as under an advert, the music is silent whatever volume is asked for; the last one asked for is
+    /// heard once it is let go.
+    void HoldMusicSilent(bool held);
     // Neither is heard before the next SetFXVolume.
     void ChangeAndSaveFXVolume(float volume) { savedFXVolume = std::exchange(fxVolume, volume); }
     void RestoreFXVolume() { fxVolume = savedFXVolume; }
@@ -95,6 +98,7 @@ private:
     SoundHandle music = SoundHandle::None;
     std::vector<SoundManagerMovingSound> positionEvents;
     float savedFXVolume = 0;
+    bool musicHeldSilent = false;
 };
 
 }  // namespace torvane

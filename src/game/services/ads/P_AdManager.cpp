@@ -202,6 +202,8 @@ void P_AdManager::HoldGame() {
     m_MusicVolBeforeAdAttempted = P_GameManager::instance->m_VolumeMusic;
     SoundManager::Instance().ChangeFXVolume(0);
     SoundManager::Instance().ChangeMusicVolume(0);
+    // The map starts its music a moment after it opens, which may be under an interstitial.
+    SoundManager::Instance().HoldMusicSilent(true);
 }
 
 void P_AdManager::ShowVideo(const Request& request) {
@@ -299,7 +301,10 @@ void P_AdManager::MuteMusic() {
 
 void P_AdManager::ResetMusic() {
     const float volume = std::exchange(m_musicVolumeBefore, 0);
-    if (volume > 0 && !m_AttemptingToShowAd) SoundManager::Instance().ChangeMusicVolume(volume);
+    // A video that is still playing keeps the music down until it ends.
+    if (m_AttemptingToShowAd) return;
+    SoundManager::Instance().HoldMusicSilent(false);
+    if (volume > 0) SoundManager::Instance().ChangeMusicVolume(volume);
 }
 
 // Handing back
@@ -330,6 +335,7 @@ Sequence P_AdManager::CR_CountDown() {
 void P_AdManager::ReleaseGame() {
     if (LevelManager::instance) LevelManager::instance->SetPauseState(m_PauseStateBeforeAdAttempted);
     SoundManager::Instance().ChangeFXVolume(m_SoundVolBeforeAdAttempted);
+    SoundManager::Instance().HoldMusicSilent(false);
     SoundManager::Instance().ChangeMusicVolume(m_MusicVolBeforeAdAttempted);
     Log::Info("Just returned music and sound volumes to what they were before the ad");
 }
