@@ -4,6 +4,8 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/save/GameData.h"
+#include "game/menus/map/LevelMenu.h"
+#include "game/ui/framework/UIRoot.h"
 #include "play/EndlessFixture.h"
 #include "playtest/Controls.h"
 #include "playtest/bot/ClimbBot.h"
@@ -78,6 +80,21 @@ TEST_F(ScreensAgreeTest, AnEndlessClimbScoresTheHeightThatItsDisplayShowedAtTheE
     RunUntil([] { return Controls::CanPress("UIGetGadget/Endless/OpenGroup/Open"); }, 30);
     EXPECT_EQ(Words("UIGetGadget/Endless/Current"), shown);
     EXPECT_EQ(shown, std::to_string(Manager().m_MaxHeightReachedThisAttempt));
+}
+
+TEST_F(ScreensAgreeTest, TheCoinsForAFirstShareShowOnTheMapOnceTheNewsIsClosed) {
+    EnterMap();
+    // The newspaper of a zone that is open and whose news has not been read, as the map shows it on its own.
+    Global::GameData()->GetZoneData("1001")->m_ShowNews = false;
+    UIRoot::FindInChild<LevelMenu>()->ShowPanel();
+    const int before = Global::GameData()->m_NumCredits;
+
+    Game().ClickWhenReady("Buttons/Share");
+    Game().RunSeconds(0.5f);
+    ASSERT_EQ(Global::GameData()->m_NumCredits, before + 100) << "the first share is paid";
+    Game().ClickWhenReady("News/Back");
+    Game().RunSeconds(3);
+    EXPECT_EQ(Words("TopBar/Coins/Label"), std::to_string(before + 100));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/P_GameManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/util/ScriptLocalization.h"
+#include "game/progression/P_EconomyManager.h"
 #include "game/services/PublisherSettings.h"
 #include "game/services/achievements/PelqoGxAchievement.h"
 #include "game/services/ads/AdEvent.h"
@@ -231,6 +232,8 @@ void P_PelqoSDKManager::PayFirstShareBonus() {
     game->m_NumCredits += kFirstShareCoins;
     Preferences::SetInt(K_FIRSTSHARE, 1);
     P_GameManager::instance->SaveAllDataRequest();
+    // Every display of the balance hears of it, or the map's would still show the coins before the share.
+    if (P_EconomyManager::instance) P_EconomyManager::instance->SendEventCreditsAwarded(game->m_NumCredits, false);
 }
 
 // Pages and dialogs
