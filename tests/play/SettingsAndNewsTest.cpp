@@ -144,15 +144,31 @@ TEST_F(SettingsAndNewsTest, TheSettingsLeadToTheirPagesAndBack) {
     EXPECT_THAT(TakeCalls("openWebPage"), testing::ElementsAre(HasSubstr("privacy")));
 }
 
-TEST_F(SettingsAndNewsTest, TheAccountButtonOffersTheOppositeOfThePresentState) {
+TEST_F(SettingsAndNewsTest, TheAccountButtonShowsTheAccountAsItIsAndAPressDoesWhatItSays) {
+    const auto showsLoggedIn = [](bool in) {
+        return IsShown("Switch/LogOut") == in && IsShown("Switch/LogIn") == !in && CloudDataManager::IsLogin() == in;
+    };
     EnterMap();
     Touch("Settings/Open");
-    const bool wasIn = CloudDataManager::IsLogin();
-    EXPECT_EQ(IsShown("Switch/LogOut"), wasIn);
+    EXPECT_TRUE(showsLoggedIn(true));
+    // A log-out brings back the title, whose start logs in again under the settings.
+    for (int round = 1; round <= 2; ++round) {
+        Touch("Account/Switch");
+        RunUntil([] { return Controls::CanPress("StartPanel/Start"); });
+        EXPECT_FALSE(CloudDataManager::IsLogin()) << round;
+        Touch("StartPanel/Start");
+        RunUntil([] { return Controls::CanPress("Account/Switch"); });
+        EXPECT_TRUE(showsLoggedIn(true)) << round;
+    }
+
+    // The publisher has ended the session without a word to the game.
+    Touch("Settings/Dialog/Close");
+    Script("isLogin", "[false]");
+    Touch("Settings/Open");
+    EXPECT_TRUE(IsShown("Switch/LogIn"));
     Touch("Account/Switch");
-    RunUntil([&] { return CloudDataManager::IsLogin() != wasIn; });
-    Game().RunFrames(2);
-    EXPECT_EQ(IsShown("Switch/LogIn"), wasIn);
+    EXPECT_TRUE(showsLoggedIn(true));
+    EXPECT_FALSE(Controls::CanPress("StartPanel/Start"));
 }
 
 TEST_F(SettingsAndNewsTest, ThePauseScreenFoldsOutItsSwitches) {

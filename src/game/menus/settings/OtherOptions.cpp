@@ -3,6 +3,7 @@
 #include "game/core/cloud/CloudDataManager.h"
 #include "game/services/P_AchievementManager.h"
 #include "game/services/analytics/P_AnalyticsManager.h"
+#include "game/services/sdk/P_PelqoSDKManager.h"
 
 namespace torvane {
 
@@ -24,6 +25,13 @@ void OtherOptions::Describe(Type<OtherOptions>& type) {
 }
 
 void OtherOptions::OnStart() {
+    // The title logs in again after a log-out, while the settings are still open beneath it.
+    P_PelqoSDKManager::OnAccountChanged.Subscribe(this, [this] { UpdateICloudVisuals(CloudDataManager::IsLogin()); });
+    UpdateICloudVisuals(CloudDataManager::IsLogin());
+}
+
+void OtherOptions::OnEnable() {
+    // The publisher may have ended the session while the settings were closed.
     UpdateICloudVisuals(CloudDataManager::IsLogin());
 }
 
@@ -39,8 +47,12 @@ void OtherOptions::UpdateICloudVisuals(bool isLogin) {
 
 void OtherOptions::ButtonToggleICloud() {
     P_AnalyticsManager::ModifiedCustomEvent("ButtonICloud", std::nullopt);
-    if (!CloudDataManager::IsLogin()) return LogInIfOut();
-    CloudDataManager::Logout(WhileAlive(this, [this](bool ok) { OnLoginOutCallback(ok); }));
+    // The press does what the button says, even where the publisher has changed the account since it was drawn.
+    if (m_ImageICloudOff->IsActiveSelf()) {
+        CloudDataManager::Logout(WhileAlive(this, [this](bool ok) { OnLoginOutCallback(ok); }));
+    } else {
+        CloudDataManager::Login(WhileAlive(this, [this](bool ok) { OnLoginCallback(ok); }));
+    }
 }
 
 void OtherOptions::LogInIfOut() {

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     void UpdateICloudVisuals(bool isLogin);
     void LogInIfOut();
     void OnLoginCallback(bool ok);

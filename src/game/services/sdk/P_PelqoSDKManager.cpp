@@ -132,6 +132,7 @@ void P_PelqoSDKManager::LoginDelegate(AccountEvent event, const std::optional<Pe
     // Without a user there is nobody to certify, and the title screen would wait for ever.
     const bool success = event == AccountEvent::Success && user;
     success ? AcceptLogin(*user) : RefuseLogin();
+    OnAccountChanged.Raise();
     Sdk::Notify(onAccountLoginCallback, success);
 }
 
@@ -190,6 +191,7 @@ void P_PelqoSDKManager::LogoutDelegate(AccountEvent event) {
         LoginStatus = false;
         StartSequence(OnLogout());
     }
+    OnAccountChanged.Raise();
     Sdk::Notify(onAccountLogoutCallback, success);
 }
 

@@ -114,6 +114,8 @@ public:
     static void ShowAlert(Text title, Text message, Text positive, Text negative, Text neutral, Ref<Component> receiver,
                           Text operation);
 
+    /// After every answer to a log-in or a log-out, whether it worked or not.
+    static inline Event<> OnAccountChanged;
     /// The title screen is waiting for a new log-in.
     static inline bool Logout = false;
     static inline bool UpdatePolicy = false;
