@@ -60,6 +60,23 @@ TEST_F(SettingsAndNewsTest, ConsentIsAskedOnceAndTheNewsWaitsForIt) {
     EXPECT_TRUE(Controls::CanPress("Settings/Open"));
 }
 
+TEST_F(SettingsAndNewsTest, TheConsentTellsWhatTheTitleTellsAndItsLinkShowsThePolicy) {
+    EnterMapWithoutConsent();
+    const std::pair<const char*, const char*> languages[]{{"en", "sends nothing"}, {"zh-CN", "不会把关于你"}};
+    for (const auto& [language, nothingIsSent] : languages) {
+        P_GameManager::instance->SetLanguage(language);
+        Game().RunFrames(2);
+        // This build keeps everything on the machine, as the title's privacy text says.
+        EXPECT_THAT(WordsOn("Dialog/Words"), HasSubstr(nothingIsSent));
+        Touch("Dialog/Policy");
+        EXPECT_THAT(WordsOn("PublisherAlert"), HasSubstr(Global::Translate("Publisher/Privacy")));
+        EXPECT_THAT(Text::FindOverflowing(), testing::IsEmpty());
+        Game().Shot(ShotFile(fmt::format("consent-policy-{}", language)));
+        Touch("PublisherAlert/Dialog/Positive");
+        EXPECT_TRUE(Controls::CanPress("Dialog/Agree"));
+    }
+}
+
 TEST_F(SettingsAndNewsTest, TheChineseConsentNeedsItsTickAndKeepsItsOwnFlag) {
     EnterMap();
     Preferences::DeleteKey("CNPolicyPrivacy");

@@ -1,8 +1,8 @@
 #include "game/menus/consent/UIConsentScreen.h"
 
-#include "engine/platform/Desktop.h"
 #include "engine/platform/Preferences.h"
 #include "game/menus/map/LevelMenu.h"
+#include "game/services/sdk/PelqoGxUtils.h"
 #include "game/ui/framework/UIRoot.h"
 
 namespace torvane {
@@ -15,7 +15,9 @@ void UIConsentScreen::Describe(Type<UIConsentScreen>& type) {
 }
 
 void UIConsentScreen::Button_PrivacyPolicy() {
-    Desktop::OpenLink(URL);
+    // The publisher shows its pages in a view of its own, as for the title's link, and says what is in them where
+    // no page can be opened. A browser would have nothing to show for an address that only the publisher knows.
+    PelqoGxUtils::openWebPage(URL);
 }
 
 void UIConsentScreen::SavePolicyPrivacy() const {
