@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/base/Json.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -69,6 +70,15 @@ protected:
     }
     void StampSave(const Value& version) {
         EditSave([&](GameDataSaveable& record) { record.m_CoreVariablesDict.Set(record.kVersionKey, version); });
+    }
+
+    /// All that the message box says, or nothing if there is none.
+    static std::string MessageWords() {
+        std::string words;
+        for (const Ref<UIMessageBox>& box : Scenes::FindComponents<UIMessageBox>()) {
+            for (const Ref<Text>& text : box->GetNode().GetComponentsInChildren<Text>()) words += text->GetText() + '|';
+        }
+        return words;
     }
 
     int m_Saves = 0;
@@ -194,11 +204,10 @@ TEST_F(SavedGamePlayTest, APartOfTheSaveThatCannotBeReadIsNamedAndThePlayerIsTol
             EXPECT_THAT(told, Not(HasSubstr("older build")));
 
             ASSERT_TRUE(messageShown()) << reason;
-            const Ref<Node> box = Scenes::FindComponents<UIMessageBox>().at(0)->GetNode();
-            std::string words;
-            for (const Ref<Text>& text : box->GetComponentsInChildren<Text>()) words += text->GetText() + '|';
-            EXPECT_THAT(words, HasSubstr(fmt::format(
-                                   "could not be read. It has been kept as SaveData.dat.unreadable{}.", number)));
+            EXPECT_THAT(MessageWords(),
+                        HasSubstr(fmt::format("could not be read, so the game starts again from the beginning. "
+                                              "The old save has been kept as SaveData.dat.unreadable{}.",
+                                              number)));
             Game().Click("Button1");
             Game().RunSeconds(0.5f);
             GlobalEvents::OnMainMenuReady.Raise();
@@ -209,6 +218,23 @@ TEST_F(SavedGamePlayTest, APartOfTheSaveThatCannotBeReadIsNamedAndThePlayerIsTol
     EnterMap();
     EXPECT_FALSE(Manager().m_FreshStart);
     EXPECT_FALSE(messageShown());
+}
+
+TEST_F(SavedGamePlayTest, TheUnreadableSaveIsToldInEitherLanguageWithTheNewStart) {
+    const std::pair<const char*, const char*> languages[]{{"en", "starts again from the beginning"},
+                                                          {"zh-CN", "游戏将从头开始"}};
+    PlayEarlier();
+    for (const auto& [language, newStart] : languages) {
+        std::ignore = Files::Write(SavePath(), std::string("not a saved game"));
+        InEarlierLaunch([&] {
+            Game();
+            Preferences::SetString("Language", language);
+            EnterMap();
+            EXPECT_THAT(MessageWords(), HasSubstr(newStart)) << language;
+            EXPECT_TRUE(Text::FindOverflowing().empty()) << language;
+            Game().Shot(ShotFile(fmt::format("unreadable-save-{}", language)));
+        });
+    }
 }
 
 TEST_F(SavedGamePlayTest, ASaveFromAnOlderReleaseIsGivenItsZone) {
