@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -21,8 +22,10 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/LevelData.h"
+#include "game/core/title/TitleScreen.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/liveops/timers/P_TimerManager.h"
+#include "game/missions/MissionConfig.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/P_MissionManager.h"
 #include "game/missions/UserMissionItem.h"
@@ -37,10 +40,12 @@
 #include "game/presentation/audio/SFXLib.h"
 #include "game/progression/map/MapZoneManager.h"
 #include "game/progression/zones/ZoneData.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
 #include "game/ui/framework/UISceneMenu.h"
 #include "game/ui/gameover/UIGameOver.h"
 #include "game/ui/level/FailMenu.h"
+#include "game/ui/notices/UIMessageBox.h"
 #include "game/world/pickups/InGamePickup.h"
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
@@ -259,6 +264,73 @@ TEST_F(MissionTest, AnAdvertSwapsAMissionInItsOwnSlotForOneOfAnotherKind) {
     EXPECT_TRUE(P_TimerManager::IsTimerRunning(TimerType::MissionReplace));
     EXPECT_FALSE(P_MissionManager::IsSkipAvailable());
     EXPECT_FALSE(P_MissionManager::Instance()->ReplaceMission(&Held(HeldIds()[0])));
+}
+
+TEST_F(MissionTest, NoAdvertIsOfferedForANewMissionWhileTheMissionsAreShut) {
+    InEarlierLaunch([this] {
+        RunUntil([] { return bool(P_GameManager::instance); });
+        // Every step but the coolant's, which keeps the missions shut, as for a player still on the first peaks.
+        Preferences::SetString(TutorialManager::K_TUTORIAL_SAVE_DATA,
+                               fmt::format("{}:1_2_3_4_5_6_7_8:0", P_GameManager::instance->m_TutorialVersion));
+        for (const char* consent : {TitleScreen::K_USER_AGREE, "PolicyPrivacy", "CNPolicyPrivacy"})
+            Preferences::SetInt(consent, 1);
+    });
+    Route::ToMap(Game());
+    Game().Publisher().Config().adverts = AdvertMode::Watch;
+    ShowEndlessOnMap();
+    ASSERT_THAT(HeldIds(), SizeIs(0));
+    Look("shut");
+    EXPECT_FALSE(Controls::CanPress("Offers/Reload"));
+    EXPECT_NE(Scenes::FindNode("Detail/Empty")->GetComponent<Text>()->GetText(), Global::Translate("Mission_Empty"));
+    EXPECT_FALSE(P_MissionManager::Instance()->ReloadMission({}));
+}
+
+TEST_F(MissionTest, AMissionThatCannotBeGivenAfterItsAdvertIsToldAndNotOfferedAgainAtOnce) {
+    // Ties every challenge to a peak that is still shut, so that no pick can find one.
+    std::vector<std::string> zones;
+    const auto shutEveryChallenge = [&](bool shut) {
+        for (size_t row = 0; MissionConfigItem & mission : Global::MissionConfig().missions) {
+            if (mission.type != MissionType::Challenge) continue;
+            if (shut) zones.push_back(std::exchange(mission.matchZoneId, "1007"));
+            if (!shut) mission.matchZoneId = zones.at(row++);
+        }
+        if (!shut) zones.clear();
+    };
+    const auto toldOfNoMission = [this] {
+        RunUntil([] { return !Scenes::FindComponents<UIMessageBox>().empty(); }, 20);
+        std::string words;
+        for (const Ref<Text>& text : Scenes::FindComponent<UIMessageBox>()->GetNode().GetComponentsInChildren<Text>())
+            words += text->GetText();
+        Game().Shot(BuildFolder() / "shots/missions-none-after-advert.png");
+        Game().ClickWhenReady("Button1");
+        Game().RunSeconds(1);
+        return Contains(words, Global::Translate("Mission_NoneAfterAdvert"));
+    };
+    EnterMap();
+    Game().Publisher().Config().adverts = AdvertMode::Show;
+
+    // The swap keeps the mission that it was to replace.
+    const std::vector<std::string> before = HeldIds();
+    ASSERT_TRUE(P_MissionManager::Instance()->ReplaceMission(&Held(before[1])));
+    shutEveryChallenge(true);
+    EXPECT_TRUE(toldOfNoMission());
+    EXPECT_EQ(HeldIds(), before);
+    EXPECT_FALSE(P_MissionManager::IsSkipAvailable());
+    shutEveryChallenge(false);
+
+    // The slots were empty when the advert for a new one began, and the last mission went while it played.
+    Global::GameData()->GetLevelData(kTimedRefillLevel)->m_Status = LevelStatus::Completed;
+    for (const Ref<UserMissionItem>& mission : P_MissionManager::GetCurrentChallengeMissions())
+        mission->SetValueCompleted();
+    P_MissionManager::RefreshList();
+    ASSERT_THAT(HeldIds(), SizeIs(0));
+    ShowEndlessOnMap();
+    Game().ClickWhenReady("Offers/Reload");
+    shutEveryChallenge(true);
+    EXPECT_TRUE(toldOfNoMission());
+    EXPECT_THAT(HeldIds(), SizeIs(0));
+    EXPECT_FALSE(Controls::CanPress("Offers/Reload"));
+    shutEveryChallenge(false);
 }
 
 TEST_F(MissionTest, AfterADeathInANormalLevelTheHooksReportAgainFromTheNextLife) {

@@ -86,6 +86,12 @@ ChallengeMissionPicker::Missions ChallengeMissionPicker::PickupMission(int fillC
     return picked;
 }
 
+bool ChallengeMissionPicker::HasMissionToPick(const MissionData& data,
+                                              std::span<const LevelElementType> unlockedElements) {
+    if (data.m_TutorialMissionIndex < std::ssize(Global::MissionConfig().TutorialMissions())) return true;
+    return !UpdateAvailablePools(data.m_ChallengeMission, unlockedElements, {}).empty();
+}
+
 ChallengeMissionPicker::PoolMap ChallengeMissionPicker::UpdateAvailablePools(
     const Missions& held, std::span<const LevelElementType> unlockedElements, std::span<const ActionType> ignore) {
     std::vector<MissionCatalog> catalogs;

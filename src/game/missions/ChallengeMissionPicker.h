@@ -10,6 +10,7 @@
 
 namespace torvane {
 
+class MissionData;
 class UserMissionItem;
 
 /// Chooses the missions for empty slots: the tutorial missions first, in table order, then challenges drawn from
@@ -26,6 +27,8 @@ public:
 
     /// New missions, already listening; fewer than asked when the pools run dry.
     Missions PickupMission(int fillCount);
+    /// Whether a pick now would find a mission for a free slot. It changes nothing.
+    static bool HasMissionToPick(const MissionData& data, std::span<const LevelElementType> unlockedElements);
     static PoolMap UpdateAvailablePools(const Missions& held, std::span<const LevelElementType> unlockedElements,
                                         std::span<const ActionType> ignore);
 

@@ -35,6 +35,7 @@
 #include "game/services/analytics/P_AnalyticsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
+#include "game/ui/notices/UIMessageBox.h"
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
 #include "game/world/hazards/Collapser.h"
@@ -371,9 +372,15 @@ bool P_MissionManager::IsSkipAvailable() {
     return IsReplaceAdsEnabled() && !P_TimerManager::IsTimerRunning(TimerType::MissionReplace);
 }
 
+bool P_MissionManager::CanGetNewMission() {
+    const MissionData* data = instance && instance->m_TutorialUnlock ? GetMissionData() : nullptr;
+    return data && HeldCount() < ActiveCount() &&
+           ChallengeMissionPicker::HasMissionToPick(*data, Global::GameData()->m_UnlockedLevelElements);
+}
+
 bool P_MissionManager::ReloadMission(std::function<void()> onSuccess) {
-    const bool full = HeldCount() >= ActiveCount();
-    if ((full && P_TimerManager::IsTimerRunning(TimerType::MissionReload)) || !IsReloadAdsEnabled()) return false;
+    // An advert watched for a mission that cannot be added would be a reward promised and not given.
+    if (!CanGetNewMission() || !IsReloadAdsEnabled()) return false;
     P_AnalyticsManager::CustomEvent("AdsForGetNewMission");
     P_AdManager::AttemptToPlayAd(WhileAlive(this, [this, onSuccess = std::move(onSuccess)](
                                                       AdResult result) { OnReloadAdFinished(result, onSuccess); }),
@@ -392,8 +399,18 @@ void P_MissionManager::OnReloadAdFinished(AdResult result, const std::function<v
             return;
         }
         LogFull("<color=#FF6040>>>> Ads is not available!!!</color>");
+        TellOfNoMissionAfterAdvert(TimerType::MissionReload);
     }
     GlobalEvents::OnMissionListUpdate.Raise();
+}
+
+void P_MissionManager::TellOfNoMissionAfterAdvert(TimerType offer) {
+    UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{
+        .type = UIMessageBox::MessageType::Waring,
+        .message = Global::Translate("Mission_NoneAfterAdvert"),
+        .warningBtn1ClosePanel = true,
+    });
+    P_TimerManager::StartTimer(offer, WhileAlive(this, [this](const std::string& timer) { OnTimerComplete(timer); }));
 }
 
 bool P_MissionManager::ReplaceMission(Ref<UserMissionItem> mission) {
@@ -419,14 +436,18 @@ void P_MissionManager::OnReplaceAdFinished(AdResult result, Ref<UserMissionItem>
     }
     const int index = static_cast<int>(found - list.begin());
     data->m_LastCompleteActionTypes.push_back((*found)->GetActionType());
-    (*found)->Dispose();
+    std::unique_ptr<UserMissionItem> swapped = std::move(*found);
     list.erase(found);
     if (FillOneMissionItem(index)) {
+        swapped->Dispose();
         P_TimerManager::StartTimer(TimerType::MissionReplace,
                                    WhileAlive(this, [this](const std::string& timer) { OnTimerComplete(timer); }));
-    } else {
-        GlobalEvents::OnMissionListUpdate.Raise();
+        return;
     }
+    // Nothing else could be drawn: the player keeps the mission that the advert was to swap.
+    list.insert(list.begin() + index, std::move(swapped));
+    TellOfNoMissionAfterAdvert(TimerType::MissionReplace);
+    GlobalEvents::OnMissionListUpdate.Raise();
 }
 
 // For the developers' tools

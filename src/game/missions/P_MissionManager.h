@@ -14,6 +14,7 @@ class Waterfall;
 enum class ActionType;
 enum class AdResult;
 enum class CauseOfDeath;
+enum class TimerType;
 struct LevelConfigItem;
 struct MissionConfig;
 struct MissionSelectionRuleConfig;
@@ -39,6 +40,9 @@ public:
     static bool IsReplaceAdsEnabled();
     static bool IsReloadAdsEnabled();
     static bool IsSkipAvailable();
+    /// Whether a new mission would be added now: the missions are open, a slot is free and the picker has one to give.
+    /// An advert for one is offered only then.
+    static bool CanGetNewMission();
     /// Moves the mission of that id to the first slot, or makes one there. For the developers' tools.
     static bool DebugerSetHeadMission(const std::string& id);
     /// Settles finished missions, drops the settled ones and refills. Safe without a manager.
@@ -133,6 +137,8 @@ private:
 
     void OnReloadAdFinished(AdResult result, const std::function<void()>& onSuccess);
     void OnReplaceAdFinished(AdResult result, Ref<UserMissionItem> mission);
+    /// After an advert whose mission could not be found after all: says so, and waits out that offer's cool-down.
+    void TellOfNoMissionAfterAdvert(TimerType offer);
 
     std::vector<Ref<Waterfall>> m_listWaterFall;
     std::vector<Ref<LavaPatch>> m_listLavaPatch;

@@ -89,15 +89,17 @@ void UIMissionInfo::OnMissionListUpdate() {
          {m_ButtonTipReload, m_ButtonBannerReplace, m_ButtonBannerCancel, m_ButtonBannerReload})
         Show(button, false);
 
-    const bool reloadOffered =
-        P_MissionManager::IsReloadAdsEnabled() && !P_TimerManager::IsTimerRunning(TimerType::MissionReload);
+    const bool reloadOffered = P_MissionManager::CanGetNewMission() && P_MissionManager::IsReloadAdsEnabled() &&
+                               !P_TimerManager::IsTimerRunning(TimerType::MissionReload);
     const bool replaceBlocked =
         !P_MissionManager::IsReplaceAdsEnabled() || P_TimerManager::IsTimerRunning(TimerType::MissionReplace);
     if (m_uiItemList.empty()) {
         if (reloadOffered) {
             ShowReloadButton(true);
-        } else if (P_TimerManager::IsTimerRunning(TimerType::MissionReload)) {
-            Show(m_UIGroupTipTimer, true);
+        } else {
+            // Without an offer the panel still says why it is empty.
+            ShowEmptyLine("Mission_NoneYet");
+            if (P_TimerManager::IsTimerRunning(TimerType::MissionReload)) Show(m_UIGroupTipTimer, true);
         }
     } else if (!replaceBlocked) {
         ButtonCancelReplace();
@@ -107,10 +109,16 @@ void UIMissionInfo::OnMissionListUpdate() {
     ShowDetail(m_isExpand, false);
 }
 
+void UIMissionInfo::ShowEmptyLine(std::string_view term) {
+    Show(m_UIGroupReLoadBtn2, true);
+    if (const Ref<Text> line = m_UIGroupReLoadBtn2->GetComponent<Text>()) line->SetTerm(std::string(term));
+}
+
 void UIMissionInfo::ShowReloadButton(bool shown) {
     Show(m_UIGroupReLoadBtn2, shown);
     Show(m_ButtonBannerReload, shown);
     if (!shown) return;
+    ShowEmptyLine("Mission_Empty");
     Log::Info("=======================show MissionGet");
     P_AnalyticsManager::VideoADShow(AnalyticeVideoType::MissionGet);
 }

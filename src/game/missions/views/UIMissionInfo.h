@@ -36,6 +36,8 @@ private:
     void OnUpdate() override;
     float ShownContentHeight() const;
     void ShowReplaceButton();
+    /// The line that stands where the rows would be.
+    void ShowEmptyLine(std::string_view term);
     void ShowReloadButton(bool shown);
 
     Ref<UIMissionListViewItem> m_TemplateMissionItem;
