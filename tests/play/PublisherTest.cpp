@@ -66,7 +66,7 @@ TEST_F(PublisherTest, EscapeOpensTheExitDialogWhichCanBeLeftOrConfirmed) {
     Script("offline", R"([{"result_type": 8006, "state": false}])");
     Game().PressKey("Escape");
     Press("PublisherExit/Dialog/Positive");
-    EXPECT_THAT(WordsOn("PublisherAlert"), HasSubstr("下线失败，请重试"));
+    EXPECT_EQ(WordsOn("PublisherAlert"), "Notice|Could not go offline. Please try again.|Ok|");
     Press("PublisherAlert/Dialog/Positive");
 
     Game().PressKey("Escape");
@@ -74,13 +74,19 @@ TEST_F(PublisherTest, EscapeOpensTheExitDialogWhichCanBeLeftOrConfirmed) {
     RunUntilQuit();
 }
 
-TEST_F(PublisherTest, AFailedLogInCanBeTriedAgain) {
+TEST_F(PublisherTest, AFailedLogInCanBeTriedAgainAndIsToldInThePlayersLanguage) {
     // The second is a success without a user.
     WriteDataFile("publisher.json",
                   R"({"answers": {"login": [{"resulType": 3001, "code": 4}, {"resulType": "3001", "code": "1"}]}})");
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const std::pair<const char*, const char*> languages[]{{"en", "Could not log in. Please try again."},
+                                                          {"zh-CN", "登陆失败，请重新登陆"}};
+    for (const auto& [language, told] : languages) {
+        ReachTitle();
+        P_GameManager::instance->SetLanguage(language);
         PressStart();
-        EXPECT_THAT(WordsOn("QuitNotice"), HasSubstr("登陆失败，请重新登陆"));
+        EXPECT_THAT(WordsOn("QuitNotice"), HasSubstr(told));
+        EXPECT_THAT(Text::FindOverflowing(), IsEmpty());
+        Game().Shot(ShotFile(fmt::format("login-failed-{}", language)));
         EXPECT_FALSE(Manager().LoginStatus);
         Game().RunSeconds(0.5f);
         Game().Tap(Pointers::PressableControls().at(0).position);
@@ -105,7 +111,7 @@ TEST_F(PublisherTest, ALogInAnsweredWithWhatCannotBeReadFailsAndCanBeTriedAgain)
         SCOPED_TRACE(answer);
         Do(fmt::format("sdk-answer login {}", answer));
         PressStart();
-        RunUntil([] { return Contains(WordsOn("QuitNotice"), "登陆失败，请重新登陆"); }, 5);
+        RunUntil([] { return Contains(WordsOn("QuitNotice"), "Could not log in. Please try again."); }, 5);
         EXPECT_FALSE(Manager().LoginStatus);
         Press("QuitNotice/Dialog/Content/OK");
         EXPECT_TRUE(Controls::CanPress("StartPanel/Start"));
@@ -117,7 +123,8 @@ TEST_F(PublisherTest, ALogInAnsweredWithWhatCannotBeReadFailsAndCanBeTriedAgain)
 TEST_F(PublisherTest, WithoutANetworkTheTitleSaysSoAndSendsNothing) {
     WriteDataFile("publisher.json", R"({"reachable": false})");
     PressStart();
-    EXPECT_THAT(WordsOn("PublisherAlert"), HasSubstr("网络未连接"));
+    EXPECT_THAT(WordsOn("PublisherAlert"), HasSubstr("There is no network"));
+    EXPECT_FALSE(HasChinese(WordsOn("PublisherAlert")));
     EXPECT_THAT(TakeCalls("login"), IsEmpty());
 }
 
@@ -214,17 +221,17 @@ TEST_F(PublisherTest, TheDeveloperKeysWorkOnlyOutsideAFullRelease) {
     Game().PressKey("W");
     Manager().CheckFCM();
     Game().RunSeconds(1);
-    EXPECT_THAT(WordsOn("UIRoot"), HasSubstr("登陆失败,请重新登陆"));
+    EXPECT_THAT(WordsOn("UIRoot"), HasSubstr("You are not logged in. Please log in again."));
 }
 
 TEST_F(PublisherTest, ThePlayTimeServiceWarnsReconnectsAndEndsTheGame) {
     EnterMap();
     Send(kPlayTime, R"({"result_type":8002,"event_action":0,"title":"Soon","content":"Ten minutes"})");
-    EXPECT_EQ(WordsOn("PublisherAlert"), "Soon|Ten minutes|确定|");
+    EXPECT_EQ(WordsOn("PublisherAlert"), "Soon|Ten minutes|OK|");
     Press("PublisherAlert/Dialog/Positive");
 
     Script("online", R"([{"result_type": 8006}, {"result_type": 8006, "state": "perhaps"}])");
-    for (const char* notice : {"上线成功", "上线失败"}) {
+    for (const char* notice : {"You are online again.", "Could not go online."}) {
         Send(kPlayTime, R"({"result_type":8005})");
         EXPECT_THAT(WordsOn("PublisherAlert"), HasSubstr(notice));
         Press("PublisherAlert/Dialog/Positive");

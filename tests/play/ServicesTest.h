@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/Text.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
@@ -63,6 +64,13 @@ public:
         if (!node) return words;
         for (const Ref<Text>& text : node->GetComponentsInChildren<Text>()) words += text->GetText() + '|';
         return words;
+    }
+
+    /// Whether any of it is written in Chinese characters or punctuation.
+    static bool HasChinese(std::string_view text) {
+        return std::ranges::any_of(DecodeUtf8(text), [](char32_t letter) {
+            return (letter >= U'\u3000' && letter <= U'\u9FFF') || (letter >= U'\uFF00' && letter <= U'\uFFEF');
+        });
     }
 
     /// Waits for it to settle first.

@@ -243,7 +243,10 @@ TEST_F(ShopTest, EachGiftPackIsTakenOnceAndPaysForWhatIsOwnedAlready) {
     Look("gift-3001");
     EXPECT_FALSE(Controls::CanPress("AddCoins"));
     Touch("Content/Take");
-    DismissMessage();
+    Game().Shot(ShotFile("receipt-en"));
+    const std::string receipt = DismissMessage();
+    EXPECT_THAT(receipt, HasSubstr("You got 1000 coins and 3 Radars!"));
+    EXPECT_FALSE(HasChinese(receipt)) << receipt;
     EXPECT_EQ(Preferences::GetString("android_gift"), "3001");
     EXPECT_THAT(WordsOn("GiftPack"), HasSubstr("Expedition Pack"));
     EXPECT_TRUE(Controls::CanPress("Settings/Open"));
@@ -255,13 +258,19 @@ TEST_F(ShopTest, EachGiftPackIsTakenOnceAndPaysForWhatIsOwnedAlready) {
     Look("gift-3006");
     Touch("Content/Take");
     DismissMessage();
-    EXPECT_THAT(DismissMessage(), HasSubstr("30000"));
+    const std::string amends = DismissMessage();
+    EXPECT_THAT(amends, HasSubstr("30000"));
+    EXPECT_FALSE(HasChinese(amends)) << amends;
     EXPECT_EQ(Saved().m_NumCredits, 1000 + 5000 + 30000);
 
-    for (const char* pack : {"3003/Take", "3002/Take"}) {
-        TouchInList(pack);
-        DismissMessage();
-    }
+    // The Chinese receipt is worded as it always was.
+    P_GameManager::instance->SetLanguage("zh-CN");
+    TouchInList("3003/Take");
+    Game().Shot(ShotFile("receipt-zh-CN"));
+    EXPECT_THAT(DismissMessage(), HasSubstr("已成功购买:角色薇恩"));
+    P_GameManager::instance->SetLanguage("en");
+    TouchInList("3002/Take");
+    DismissMessage();
     EXPECT_EQ(Saved().m_NumCredits, 36000 + 2000 + 3000);
     EXPECT_EQ(Preferences::GetString("android_gift"), "3001_3006_3003_3002");
     EXPECT_EQ(Saved().m_PurchaseGiftPackData, giftRecord);

@@ -87,7 +87,8 @@ TEST_F(StartUpTest, WithoutANetworkTheTitleStaysAndSaysWhy) {
     Game().RunSeconds(3);
 
     EXPECT_TRUE(Route::IsAtTitle());
-    EXPECT_THAT(Do("sdk").ToText(), testing::HasSubstr(ToJson("网络未连接，请联网后重试")));
+    EXPECT_THAT(Do("sdk").ToText(),
+                testing::HasSubstr(ToJson("There is no network. Connect to the internet and try again.")));
 }
 
 TEST_F(StartUpTest, TheSettingsAreWrittenAtTheFirstLaunchAndTakenUpAtTheNext) {

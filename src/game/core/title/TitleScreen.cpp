@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/title/Tips.h"
 #include "game/presentation/audio/SFXLib.h"
@@ -31,8 +32,9 @@ constexpr float kSpinnerStepDegrees = -30;
 constexpr float kAgreementNudgeScale = 1.35f;
 constexpr float kAgreementNudgeSeconds = 0.4f;
 
-void ShowAlert(const std::string& message) {
-    PelqoGxUtils::ShowAlert("温馨提示", message, "确定");
+void ShowAlert(std::string_view messageTerm) {
+    PelqoGxUtils::ShowAlert(Global::Translate("Title/Notice"), Global::Translate(messageTerm),
+                            Global::Translate("Title/OK"));
 }
 
 }  // namespace
@@ -168,12 +170,12 @@ void TitleScreen::StartGame() {
     if (!Application::IsNetworkReachable()) {
         Log::Info("没有网络");
         sdk.LoginStatus = false;
-        return ShowAlert("网络未连接，请联网后重试");
+        return ShowAlert("Title/NoNetwork");
     }
     Log::Info("有网络");
     if (!sdk.bIsInitFinish) {
         Log::Info("没有初始化防沉迷，即将初始化");
-        ShowAlert("游戏正在初始化，稍后重试");
+        ShowAlert("Title/StillStarting");
         return sdk.OnInitClick();
     }
 

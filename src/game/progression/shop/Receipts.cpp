@@ -26,11 +26,11 @@ void Receipts::ShowBundle(const ShopBundleConfigItem& bundle) {
 }
 
 void Receipts::ShowGiftPack(const ShopBundleConfigItem& pack, std::function<void()> onDismissed) {
-    Show("已成功购买:" + Global::Translate(pack.desc_key), std::move(onDismissed));
+    Show(FormatText(Global::Translate("Shop/GiftPackTaken"), Global::Translate(pack.desc_key)), std::move(onDismissed));
 }
 
 void Receipts::ShowCompensation(int ownedItems) {
-    Show(fmt::format("您已获得该角色/直升飞机，返给您:{}金币作为补偿！", ownedItems * BundleGrant::kCoinsPerOwnedItem));
+    Show(FormatText(Global::Translate("Shop/AlreadyOwned"), ownedItems * BundleGrant::kCoinsPerOwnedItem));
 }
 
 }  // namespace torvane

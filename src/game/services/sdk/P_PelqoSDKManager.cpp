@@ -3,6 +3,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/ui/controls/InputField.h"
+#include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
 #include "game/core/cloud/CloudDataManager.h"
@@ -150,7 +151,7 @@ void P_PelqoSDKManager::AcceptLogin(const PelqoGxUser& user) {
 
 void P_PelqoSDKManager::RefuseLogin() {
     LoginStatus = false;
-    if (const Ref<TitleScreen> title = FindTitleScreen()) title->ShowQuitGame("登陆失败，请重新登陆");
+    if (const Ref<TitleScreen> title = FindTitleScreen()) title->ShowQuitGame(Global::Translate("Title/LogInFailed"));
 }
 
 void P_PelqoSDKManager::KeepUser(const PelqoGxUser& user) {

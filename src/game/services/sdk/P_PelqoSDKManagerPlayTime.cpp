@@ -1,5 +1,6 @@
 // The manager's side of the play-time rules for players in mainland China, and the ways out of the game.
 #include "engine/platform/Application.h"
+#include "game/core/Global.h"
 #include "game/services/playtime/PelqoGxAntiAddiction.h"
 #include "game/services/sdk/P_PelqoSDKManager.h"
 #include "game/ui/framework/UIRoot.h"
@@ -10,16 +11,16 @@ namespace {
 
 using namespace Pelqo::AntiAddiction;
 
-void ShowNotice(const std::string& message) {
-    PelqoGxUtils::ShowAlert("温馨提示", message, "Ok");
+void ShowNotice(std::string_view messageTerm) {
+    PelqoGxUtils::ShowAlert(Global::Translate("Title/Notice"), Global::Translate(messageTerm), "Ok");
 }
 
 void OnWentOnline(bool notify, bool result, const std::string& content) {
     Log::Info("Online result = {0}, content = {1}", BoolToText(result), content);
-    if (!result) return ShowNotice("上线失败");
+    if (!result) return ShowNotice("PlayTime/OnlineFailed");
     Log::Info("上线成功");
     Log::Info("{}", notify ? "上线成功 给予提示" : "上线成功 不需要提示");
-    if (notify) ShowNotice("上线成功");
+    if (notify) ShowNotice("PlayTime/Online");
 }
 
 void OnWentOffline(bool result, const std::string& content) {
@@ -29,7 +30,7 @@ void OnWentOffline(bool result, const std::string& content) {
         Application::Quit();
     } else {
         Log::Info("下线失败请重试");
-        ShowNotice("下线失败，请重试");
+        ShowNotice("PlayTime/OfflineFailed");
     }
 }
 
@@ -83,10 +84,10 @@ void P_PelqoSDKManager::SetTimeLimitNotifyCallBack(PelqoGxEventAction action, in
     LogTimeLimit(action, eventCode, title, content);
     if (action == PelqoGxEventAction::EndGame) {
         endGame = true;
-        PelqoGxUtils::ShowAlert(title, content, "退出游戏", "", "", this, "exit");
+        PelqoGxUtils::ShowAlert(title, content, Global::Translate("PlayTime/Quit"), "", "", this, "exit");
     } else if (action == PelqoGxEventAction::ResumeGame) {
         Log::Info("剩余十分钟");
-        PelqoGxUtils::ShowAlert(title, content, "确定");
+        PelqoGxUtils::ShowAlert(title, content, Global::Translate("Button_OK"));
     }
 }
 
@@ -104,7 +105,7 @@ void P_PelqoSDKManager::CheckFCM() {
     if (LoginStatus) return;
     UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{
         .type = UIMessageBox::MessageType::Waring,
-        .message = "登陆失败,请重新登陆",
+        .message = Global::Translate("Account/NotLoggedIn"),
         .showClose = false,
         .button1Callback = WhileAlive(this, [this] { QuitGame(""); }),
     });

@@ -1,5 +1,6 @@
 #include "game/progression/shop/entries/UICurrencyGiftEntry.h"
 
+#include "engine/base/Strings.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
@@ -38,7 +39,7 @@ void UICurrencyGiftEntry::ShowBundle() {
     ShowTerm(m_TextConsumableNumCoinsAwarded, pack.name_key, UIFontSizeConsts::FS_SHOP_ITEM_TITLE);
     ShowTerm(m_TextConsumableNumCoinsDescription, pack.desc_key,
              pack.id == kLargestPackId ? kLargestPackFontSize : UIFontSizeConsts::FS_SHOP_ITEM_DESCRIPTION);
-    m_TextDiscount->SetText("原价： " + pack.cost);
+    m_TextDiscount->SetText(FormatText(Global::Translate("Shop/WasPrice"), pack.cost));
     m_TextDiscount->GetNode().SetActive(!pack.cost.empty());
     UpdateButtonUI();
 }
