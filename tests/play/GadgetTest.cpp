@@ -467,5 +467,36 @@ TEST_F(GadgetTest, AnAdvertEarnsOneGadgetAndTheCountStartsAgainOnAnotherDay) {
     EXPECT_EQ(Gadgets::Instance->GadgetByAdCount(), 0);
 }
 
+TEST_F(GadgetTest, AFreeGadgetIsOfferedOnlyWhileOneCanBeGivenAndOneThatCannotIsTold) {
+    ReachChoice();
+    Game().Publisher().Config().adverts = AdvertMode::Watch;
+    // Only the thruster is of use here: there is nothing left for the radar to find, and no hazard.
+    P_GameManager::GetLevelData(kLevelId)->WriteCollectedList("1_1_1");
+    Row().elements = {};
+    Restart();
+    ASSERT_THAT(Choosable(), ElementsAre(ThrusterPack));
+    EXPECT_TRUE(Controls::CanPress("WatchAdvert"));
+
+    // Packed after the offer was made.
+    Game().Click(Tile(ThrusterPack));
+    ASSERT_TRUE(Owned(ThrusterPack).Equiped());
+    Game().Click("WatchAdvert");
+    RunUntil([] { return Controls::CanPress("UIMessageBox/Dialog/Close"); });
+    EXPECT_THAT(WordsOn("UIMessageBox"), HasSubstr(Global::Translate("FreeGadget_NoneToGive")));
+    Look("none-to-give");
+    Game().Click("Dialog/Close");
+    EXPECT_FALSE(IsActive("PickOne"));
+    EXPECT_TRUE(IsActive("CoolDown"));
+    EXPECT_EQ(Gadgets::Instance->GadgetByAdCount(), 0);
+
+    // Given for this climb, it is packed from the start, and the advert is not offered.
+    P_TimerManager::ResetTimer(TimerType::GadgetByAD);
+    Gadgets::SetPushedGadget(ThrusterPack);
+    Restart();
+    ASSERT_TRUE(Owned(ThrusterPack).Equiped());
+    EXPECT_FALSE(Controls::CanPress("WatchAdvert"));
+    EXPECT_FALSE(IsActive("CoolDown"));
+}
+
 }  // namespace
 }  // namespace torvane

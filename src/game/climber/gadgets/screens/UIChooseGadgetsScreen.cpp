@@ -21,6 +21,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialObject.h"
 #include "game/ui/framework/UIRoot.h"
+#include "game/ui/notices/UIMessageBox.h"
 
 namespace torvane {
 
@@ -192,6 +193,7 @@ void UIChooseGadgetsScreen::OfferFreeGadget() {
     ResetAdvertCountOnNewDay();
     if (!P_AdManager::AreRewardedAdsAvailable()) return;
     if (!P_TimerManager::IsTimerAvailabled(TimerType::GadgetByAD)) return ShowOffer(Offer::CoolingDown);
+    if (!CanGiveFreeGadget()) return ShowOffer(Offer::None);
 
     P_AnalyticsManager::VideoADShow(AnalyticeVideoType::GadgetFree);
     ShowOffer(Offer::Open);
@@ -222,8 +224,14 @@ void UIChooseGadgetsScreen::ButtonWatchAD() {
                                  AdType::GadgetFree);
 }
 
+bool UIChooseGadgetsScreen::CanGiveFreeGadget() const {
+    return std::ranges::any_of(m_GadgetList,
+                               [](const Ref<UIGadgetItem>& tile) { return tile && tile->CanTakeFreeGadget(); });
+}
+
 void UIChooseGadgetsScreen::OnAdComplete(AdResult result) {
     if (result != AdResult::Watched) return;
+    if (!CanGiveFreeGadget()) return TellOfNoFreeGadget();
 
     P_AnalyticsManager::CustomEvent("AdsForGadgetFreeSuccess");
     P_GadgetManager& gadgets = *P_GadgetManager::Instance;
@@ -237,6 +245,15 @@ void UIChooseGadgetsScreen::OnAdComplete(AdResult result) {
     gadgets.SetGadgetByAdCount(gadgets.GadgetByAdCount() + 1);
     LiveOpsManager::Instance->UpdateTimer(TimerType::GadgetByAD);
     P_TimerManager::StartTimer(TimerType::GadgetByAD);
+}
+
+void UIChooseGadgetsScreen::TellOfNoFreeGadget() {
+    // The last gadget of use was packed after the offer was made. Nothing is counted, but the offer waits its time.
+    UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{.message = Global::Translate("FreeGadget_NoneToGive"),
+                                                                 .button1 = Global::Translate("Button_OK")});
+    LiveOpsManager::Instance->UpdateTimer(TimerType::GadgetByAD);
+    P_TimerManager::StartTimer(TimerType::GadgetByAD);
+    ShowOffer(Offer::CoolingDown);
 }
 
 void UIChooseGadgetsScreen::OnSelectGadget() {

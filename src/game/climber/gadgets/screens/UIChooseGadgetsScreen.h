@@ -31,9 +31,12 @@ private:
     void MakeTiles(Ref<LevelData> level);
 
     void OfferFreeGadget();
+    /// An advert for a free gadget would give nothing once every gadget of use here is packed.
+    bool CanGiveFreeGadget() const;
     void ShowOffer(Offer offer);
     void ButtonWatchAD();
     void OnAdComplete(AdResult result);
+    void TellOfNoFreeGadget();
 
     // The opening: the toolbar rises, the panel grows, and the tiles appear one by one.
     void RecordPos();

@@ -106,6 +106,10 @@ void UIGadgetItem::ButtonSelect() {
     m_userData->IsEmpty() ? RefuseForLackOfStock() : ToggleEquiped();
 }
 
+bool UIGadgetItem::CanTakeFreeGadget() const {
+    return m_userData && !m_Disabled && !m_userData->Equiped();
+}
+
 void UIGadgetItem::TakeAsFreeGadget() {
     if (m_userData->Equiped()) {
         return UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{

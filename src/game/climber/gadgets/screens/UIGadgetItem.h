@@ -24,6 +24,8 @@ public:
     void SetRecommended(bool recommended);
     /// While any tile may be had for free, what is in stock does not matter.
     void SetFreeCountActive(bool select);
+    /// Whether a gadget given for free could go here: the tile may be chosen and its gadget is not packed yet.
+    bool CanTakeFreeGadget() const;
 
     /// What a tutorial points at.
     Ref<Node> m_Background;
