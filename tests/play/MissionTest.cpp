@@ -301,7 +301,8 @@ TEST_F(MissionTest, AMissionThatCannotBeGivenAfterItsAdvertIsToldAndNotOfferedAg
         std::string words;
         for (const Ref<Text>& text : Scenes::FindComponent<UIMessageBox>()->GetNode().GetComponentsInChildren<Text>())
             words += text->GetText();
-        Game().Shot(BuildFolder() / "shots/missions-none-after-advert.png");
+        Game().Shot(BuildFolder() /
+                    fmt::format("shots/missions-none-after-advert-{}.png", Localization::LanguageCode()));
         Game().ClickWhenReady("Button1");
         Game().RunSeconds(1);
         return Contains(words, Global::Translate("Mission_NoneAfterAdvert"));
@@ -309,7 +310,8 @@ TEST_F(MissionTest, AMissionThatCannotBeGivenAfterItsAdvertIsToldAndNotOfferedAg
     EnterMap();
     Game().Publisher().Config().adverts = AdvertMode::Show;
 
-    // The swap keeps the mission that it was to replace.
+    // The swap keeps the mission that it was to replace. It is told in Chinese, and the new mission in English.
+    P_GameManager::instance->SetLanguage("zh-CN");
     const std::vector<std::string> before = HeldIds();
     ASSERT_TRUE(P_MissionManager::Instance()->ReplaceMission(&Held(before[1])));
     shutEveryChallenge(true);
@@ -317,6 +319,7 @@ TEST_F(MissionTest, AMissionThatCannotBeGivenAfterItsAdvertIsToldAndNotOfferedAg
     EXPECT_EQ(HeldIds(), before);
     EXPECT_FALSE(P_MissionManager::IsSkipAvailable());
     shutEveryChallenge(false);
+    P_GameManager::instance->SetLanguage("en");
 
     // The slots were empty when the advert for a new one began, and the last mission went while it played.
     Global::GameData()->GetLevelData(kTimedRefillLevel)->m_Status = LevelStatus::Completed;

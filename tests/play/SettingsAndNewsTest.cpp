@@ -62,7 +62,7 @@ TEST_F(SettingsAndNewsTest, ConsentIsAskedOnceAndTheNewsWaitsForIt) {
 
 TEST_F(SettingsAndNewsTest, TheConsentTellsWhatTheTitleTellsAndItsLinkShowsThePolicy) {
     EnterMapWithoutConsent();
-    const std::pair<const char*, const char*> languages[]{{"en", "sends nothing"}, {"zh-CN", "不会把关于你"}};
+    const std::pair<const char*, const char*> languages[]{{"en", "sends nothing"}, {"zh-CN", "什么都不会发送"}};
     for (const auto& [language, nothingIsSent] : languages) {
         P_GameManager::instance->SetLanguage(language);
         Game().RunFrames(2);
