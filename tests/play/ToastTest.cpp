@@ -1,4 +1,5 @@
 // The publisher's toast comes up over whatever screen is open, and covers none of its controls.
+#include "engine/base/Words.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/level/LevelEnd.h"
@@ -50,6 +51,28 @@ TEST_F(ToastTest, OnTheMapTheShopAndTheLevelEndItCoversNoControl) {
     LevelEnd::OnReachedEndOfLevelScreen.Raise();
     Game().RunSeconds(6);
     EXPECT_THAT(CoveredControls("summit"), testing::IsEmpty()) << "at the summit";
+}
+
+TEST_F(ToastTest, InChineseItsLinesEndBetweenWords) {
+    EnterMap();
+    P_GameManager::instance->SetLanguage("zh-CN");
+    P_AchievementManager::UnLockLevelsUnLockAchievement(10);
+    Game().RunSeconds(kToastSeconds);
+    const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
+    ASSERT_TRUE(pill);
+    Text& words = *pill->GetComponentInChildren<Text>();
+    ASSERT_GT(words.LineCount(), 1) << "a toast long enough to be broken over lines";
+
+    std::u32string text;
+    std::vector<size_t> lineStarts;
+    for (const TextBlock::Line& line : words.Block().lines) {
+        lineStarts.push_back(text.size());
+        for (const TextBlock::Glyph& glyph : line.glyphs) text += glyph.code;
+    }
+    const std::vector<bool> joins = Localization::CurrentWords().FindJoins(text);
+    for (const size_t start : lineStarts)
+        EXPECT_FALSE(joins[start]) << "a line starts inside a word: \"" << words.GetText() << "\"";
+    Game().Shot(ShotFile("toast-words-zh-CN"));
 }
 
 }  // namespace

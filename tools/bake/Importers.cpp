@@ -2,6 +2,7 @@
 
 #include "bake/Fonts.h"
 #include "bake/Terms.h"
+#include "bake/Words.h"
 #include "bake/models/ModelBuilder.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/sounds/Sounds.h"
@@ -55,6 +56,7 @@ const std::vector<Importer> kImporters{
     {"sounds", ".yaml", BakeSounds, {"tools/bake/sounds"}},
     {"templates", ".yaml", BakeTemplate, kTerrainCode},
     {"terms", ".yaml", BakeTerms},
+    {"words", ".yaml", BakeWords},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "bake/Terms.h"
 
+#include "bake/Words.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Resources.h"
@@ -31,6 +32,7 @@ void BakeTerms(BakeJob& job) {
         }
     }
     job.Write("terms", job.ResourcePath(), terms);
+    if (const Value words = FindWords(terms); words.IsMap()) job.Write("words", "terms/" + job.ResourcePath(), words);
 }
 
 void CheckTermsAreUnique() {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Strings.h"
+#include "engine/base/Words.h"
 #include "engine/scene/Resources.h"
 
 namespace torvane::Localization {
@@ -13,6 +14,8 @@ using Terms = std::map<std::string, Value, std::less<>>;
 
 const Language* current = &kLanguages.front();
 std::optional<Terms> loadedTerms;
+/// By language. Each file of them holds a list for each language that it has words of.
+std::optional<std::map<std::string, Words, std::less<>>> loadedWords;
 
 const Terms& AllTerms() {
     if (loadedTerms) return *loadedTerms;
@@ -23,6 +26,21 @@ const Terms& AllTerms() {
         loadedTerms->insert(file.AsMap().begin(), file.AsMap().end());
     }
     return *loadedTerms;
+}
+
+const Words& WordsOf(std::string_view code) {
+    if (!loadedWords) {
+        loadedWords.emplace();
+        for (const std::string& path : Resources::List("words")) {
+            const Value file = Resources::ReadValue("words", path).value_or(Value());
+            for (const auto& [language, words] : file.AsMap()) {
+                for (const Value& word : words.AsList()) (*loadedWords)[language].Add(DecodeUtf8(word.ToText()));
+            }
+        }
+    }
+    static const Words none;
+    const auto found = loadedWords->find(code);
+    return found == loadedWords->end() ? none : found->second;
 }
 
 std::string Lookup(std::string_view term, std::string_view form, const TermParameters& parameters) {
@@ -82,6 +100,10 @@ std::string TranslatePlural(std::string_view term, int64_t count, const TermPara
     return Lookup(term, count == 1 && current->hasSingular ? "one" : "other", parameters);
 }
 
+const Words& CurrentWords() {
+    return WordsOf(current->code);
+}
+
 std::string FixRightToLeft(std::string_view text) {
     const auto isDigit = [](char32_t letter) { return letter >= U'0' && letter <= U'9'; };
     std::vector<std::string> lines;
@@ -102,6 +124,7 @@ std::string FixRightToLeft(std::string_view text) {
 void Reset() {
     current = &kLanguages.front();
     loadedTerms.reset();
+    loadedWords.reset();
 }
 
 }  // namespace torvane::Localization

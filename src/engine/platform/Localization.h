@@ -9,6 +9,8 @@
 
 namespace torvane {
 
+class Words;
+
 struct Language {
     std::string_view code;
     std::string_view name;
@@ -49,6 +51,9 @@ bool HasTerm(std::string_view term);
 std::string Translate(std::string_view term, const TermParameters& parameters = {});
 /// The same, in the form that goes with this count.
 std::string TranslatePlural(std::string_view term, int64_t count, const TermParameters& parameters = {});
+
+/// The words of the current language that a line should not end inside: none for a language with spaces between them.
+const Words& CurrentWords();
 
 /// A right-to-left text in the order in which a renderer that lays text out left to right must be given it: each line
 /// turned round, while a number still reads as it did.

@@ -1,3 +1,4 @@
+#include "engine/base/Words.h"
 #include "engine/ui/LogViewer.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Text.h"
@@ -9,10 +10,10 @@ namespace {
 using testing::ElementsAre;
 using TextTest = CanvasTest;
 
-std::vector<std::string> LinesOf(std::string_view text, float widthInEms) {
+std::vector<std::string> LinesOf(std::string_view text, float widthInEms, const Words* words = nullptr) {
     std::vector<std::string> lines;
-    for (const auto& line :
-         TextBlock::Set(ReadMarkup(text), Font::ForText(), {.size = 10, .width = 10 * widthInEms}).lines) {
+    const TextBlock::Style style{.size = 10, .width = 10 * widthInEms, .words = words};
+    for (const auto& line : TextBlock::Set(ReadMarkup(text), Font::ForText(), style).lines) {
         std::u32string codes;
         for (const TextBlock::Glyph& glyph : line.glyphs) codes += glyph.code;
         lines.push_back(EncodeUtf8(codes));
@@ -24,6 +25,19 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
     EXPECT_THAT(LinesOf("swing higher\n\nup", 4), ElementsAre("swing", "higher", "", "up"));
     EXPECT_THAT(LinesOf("一二三，四五六", 3), ElementsAre("一二", "三，四", "五六"));
     EXPECT_THAT(LinesOf("<color=red>a</color><size=5>b</size>1<2>", 99), ElementsAre("ab1<2>"));
+}
+
+TEST_F(TextTest, ALineOfIdeographsEndsBetweenWordsWhereItCan) {
+    Words words;
+    for (const char* word : {"达成", "成就", "完成", "关卡", "登山者"}) words.Add(DecodeUtf8(word));
+    EXPECT_THAT(LinesOf("达成成就：完成十个关卡", 10.5f), ElementsAre("达成成就：完成十个关", "卡"));
+    EXPECT_THAT(LinesOf("达成成就：完成十个关卡", 10.5f, &words), ElementsAre("达成成就：完成十个", "关卡"));
+    // The longest word that starts at a place wins, and one wider than the line is broken where the line is full.
+    EXPECT_THAT(LinesOf("救登山者", 3.5f, &words), ElementsAre("救", "登山者"));
+    EXPECT_THAT(LinesOf("登山者", 2.5f, &words), ElementsAre("登山", "者"));
+    // Words are of ideographs only, and leave the breaking of other text as it was.
+    EXPECT_THAT(LinesOf("swing higher", 4, &words), ElementsAre("swing", "higher"));
+    EXPECT_THAT(LinesOf("关卡关卡", 3, &words), ElementsAre("关卡", "关卡"));
 }
 
 TEST_F(TextTest, ItShrinksToFitAndIsReportedWhenItCannot) {

@@ -75,7 +75,7 @@ const TextBlock& Text::Block() {
 
     m_BlockRoom = Room();
     const std::vector<StyledCharacter> characters = m_Rich ? ReadMarkup(m_Text) : ReadPlainText(m_Text);
-    TextBlock::Style style{m_Size, 1, m_LineHeight, m_Wrap ? m_BlockRoom.x : kInfinity};
+    TextBlock::Style style{m_Size, 1, m_LineHeight, m_Wrap ? m_BlockRoom.x : kInfinity, &Localization::CurrentWords()};
     for (float size = m_Size;; --size) {
         style.scale = m_Size > 0 ? size / m_Size : 1;
         m_Block = TextBlock::Set(characters, Font::ForText(), style);

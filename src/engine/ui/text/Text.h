@@ -30,7 +30,8 @@ public:
     void SetAlignment(Alignment align) { Restyle(m_Align, align); }
     void SetRich(bool rich) { Reflow(m_Rich, rich); }
 
-    /// Of the lines as they are set now.
+    /// The lines as they are set now.
+    const TextBlock& Block();
     int LineCount() { return static_cast<int>(Block().lines.size()); }
     bool Overflows() { return !Block().FitsIn(GetRect().Size()); }
     /// The part of its rectangle that its lines take, in its own units, from the first line's top to the last line's
@@ -54,7 +55,6 @@ private:
     }
     void DropBlock();
     void Translate();
-    const TextBlock& Block();
     /// Where the first line's room begins, and where a line begins, by the alignment.
     float Top();
     float LineStart(const TextBlock::Line& line) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/text/TextBlock.h"
 
+#include "engine/base/Words.h"
 #include "engine/ui/text/Font.h"
 
 namespace torvane {
@@ -27,7 +28,12 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 class Typesetter {
 public:
     Typesetter(std::span<const StyledCharacter> characters, Font& font, const TextBlock::Style& style)
-        : m_Characters(characters), m_Font(font), m_Style(style) {}
+        : m_Characters(characters), m_Font(font), m_Style(style) {
+        if (!style.words || style.words->IsEmpty()) return;
+        std::u32string codes;
+        for (const StyledCharacter& character : characters) codes.push_back(character.code);
+        m_InsideWord = style.words->FindJoins(codes);
+    }
 
     TextBlock Run() {
         for (size_t start = 0; start < m_Characters.size();) {
@@ -46,16 +52,21 @@ private:
         return i > lineStart ? m_Font.Kerning(Code(i - 1), Code(i)) * Size(i) : 0;
     }
 
+    bool IsInsideWord(size_t i) const { return i < m_InsideWord.size() && m_InsideWord[i]; }
+
     size_t FindLineEnd(size_t start) {
         std::optional<size_t> lastBreak;
+        // Where the line may end between two ideographs of one word, should it have nowhere else to.
+        std::optional<size_t> lastWithinWord;
         float width = 0;
         size_t i = start;
         for (; i < m_Characters.size() && Code(i) != '\n'; ++i) {
-            if (i > start && MayBreakBetween(Code(i - 1), Code(i))) lastBreak = i;
+            if (i > start && MayBreakBetween(Code(i - 1), Code(i))) (IsInsideWord(i) ? lastWithinWord : lastBreak) = i;
             width += Kerning(i, start) + Advance(i);
             if (width > m_Style.width + kSlack && i > start && Code(i) != ' ') {
-                m_Block.splitsWord |= !lastBreak;
-                return lastBreak.value_or(i);
+                if (lastBreak) return *lastBreak;
+                m_Block.splitsWord |= !lastWithinWord;
+                return lastWithinWord.value_or(i);
             }
         }
         return i;
@@ -84,6 +95,7 @@ private:
     std::span<const StyledCharacter> m_Characters;
     Font& m_Font;
     const TextBlock::Style& m_Style;
+    std::vector<bool> m_InsideWord;
     TextBlock m_Block;
 };
 

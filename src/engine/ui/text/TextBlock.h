@@ -8,6 +8,7 @@
 namespace torvane {
 
 class Font;
+class Words;
 
 /// Characters set in lines. Lengths are canvas units, from the block's top left.
 struct TextBlock {
@@ -17,6 +18,8 @@ struct TextBlock {
         float scale = 1;
         float lineHeight = 1.25f;  // ems
         float width = kInfinity;   // at which lines wrap
+        /// Those of a language without spaces, inside which a line ends only where nothing else will do.
+        const Words* words = nullptr;
     };
 
     struct Glyph {
