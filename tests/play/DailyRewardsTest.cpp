@@ -1,5 +1,7 @@
 // The seven-day sign-in and the survivors' daily bonus, as a player who comes back every day finds them.
 #include "engine/platform/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/config/DailyLoginConfig.h"
 #include "game/core/config/GadgetConfig.h"
 #include "game/core/config/LevelConfig.h"
@@ -210,6 +212,33 @@ TEST_F(DailyRewardsTest, TheCountRunsDownTheMountainAndOnlyAWatchedAdvertDoubles
     EXPECT_EQ(Bonus()->RewardsShown(), kBonus);
     Touch("Foot/Collect");
     EXPECT_EQ(Coins(), before + 3 * kBonus);
+}
+
+TEST_F(DailyRewardsTest, NoWordsPeekOutFromBehindThePeaks) {
+    EnterMap();
+    // One peak, which stands lowest on the mountain.
+    Rescue("1001", 3);
+    P_GameManager::instance->SaveAllDataRequest();
+    Touch("Buttons/DailyBonus");
+    Game().RunSeconds(1);
+    ASSERT_EQ(Bonus()->ZoneItems().size(), 1u);
+    const Rect view = RectTransform::Of(*Bonus()->GetNode().FindChild("Mountain/Viewport")).ScreenRect();
+    const Rect peak = RectTransform::Of(*Bonus()->ZoneItems().front()->GetNode().FindChild("Slope")).ScreenRect();
+    for (const char* language : {"en", "zh-CN"}) {
+        P_GameManager::instance->SetLanguage(language);
+        Game().RunFrames(2);
+        for (const Ref<Text>& text : Bonus()->GetNode().GetComponentsInChildren<Text>()) {
+            if (text->GetNode().GetComponentInParents<DailyLoginMountainZoneItem>() || text->GetText().empty())
+                continue;
+            const Rect lines = text->GetRect().ScreenRect(text->LinesRect());
+            // What the mountain's view lets be seen of it, and that no peak lies over.
+            const Rect seen{glm::max(lines.min, view.min), glm::min(lines.max, view.max)};
+            if (seen.Width() <= 0 || seen.Height() <= 0 || !seen.Overlaps(peak)) continue;
+            EXPECT_TRUE(peak.Contains(seen.min) && peak.Contains(seen.max - 0.5f))
+                << text->DebugName() << " peeks out from behind the peak in " << language;
+        }
+    }
+    Look("DailyBonus-OnePeak");
 }
 
 TEST_F(DailyRewardsTest, AnEmptyMountainOffersNothingAndLeavesTheBonusDueForTheFirstRescue) {

@@ -84,6 +84,7 @@ void UIDailyLoginScreen::Describe(Type<UIDailyLoginScreen>& type) {
     type.Extends<UIGroupSubMenu>();
     type.Required("m_AnchorLayoutTool", &Self::m_AnchorLayoutTool);
     type.Required("m_DailyLoginContent", &Self::m_DailyLoginContent);
+    type.Field("m_EmptyMountain", &Self::m_EmptyMountain);
     type.Required("m_ZoneItemTemplate", &Self::m_ZoneItemTemplate);
     type.Field("m_ScrollViewCollectHuman", &Self::m_ScrollViewCollectHuman);
     type.Required("m_CollectCoinText", &Self::m_CollectCoinText);
@@ -202,6 +203,8 @@ void UIDailyLoginScreen::FillZoneItems(const std::vector<const DailyLoginZoneVO*
         if (!item) item = CreateZoneItem(*zone);
         m_ZoneItems.push_back(item);
     }
+    // The peaks do not cover all of the words: their last line would show above the top one.
+    if (m_EmptyMountain) m_EmptyMountain->SetActive(m_ZoneItems.empty());
     LayoutZones();
 }
 

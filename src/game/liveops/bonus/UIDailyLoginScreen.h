@@ -96,6 +96,8 @@ private:
 
     Ref<UIAnchorLayoutTool> m_AnchorLayoutTool;
     Ref<RectTransform> m_DailyLoginContent;
+    /// The words for a mountain that nobody has come down from yet.
+    Ref<Node> m_EmptyMountain;
     Ref<DailyLoginMountainZoneItem> m_ZoneItemTemplate;
     Ref<ScrollView> m_ScrollViewCollectHuman;
     Ref<Text> m_CollectCoinText;
