@@ -3,6 +3,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -62,6 +63,24 @@ TEST_F(StartUpTest, TheStartButtonWaitsForTheAgreementWhichIsRemembered) {
     Game().Click(kStart);
     RunUntil([] { return P_GameManager::AreWeInTheMainMenu() && !UIRoot::IsInLoading(); });
     EXPECT_FALSE(P_GameManager::m_RunningInEditorTestMode);
+}
+
+TEST_F(StartUpTest, APressOnTheAgreementsWordsTurnsItsSwitchInEitherLanguage) {
+    WaitForTitle();
+    const Ref<Toggle> toggle = Scenes::FindNode(kAgreement)->GetComponent<Toggle>();
+    for (const char* language : {"en", "zh-CN", "en"}) {
+        P_GameManager::instance->SetLanguage(language);
+        Game().RunFrames(2);
+        const std::vector<Ref<Text>> texts = Scenes::FindComponents<Text>();
+        const Ref<Text> words =
+            *std::ranges::find_if(texts, [](const Ref<Text>& text) { return text->Term() == "Title/Agree"; });
+        const bool wasOn = toggle->IsOn();
+        Game().Tap(words->GetRect().ScreenRect(words->LinesRect()).Center());
+        Game().RunFrames(2);
+        EXPECT_NE(toggle->IsOn(), wasOn) << "\"" << words->GetText() << "\" in " << language;
+    }
+    EXPECT_EQ(Controls::CanPress(kStart), toggle->IsOn());
+    Game().Shot(ShotFile("title-agreed"));
 }
 
 TEST_F(StartUpTest, TheGameIsAnnouncedBeforeItsFlagIsSet) {
