@@ -5,10 +5,11 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/text/Icon.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
@@ -382,7 +383,8 @@ TEST_F(SlowLevelScreensTest, AnAttemptHasOneRecoveryWhicheverButtonGivesIt) {
         DieWithAnOffer();
         // The helicopter comes at no cost, and the button says so.
         EXPECT_EQ(TextAt("Buy/Price/Label"), Global::Translate("FailMenu_BuyPrice"));
-        EXPECT_EQ(Scenes::FindNode("Buy/Icon")->GetComponent<Icon>()->Name(), "flight");
+        const Ref<Image> icon = Scenes::FindNode("Buy/Icon")->GetComponent<Image>();
+        ASSERT_TRUE(icon && icon->Picture() == Resources::Load<Texture>("UI/Helicopter")) << "a helicopter calls it";
         Game().Click(button);
         Game().PressKey("Escape");
         RunUntil([] { return Level().m_didAdResurrected; });
