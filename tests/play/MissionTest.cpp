@@ -25,6 +25,7 @@
 #include "game/core/title/TitleScreen.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/liveops/timers/P_TimerManager.h"
+#include "game/menus/map/LevelInfoPanel.h"
 #include "game/missions/MissionConfig.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/P_MissionManager.h"
@@ -189,6 +190,32 @@ TEST_F(SlowMissionTest, AnEndlessClimbCountsShowsCompletesAndPaysItsMissionsOnce
     ASSERT_TRUE(panel && panel->m_GroupActive);
     EXPECT_THAT(panel->Rows(), SizeIs(3));
     Look("map");
+}
+
+TEST_F(MissionTest, FoldedOnTheMapTheyHideNoMarkerOfThePeak) {
+    EnterMap();
+    ShowEndlessOnMap();
+    const Ref<UIMissionInfo> panel = UIRoot::FindInChild<UIMissionInfo>();
+    ASSERT_TRUE(panel && panel->m_GroupActive);
+    if (panel->IsExpand()) Game().Click("Missions/Expand");
+    Game().RunSeconds(1);
+    ASSERT_FALSE(panel->IsExpand());
+    const float foldedTop = RectTransform::Of(panel->GetNode()).ScreenRect().max.y;
+    const Rect arrow = RectTransform::Of(*panel->GetNode().FindChild("Expand")).ScreenRect();
+    int markers = 0;
+    for (const Ref<LevelInfoPanel>& marker : Scenes::FindComponents<LevelInfoPanel>()) {
+        if (!marker->IsLive()) continue;
+        ++markers;
+        const Rect face = RectTransform::Of(marker->GetNode()).ScreenRect();
+        EXPECT_FALSE(face.Overlaps(arrow)) << "the arrow covers " << marker->GetNode().Name();
+    }
+    EXPECT_GT(markers, 0);
+    Game().Shot(ShotFile("missions-map-folded"));
+    // The line that is left folded opens them again, wherever it is pressed.
+    Game().Tap(RectTransform::Of(*panel->GetNode().FindChild("Tip")).ScreenCenter());
+    Game().RunSeconds(1);
+    EXPECT_TRUE(panel->IsExpand());
+    EXPECT_GT(RectTransform::Of(panel->GetNode()).ScreenRect().max.y, foldedTop);
 }
 
 TEST_F(SlowMissionTest, EmptySlotsRefillByTimerAcrossARelaunchAndByAdvert) {

@@ -41,6 +41,8 @@ void UIMissionInfo::Describe(Type<UIMissionInfo>& type) {
     type.Required("m_RectDetail", &UIMissionInfo::m_RectDetail);
     type.Required("m_RectTip", &UIMissionInfo::m_RectTip);
     type.Required("m_RectButtonExpand", &UIMissionInfo::m_RectButtonExpand);
+    type.Field("m_ExpandOpenAt", &UIMissionInfo::m_ExpandOpenAt);
+    type.Field("m_ExpandFoldedAt", &UIMissionInfo::m_ExpandFoldedAt);
     type.Required("m_UIGroupFullDetail", &UIMissionInfo::m_UIGroupFullDetail);
     type.Required("m_UIGroupTip", &UIMissionInfo::m_UIGroupTip);
     type.Required("m_UIGroupReLoadBtn2", &UIMissionInfo::m_UIGroupReLoadBtn2);
@@ -165,6 +167,7 @@ void UIMissionInfo::ShowDetail(bool show, bool fade) {
         m_UIGroupTip->SetActiveState(!show);
     }
     Tweens::RotateLocal(&m_RectButtonExpand->GetNode(), show ? kArrowOpen : kArrowFolded, seconds / 4);
+    Tweens::MoveAnchored(m_RectButtonExpand, show ? m_ExpandOpenAt : m_ExpandFoldedAt, seconds);
 
     m_height = ShownContentHeight();
     const Vec2 size{m_RectContainer->Width(), m_height + kFramePadding};

@@ -45,6 +45,10 @@ private:
     Ref<RectTransform> m_RectDetail;
     Ref<RectTransform> m_RectTip;
     Ref<RectTransform> m_RectButtonExpand;
+    /// Where the arrow stands, open and folded: folded, within the panel's one line, where it hides nothing of the
+    /// map behind.
+    Vec2 m_ExpandOpenAt{0};
+    Vec2 m_ExpandFoldedAt{0};
     Ref<CanvasGroup> m_UIGroupFullDetail;
     Ref<UIGroup> m_UIGroupTip;
     Ref<Node> m_UIGroupReLoadBtn2;
