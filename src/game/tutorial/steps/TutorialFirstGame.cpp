@@ -20,6 +20,7 @@ class UIMapScreenSharePanel;
 namespace {
 
 constexpr auto kNewspaperTarget = "newspaper";
+constexpr auto kBackTarget = "newsback";
 constexpr float kSecondsBeforeHand = 0.5f;
 
 }  // namespace
@@ -51,6 +52,9 @@ void TutorialFirstGame::Abandon() {
 Sequence TutorialFirstGame::ShowNewspaper() {
     OpenClickMask();
     UIRoot::ShowSubMenu<UIMapScreenSharePanel>(Global::ZoneConfig().GetFirstZone()->id);
+    // At once: while the paper spins in, under the mask, a cross would be a way out that cannot be pressed.
+    co_await Until([] { return bool(TutorialManager::GetTutorialObject(kBackTarget)); });
+    HideBackButton();
     co_await Until([] { return bool(TutorialManager::GetTutorialObject(kNewspaperTarget)); });
     ClearToolbar();
     Enter_button->OnClick.Subscribe(this, &TutorialFirstGame::EnterButtonClick);
@@ -59,11 +63,14 @@ Sequence TutorialFirstGame::ShowNewspaper() {
     CloseClickMask();
 }
 
+void TutorialFirstGame::HideBackButton() {
+    Back_button = FindButton(kBackTarget);
+    if (Back_button) Back_button->GetNode().SetActive(false);
+}
+
 void TutorialFirstGame::ClearToolbar() {
     if (const Ref<TutorialObject> share = TutorialManager::GetTutorialObject("share")) Share_button = share->GetNode();
-    Back_button = FindButton("newsback");
     if (Share_button) Share_button->SetActive(false);
-    if (Back_button) Back_button->GetNode().SetActive(false);
 
     Enter_button = FindButton(kNewspaperTarget);
     Node& enter = Enter_button->GetNode();

@@ -19,6 +19,8 @@ private:
 
     Sequence ShowNewspaper();
     /// Leaves the player nothing to press but the way on, as wide as the screen.
+    /// The step leads out of the newspaper by its one button, and takes the close cross away.
+    void HideBackButton();
     void ClearToolbar();
     void RestoreScreen();
     void EnterMenu();
