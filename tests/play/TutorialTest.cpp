@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -28,6 +29,7 @@
 #include "game/progression/map/MapZoneManager.h"
 #include "game/tutorial/Guide.h"
 #include "game/tutorial/TutorialConfig.h"
+#include "game/tutorial/TutorialHand.h"
 #include "game/tutorial/TutorialHandGuide.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialObject.h"
@@ -131,6 +133,7 @@ public:
     bool TapGuideHand() {
         const Ref<Node> hand = Scenes::FindNode(kGuideHand);
         if (!hand) return false;
+        ExpectGloveOnTheScreen(*hand, "the guide's hand");
         Look(fmt::format("hand-{}", m_GuidedTaps));
         ++m_GuidedTaps;
         Game().Tap(RectTransform::Of(*hand).ScreenCenter());
@@ -149,6 +152,7 @@ public:
         if (const Ref<TutorialHandGuide> hand = Scenes::FindComponent<TutorialHandGuide>()) {
             try {
                 ExpectWordsClearOfTheTopBar(*hand);
+                ExpectGloveOnTheScreen(*hand->GetNode().FindChild("Sheet/Hand"), "the hand " + hand->GetNode().Name());
                 Look("hand-in-level-" + hand->GetNode().Name());
                 Game().TapWorld(hand->GetNode().Position2D());
                 ++m_HandsInLevelTapped;
@@ -176,6 +180,20 @@ public:
         const RectTransform& bar = RectTransform::Of(*stars);
         const float barBottom = bar.LocalToScreen(bar.LocalRect().min).y;
         EXPECT_LT(wordsTop, barBottom) << "the words of the hand " << hand.GetNode().Name();
+    }
+
+    static std::string ToText(Vec2 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.y); }
+    static std::array<Rect, 2> GloveOf(Node& hand) { return hand.GetComponent<TutorialHand>()->GloveOnScreen(); }
+
+    /// Of a hand that points at something on the screen.
+    static void ExpectGloveOnTheScreen(Node& hand, std::string_view name) {
+        if (!Rect{.max = Vec2(Screen::Size())}.Contains(RectTransform::Of(hand).ScreenCenter())) return;
+        for (const Rect& glove : GloveOf(hand)) {
+            EXPECT_TRUE(glove.min.x >= 0 && glove.min.y >= 0 && glove.max.x <= Screen::Width() &&
+                        glove.max.y <= Screen::Height())
+                << "the glove of " << name << " reaches off the screen, from " << ToText(glove.min) << " to "
+                << ToText(glove.max) << " in " << Localization::LanguageCode();
+        }
     }
 
     /// Presses on until the condition holds. A tutorial that leaves nothing to press for long has stranded the player.
@@ -239,7 +257,6 @@ TEST_P(TutorialPlayThrough, ANewcomerIsLedFromTheTitleThroughTheFirstLevelToTheF
     int newspapers = 0;
     GlobalEvents::OnSubMenuShown.Subscribe(
         &Game(), [&](Ref<UIGroupSubMenu> screen) { newspapers += screen && screen->Is<UIMapScreenSharePanel>(); });
-    m_IsLooking = true;
     ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return IsFinished("1"); }, "the newspaper"));
     EXPECT_EQ(m_GuidedTaps, 1);
     EXPECT_EQ(TutorialManager::GetPolicyPrivacy(), isEnglish) << "only those who do not play in Chinese are asked";
@@ -347,6 +364,59 @@ TEST_P(AnInterruptedTutorial, GoesOnFromWhereItWas) {
 
 INSTANTIATE_TEST_SUITE_P(ByQuittingOrDying, AnInterruptedTutorial, ValuesIn(kStops),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(TutorialTest, TheFirstNewspaperOffersOneWayOnAndNothingBehindItTakesAPress) {
+    SpeakFirst("en");
+    ASSERT_NO_FATAL_FAILURE(
+        PlayUntil([] { return bool(Scenes::FindComponent<UIMapScreenSharePanel>()); }, "the first newspaper"));
+    const Ref<UIMapScreenSharePanel> news = Scenes::FindComponent<UIMapScreenSharePanel>();
+    const auto isOnTheNewspaper = [&](const Pointers::Control& control) {
+        return control.node->GetComponentInParents<UIMapScreenSharePanel>() ||
+               control.node->Path().ends_with(kSettings);
+    };
+    float shownFor = 0;
+    for (float seconds = 0; seconds < 3; seconds += 1.0f / 60) {
+        Game().RunFrames(1);
+        if (news->GetNode().FindChild("Back")->IsActive()) shownFor += 1.0f / 60;
+        for (const Pointers::Control& control : Pointers::PressableControls())
+            EXPECT_TRUE(isOnTheNewspaper(control)) << control.node->Path() << " takes a press behind the newspaper";
+    }
+    EXPECT_EQ(shownFor, 0) << "seconds that a close cross showed for which is never to be pressed";
+    EXPECT_TRUE(IsGuideHandShown());
+    EXPECT_TRUE(Controls::CanPress("Buttons/Go"));
+}
+
+class TheHandAtTheFirstLevelsEnd : public TutorialTest, public WithParamInterface<const char*> {};
+
+TEST_P(TheHandAtTheFirstLevelsEnd, PointsBesideTheWordsOnTheScreenUnderACentredHole) {
+    m_IsLooking = true;
+    SpeakFirst(GetParam());
+    const auto isAtTheEnd = [] {
+        const Ref<TutorialObject> next = TutorialManager::GetTutorialObject("over_next");
+        return IsIn(kFirstLevel) && IsGuideHandShown() && next && next->GetNode().IsActive();
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(isAtTheEnd, "the first level's end"));
+    Game().RunSeconds(1);
+    Node& hand = *Scenes::FindNode(kGuideHand);
+    Node& next = TutorialManager::GetTutorialObject("over_next")->GetNode();
+    const Ref<Text> words = next.GetComponentInChildren<Text>();
+    for (const Rect& glove : GloveOf(hand)) {
+        EXPECT_FALSE(glove.Overlaps(words->GetRect().ScreenRect(words->LinesRect())))
+            << "the hand covers \"" << words->GetText() << "\"";
+    }
+    ExpectGloveOnTheScreen(hand, "the hand at the level's end");
+    const Value answer = Do("get Guide");
+    const Value::List& center = answer["values"].AsList().at(0)["center"].AsList();
+    const Vec2 hole(center.at(0).AsFloat(), center.at(1).AsFloat());
+    const Vec2 target =
+        *RectTransform::Of(*Scenes::FindNode("UITutorialPanel")).ScreenToLocal(RectTransform::Of(next).ScreenCenter());
+    EXPECT_LT(glm::distance(hole, target), 2)
+        << "the hole is centred at " << ToText(hole) << ", the button at " << ToText(target);
+    Game().Shot(ShotFile(fmt::format("tutorial-level-end-{}", GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, TheHandAtTheFirstLevelsEnd, Values("en", "zh-CN"),
+                         [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
 
 TEST_F(TutorialTest, EveryLineFitsItsBoxOnTheScreenInBothLanguagesAtEachHeightItIsShownAt) {
     EnterLevel(kFirstLevel);

@@ -8,22 +8,51 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "game/tutorial/TutorialHand.h"
 #include "game/ui/framework/UIRoot.h"
 
 namespace torvane {
 namespace {
 
 constexpr float kHoleSmoothSeconds = 0.2f;
-/// How far right of the target's centre the hand is, in widths, so that it leaves the label readable.
-constexpr float kHandOffset = 0.25f;
 constexpr Vec2 kWorldMaskSize{200, 200};
+/// Pixels that a target may move before the hole and the hand go after it.
+constexpr float kMovedPixels = 1;
 
 Canvas& RootCanvas() {
     return *UIRoot::Instance->GetComponent<Canvas>();
 }
 
-Vec2 HandPosition(Vec2 centre, float width) {
-    return {centre.x + width * kHandOffset, centre.y};
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.Width() <= 0 && a.Height() <= 0) return b;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// On the screen: what of a control is drawn, and the lines of its words. Either is empty where it has none.
+std::pair<Rect, Rect> FaceAndWords(Node& control) {
+    Rect face;
+    Rect words;
+    for (const Ref<Graphic>& graphic : control.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled()) continue;
+        const RectTransform& rect = graphic->GetRect();
+        if (const Ref<Text> text = graphic.As<Text>()) {
+            if (!text->GetText().empty()) words = Union(words, rect.ScreenRect(text->LinesRect()));
+        } else if (rect.Width() > 0 && rect.Height() > 0) {
+            face = Union(face, rect.ScreenRect());
+        }
+    }
+    return {face, words};
+}
+
+/// Where a hand may tap on a control, best first: beside its words, to the right, the left, above and below.
+std::vector<Vec2> SpotsBeside(const Rect& face, const Rect& words) {
+    if (words.Width() <= 0) return {face.Center()};
+    const Vec2 middle = face.Center();
+    return {{(words.max.x + face.max.x) / 2, middle.y},
+            {(face.min.x + words.min.x) / 2, middle.y},
+            {middle.x, (words.max.y + face.max.y) / 2},
+            {middle.x, (face.min.y + words.min.y) / 2}};
 }
 
 }  // namespace
@@ -32,6 +61,7 @@ REGISTER_COMPONENT(Guide);
 
 void Guide::Describe(Type<Guide>& type) {
     type.Required("tap", &Guide::tap);
+    type.Required("m_Hand", &Guide::m_Hand);
     type.Field("click_mask", &Guide::click_mask);
     type.Required("mask", &Guide::mask);
     type.State("center", &Guide::center);
@@ -42,14 +72,16 @@ void Guide::Describe(Type<Guide>& type) {
 void Guide::SetGuideTarget(Image& target, bool Tap) {
     SetMode(Mode::Hole);
     m_Target = target;
+    m_TargetHasHand = Tap;
     center = Measure(target).Center();
     const RectTransform& rect = RectTransform::Of(target.GetNode());
+    m_TargetAt = rect.ScreenCenter();
     Log::Info("屏幕坐标中心点({:.1f}, {:.1f})", rect.ScreenCenter().x, rect.ScreenCenter().y);
     Log::Info("转换完之后的中心点：({:.1f}, {:.1f})", center.x, center.y);
 
     PlaceMask(center, rect.Size());
     if (Tap) {
-        ShowHand(HandPosition(center, rect.Width()));
+        ShowHandOn(target);
         tap->Play("Click");
     }
     OpenHole();
@@ -64,8 +96,8 @@ void Guide::SetGuideTarget(const Vec3& worldPosition) {
 
 void Guide::SetTapOnly(Image& target) {
     SetMode(Mode::Hand);
-    const Rect area = Measure(target);
-    ShowHand(HandPosition(area.Center(), area.Size().x));
+    Measure(target);
+    ShowHandOn(target);
 }
 
 void Guide::Close() {
@@ -97,8 +129,27 @@ void Guide::PlaceMask(Vec2 position, Vec2 size) const {
 }
 
 void Guide::ShowHand(Vec2 position) const {
-    tap->GetNode().SetLocalPosition(WithZ(position));
+    m_Hand->PointAt({&position, 1});
     tap->GetNode().SetActive(true);
+}
+
+void Guide::ShowHandOn(Image& target) const {
+    const auto [face, words] = FaceAndWords(target.GetNode());
+    const RectTransform& canvas = RectTransform::Of(GetNode());
+    std::vector<Vec2> spots;
+    for (const Vec2 spot : SpotsBeside(face, words)) spots.push_back(canvas.ScreenToLocal(spot).value_or(Vec2(0)));
+    m_Hand->PointAt(spots, words);
+    tap->GetNode().SetActive(true);
+}
+
+void Guide::FollowTarget() {
+    const RectTransform& rect = RectTransform::Of(m_Target->GetNode());
+    if (glm::distance(rect.ScreenCenter(), m_TargetAt) < kMovedPixels) return;
+    m_TargetAt = rect.ScreenCenter();
+    center = Measure(*m_Target).Center();
+    PlaceMask(center, rect.Size());
+    if (material) material->SetVector("_Center", Vec4(center, 0, 0));
+    if (m_TargetHasHand) ShowHandOn(*m_Target);
 }
 
 void Guide::OpenHole() {
@@ -124,6 +175,7 @@ void Guide::SetRadius(float radius) {
 void Guide::OnUpdate() {
     // With nothing left in the hole to press, the darkness would take every tap for good.
     if (m_Mode == Mode::Hole && !(m_Target && m_Target->GetNode().IsActive())) Close();
+    if (m_Mode == Mode::Hole) FollowTarget();
 
     const float next = SmoothDamp(current, diameter, yVelocity, kHoleSmoothSeconds, Clock::DeltaTime());
     if (!Approximately(next, current)) SetRadius(next);

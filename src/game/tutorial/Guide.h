@@ -8,6 +8,7 @@ class Animator;
 class Canvas;
 class Image;
 struct Material;
+class TutorialHand;
 
 /// The overlay that tutorials point with: a tapping hand, and a darkness whose hole closes in on one control.
 class Guide final : public Component {
@@ -35,15 +36,22 @@ private:
     Rect Measure(Image& target);
     void PlaceMask(Vec2 position, Vec2 size) const;
     void ShowHand(Vec2 position) const;
+    /// On the target, beside its words rather than over them.
+    void ShowHandOn(Image& target) const;
+    /// Keeps the hole, the mask and the hand on a target that moves, as one still sliding into place does.
+    void FollowTarget();
     void OpenHole();
     void SetRadius(float radius);
 
     Ref<Animator> tap;
+    Ref<TutorialHand> m_Hand;
     Ref<Image> click_mask;  // the steps' to switch, not the overlay's
     Ref<Image> mask;        // lies over the target, and passes taps on to it
 
     Mode m_Mode = Mode::Closed;
     Ref<Image> m_Target;
+    bool m_TargetHasHand = false;
+    Vec2 m_TargetAt{0};  // the centre of the target on the screen, when it was last measured
     std::shared_ptr<Material> material;
     // In canvas units.
     Vec2 center{0};
