@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <mutex>
@@ -21,13 +23,27 @@ LogState& State() {
     return state;
 }
 
+/// Standard error as it was when the program started. A library that talks too much is hushed by pointing standard
+/// error elsewhere for a while, perhaps on another thread, and the log must still be heard meanwhile.
+std::FILE* Console() {
+    [[clang::no_destroy]] static std::FILE* const console = [] {
+        const int copy = dup(STDERR_FILENO);
+        std::FILE* file = copy >= 0 ? fdopen(copy, "w") : nullptr;
+        if (file) std::setvbuf(file, nullptr, _IONBF, 0);
+        return file ? file : stderr;
+    }();
+    return console;
+}
+
+[[maybe_unused]] std::FILE* const kConsoleAtStart = Console();
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string text) {
     const LogLine line{level, std::move(text)};
     const std::scoped_lock lock(State().mutex);
     if (level >= State().consoleLevel) {
-        std::fputs(fmt::format("{}: {}\n", LevelName(level), StripMarkup(line.text)).c_str(), stderr);
+        std::fputs(fmt::format("{}: {}\n", LevelName(level), StripMarkup(line.text)).c_str(), Console());
     }
     for (const auto* listener : State().listeners) (*listener)(line);
 }
