@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "support/LoopbackServer.h"
 #include "support/Process.h"
 #include "support/SceneTest.h"
 
@@ -92,6 +93,24 @@ TEST_F(WindowTest, TheGameOpensAndEndsCleanlyWhenTold) {
     ASSERT_TRUE(Eventually([] { return RunXdotool("search --name Torvane"); })) << game.Errors();
     EXPECT_EQ(game.Terminate(), 0);
     EXPECT_THAT(game.Errors(), testing::Not(testing::HasSubstr("fault")));
+}
+
+TEST_F(WindowTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheTitleNorTheEnd) {
+    const LoopbackServer silent;  // it takes the connection, and says nothing
+    setenv("PULSE_SERVER", fmt::format("tcp:{}", silent.Host()).c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    const auto launched = std::chrono::steady_clock::now();
+    Process game({BuildFolder() / "torvane", "--data-dir", m_Folder.Path(), "--verbose"});
+    unsetenv("PULSE_SERVER");
+    unsetenv("ALSOFT_DRIVERS");
+
+    // The start button comes after a splash of a few seconds; the sound server once held it up for thirty more.
+    ASSERT_TRUE(Eventually([&] { return Contains(game.Errors(), "StartScene333"); })) << game.Errors();
+    EXPECT_LT(std::chrono::steady_clock::now() - launched, 20s);
+    EXPECT_THAT(game.Errors(), testing::HasSubstr("goes on in silence"));
+    const auto told = std::chrono::steady_clock::now();
+    EXPECT_EQ(game.Terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - told, 5s);
 }
 
 TEST_F(WindowTest, AFirstLaunchSpeaksTheSystemsLanguageAndALaterOneKeepsTheChoice) {

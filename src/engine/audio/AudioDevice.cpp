@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <thread>
 #include <utility>
 
 #include "engine/audio/SoundEvent.h"
@@ -30,7 +31,8 @@ ALCdevice* OpenDefaultDeviceQuietly() {
 struct AudioDevice::Handles {
     explicit Handles(ALCdevice* opened) : device(opened) {}
     ~Handles() {
-        alcMakeContextCurrent(nullptr);
+        // Another device's context may be current by now.
+        if (context && alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         if (device) alcCloseDevice(device);
     }
@@ -39,23 +41,35 @@ struct AudioDevice::Handles {
     ALCcontext* context = nullptr;
 };
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Start(std::make_unique<Handles>(OpenDefaultDeviceQuietly()), {});
+std::future<std::unique_ptr<AudioDevice>> AudioDevice::OpenSpeakers() {
+    std::promise<std::unique_ptr<AudioDevice>> opening;
+    std::future<std::unique_ptr<AudioDevice>> device = opening.get_future();
+    std::thread([opening = std::move(opening)]() mutable {
+        opening.set_value(Create(std::make_unique<Handles>(OpenDefaultDeviceQuietly()), {}));
+    }).detach();
+    return device;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    return Start(std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr)),
-                 {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    std::unique_ptr<AudioDevice> device =
+        Create(std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr)),
+               {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    return device && device->MakeCurrent() ? std::move(device) : nullptr;
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Start(std::unique_ptr<Handles> handles, std::vector<int> attributes) {
+std::unique_ptr<AudioDevice> AudioDevice::Create(std::unique_ptr<Handles> handles, std::vector<int> attributes) {
     if (!handles->device) return nullptr;
     // The limiter keeps a pile-up of loud sounds from clipping.
     attributes.insert(attributes.end(), {ALC_FREQUENCY, SoundEvent::kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
     handles->context = alcCreateContext(handles->device, attributes.data());
-    if (!handles->context || !alcMakeContextCurrent(handles->context)) return nullptr;
-    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+    if (!handles->context) return nullptr;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(handles)));
+}
+
+bool AudioDevice::MakeCurrent() {
+    if (!alcMakeContextCurrent(m_Handles->context)) return false;
+    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+    return true;
 }
 
 AudioDevice::AudioDevice(std::unique_ptr<Handles> handles) : m_Handles(std::move(handles)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,13 +16,17 @@ class AudioDevice {
 public:
     static constexpr int kLoopbackChannels = 2;
 
-    // Null if there is no such device.
-
-    static std::unique_ptr<AudioDevice> OpenSpeakers();
-    /// Mixes into memory, and only when asked to.
+    /// A sound server may keep the opening waiting for as long as it likes, so it runs on a thread of its own, and the
+    /// device comes out of the future when it is ready: null if there are no speakers. One that nobody takes is closed
+    /// on that thread. It plays once it is made current.
+    static std::future<std::unique_ptr<AudioDevice>> OpenSpeakers();
+    /// Mixes into memory, and only when asked to. Null if there is no such device; it is current already.
     static std::unique_ptr<AudioDevice> OpenLoopback();
 
     ~AudioDevice();
+
+    /// Makes this the device that sounds play on. False if it cannot be.
+    [[nodiscard]] bool MakeCurrent();
 
     /// The buffer with the whole of a short sound, which is decoded the first time it is asked for.
     unsigned BufferOf(const std::string& eventPath);
@@ -35,7 +40,7 @@ private:
     struct Handles;
 
     explicit AudioDevice(std::unique_ptr<Handles> handles);
-    static std::unique_ptr<AudioDevice> Start(std::unique_ptr<Handles> handles, std::vector<int> attributes);
+    static std::unique_ptr<AudioDevice> Create(std::unique_ptr<Handles> handles, std::vector<int> attributes);
 
     std::unique_ptr<Handles> m_Handles;
     std::map<std::string, unsigned> m_Buffers;

@@ -12,6 +12,9 @@ AudioSystem::AudioSystem(bool useSpeakers) : m_AwaitingSpeakers(useSpeakers) {
 
 AudioSystem::~AudioSystem() {
     s_Current = nullptr;
+    // The sound library tears itself down as the program ends, and would pull its code from under a thread that is
+    // still opening the speakers. A thread that a silent sound server holds up for longer is only waiting.
+    if (m_OpeningSpeakers.valid()) m_OpeningSpeakers.wait_for(kSpeakersAwaitedAtEnd);
 }
 
 std::shared_ptr<const SoundEvent> AudioSystem::LoadEvent(std::string_view path) {
@@ -55,9 +58,30 @@ float AudioSystem::GroupVolume(std::string_view group) const {
 }
 
 void AudioSystem::OpenSpeakers() {
-    if (!std::exchange(m_AwaitingSpeakers, false)) return;
-    m_Device = AudioDevice::OpenSpeakers();
-    if (!m_Device) Log::Warning("There is no sound device, so the game will be silent");
+    if (!m_AwaitingSpeakers || m_OpeningSpeakers.valid()) return;
+    m_OpeningSpeakers = AudioDevice::OpenSpeakers();
+    m_SpeakersAskedAt = Clock::RealTime();
+}
+
+void AudioSystem::TakeSpeakersIfOpen() {
+    using namespace std::chrono_literals;
+    if (!m_OpeningSpeakers.valid() || m_OpeningSpeakers.wait_for(0s) != std::future_status::ready) return;
+    const bool late = !m_AwaitingSpeakers;
+    m_AwaitingSpeakers = false;
+    m_Device = m_OpeningSpeakers.get();
+    if (m_Device && !m_Device->MakeCurrent()) m_Device.reset();
+    if (!m_Device) return Log::Warning("There is no sound device, so the game will be silent");
+    if (late) Log::Info("The sound device opened after {:.1f} s", Clock::RealTime() - m_SpeakersAskedAt);
+}
+
+bool AudioSystem::StillAwaitsSpeakers() {
+    if (!m_AwaitingSpeakers) return false;
+    // Not asked for before the first picture is up.
+    if (!m_OpeningSpeakers.valid() || Clock::RealTime() - m_SpeakersAskedAt < kSpeakersAwaitedSeconds) return true;
+    m_AwaitingSpeakers = false;
+    Log::Warning("The sound device has not opened in {} s, so the game goes on in silence until it does",
+                 kSpeakersAwaitedSeconds);
+    return false;
 }
 
 void AudioSystem::SetSuspended(bool suspended) {
@@ -66,6 +90,7 @@ void AudioSystem::SetSuspended(bool suspended) {
 
 void AudioSystem::StartRecording() {
     m_AwaitingSpeakers = false;
+    m_OpeningSpeakers = {};
     for (auto& [handle, instance] : m_Instances) instance.DropVoice();
     m_Device.reset();
     m_Device = AudioDevice::OpenLoopback();
@@ -73,8 +98,10 @@ void AudioSystem::StartRecording() {
 }
 
 void AudioSystem::Update() {
-    // Held for the frame or so before the speakers open, so that a sound made then is heard from its start.
-    if (m_AwaitingSpeakers) return;
+    TakeSpeakersIfOpen();
+    // Sounds wait at their start for the moment the speakers take to open, so that the first ones are heard whole.
+    if (StillAwaitsSpeakers()) return;
+
     const float seconds = Clock::RealDeltaTime();
     const AudioListener* listener = AudioListener::Current();
     const Node* ears = listener ? &listener->GetNode() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <utility>
 
 #include "engine/audio/SoundInstance.h"
@@ -26,7 +27,9 @@ public:
     explicit AudioSystem(bool useSpeakers);
     ~AudioSystem();
 
-    /// Opens the speakers if they were asked for and are not open yet. Until then, sounds wait at their start.
+    /// Starts opening the speakers if they were asked for, and returns at once. Sounds wait at their start until the
+    /// speakers are open, but for no longer than kSpeakersAwaitedSeconds: then they run on in silence, and are heard
+    /// from where they are once the speakers open.
     void OpenSpeakers();
 
     /// An instance that waits to be started, or None if the path names no event. It is freed when it has stopped.
@@ -47,13 +50,23 @@ public:
     std::vector<float> TakeRecording() { return std::exchange(m_Recording, {}); }
 
 private:
+    /// Longer than a sound card takes to wake, and short enough that the title's music can start late unnoticed.
+    static constexpr float kSpeakersAwaitedSeconds = 1;
+    /// Longer than an opening takes that the system answers.
+    static constexpr std::chrono::seconds kSpeakersAwaitedAtEnd{1};
+
     std::shared_ptr<const SoundEvent> LoadEvent(std::string_view path);
+    void TakeSpeakersIfOpen();
+    /// False once the speakers are open, or have kept the sounds waiting too long.
+    bool StillAwaitsSpeakers();
     void Update();
 
     static inline AudioSystem* s_Current = nullptr;
 
     std::unique_ptr<AudioDevice> m_Device;
+    std::future<std::unique_ptr<AudioDevice>> m_OpeningSpeakers;
     bool m_AwaitingSpeakers = false;
+    float m_SpeakersAskedAt = 0;  // real seconds
     std::map<std::string, std::shared_ptr<const SoundEvent>, std::less<>> m_Events;
     std::map<std::string, float, std::less<>> m_GroupVolumes;
     std::map<SoundHandle, SoundInstance> m_Instances;

@@ -1,7 +1,10 @@
 // The audio system, on the game's own sounds.
+#include <chrono>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundEvent.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 #include "support/SoundLevels.h"
 
 namespace torvane {
@@ -68,6 +71,27 @@ TEST_F(AudioTest, ASoundMadeBeforeTheSpeakersOpenWaitsForThemAtItsStart) {
     windowed.OpenSpeakers();
     RunSeconds(5);
     EXPECT_EQ(windowed.State(blast), PlaybackState::Stopped);
+}
+
+// CTest runs each test in a process of its own, so the sound library is not yet set up, and reads these settings.
+TEST_F(AudioTest, ASoundServerThatNeverAnswersHoldsUpSoundsForAMomentAndTheGameNotAtAll) {
+    const LoopbackServer silent;  // it takes the connection, and says nothing
+    setenv("PULSE_SERVER", fmt::format("tcp:{}", silent.Host()).c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    AudioSystem windowed(true);
+    const SoundHandle blast = windowed.Create(kBlast);
+    windowed.Find(blast)->Start();
+
+    const auto asked = std::chrono::steady_clock::now();
+    windowed.OpenSpeakers();
+    RunSeconds(0.5f);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    EXPECT_EQ(windowed.State(blast), PlaybackState::Playing);
+
+    // The blast gives up waiting, and runs its course in silence.
+    RunSeconds(5);
+    EXPECT_EQ(windowed.State(blast), PlaybackState::Stopped);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), testing::Contains(testing::HasSubstr("goes on in silence")));
 }
 
 TEST_F(AudioTest, TheTitleMusicGivesWayToOtherMusicButNotToEffects) {
