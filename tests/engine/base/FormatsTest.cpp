@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/base/BinaryValue.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
@@ -13,6 +15,42 @@ TEST(FormatsTest, JsonKeepsOrderAndKindsAndComesOutAsAscii) {
     EXPECT_EQ(ToJson(*ParseJson(text)), text);
     EXPECT_FALSE(ParseJson("{\"a\":"));
     EXPECT_FALSE(ParseJson(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+TEST(FormatsTest, JsonKeepsTheLastOfAKeyThatComesTwiceInTheFirstOnesPlace) {
+    EXPECT_EQ(ToJson(*ParseJson(R"({"a":1,"b":[{"c":2,"c":3}],"a":4})")), R"({"a":4,"b":[{"c":3}]})");
+}
+
+/// The quickest of a few runs, in seconds, which leaves out the moments when the machine was busy with other work.
+double QuickestRun(const std::function<void()>& work) {
+    double quickest = std::numeric_limits<double>::max();
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        quickest = std::min(quickest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return quickest;
+}
+
+TEST(FormatsTest, JsonTakesTimeInProportionToItsLength) {
+    // A list of maps and a map of maps, as a save's levels or a stand-in's scripted answers are.
+    const auto text = [](int entries) {
+        Value::List list;
+        Value::Map map;
+        for (int entry = 0; entry < entries; ++entry) {
+            const Value::Map member{{"id", entry}, {"stars", 3}};
+            list.emplace_back(member);
+            map.Append(fmt::format("level{}", entry), member);
+        }
+        return ToJson(Value::Map{{"list", std::move(list)}, {"map", std::move(map)}});
+    };
+    const auto secondsFor = [&](int entries) {
+        const std::string json = text(entries);
+        return QuickestRun([&] { EXPECT_EQ(ToJson(*ParseJson(json)).size(), json.size()); });
+    };
+    // Four times the length takes about four times as long; work that grew with its square would take sixteen.
+    constexpr int kEntries = 20'000;
+    EXPECT_LT(secondsFor(4 * kEntries), 8 * secondsFor(kEntries));
 }
 
 TEST(FormatsTest, BinaryValuesRoundTripAndEveryTruncationIsRefused) {
