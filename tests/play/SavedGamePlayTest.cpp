@@ -166,6 +166,15 @@ TEST_F(SavedGamePlayTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
         [&] { std::ignore = Files::Write(SavePath(), EncodeBase64(R"({"_CoreVariablesDict": 7})")); },
         [&] { EditSave([](GameDataSaveable& record) { record.m_ZoneDataDicts = {}; }); },
         [&] { StampSave("one.two"); },
+        // A record that would read, but is larger than any that the game writes.
+        [&] {
+            EditSave([](GameDataSaveable& record) {
+                const Value level = record.m_LevelDataDicts[kFirstLevel];
+                for (int number = 0; number < 20'000; ++number)
+                    record.m_LevelDataDicts.EditMap().Append(fmt::format("9{:05}", number), level);
+            });
+            ASSERT_GT(SaveText().size(), DataFiles::kLargestFileBytes);
+        },
     };
     PlayEarlier();
     for (int number = 1; const auto& damage : damages) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/base/Log.h"
+
 namespace torvane::Files {
 namespace {
 
@@ -32,6 +34,16 @@ std::optional<std::string> Read(const fs::path& path) {
     std::string bytes(size, '\0');
     if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
     return bytes;
+}
+
+std::optional<std::string> Read(const fs::path& path, uintmax_t largest) {
+    std::error_code error;
+    if (const uintmax_t size = fs::file_size(path, error); !error && size > largest) {
+        Log::Error("{} is {} bytes long, more than such a file can be ({}), so it is not read", path.string(), size,
+                   largest);
+        return std::nullopt;
+    }
+    return Read(path);
 }
 
 std::error_code Write(const fs::path& path, std::string_view bytes, Durability durability) {

@@ -10,6 +10,8 @@
 namespace torvane::Files {
 
 std::optional<std::string> Read(const std::filesystem::path& path);
+/// Nothing, and an error in the log, for a file larger than `largest` bytes as well.
+std::optional<std::string> Read(const std::filesystem::path& path, uintmax_t largest);
 
 enum class Durability {
     SurvivePowerLoss,

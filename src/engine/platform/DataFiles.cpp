@@ -31,7 +31,7 @@ bool Exists(std::string_view name) {
 
 std::optional<std::string> Read(std::string_view name) {
     const auto path = PathOf(name);
-    return path ? Files::Read(*path) : std::nullopt;
+    return path ? Files::Read(*path, kLargestFileBytes) : std::nullopt;
 }
 
 bool Write(std::string_view name, std::string_view bytes) {

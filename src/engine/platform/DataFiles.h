@@ -12,7 +12,11 @@ namespace torvane::DataFiles {
 /// Nothing for a name that would lie outside.
 std::optional<std::filesystem::path> PathOf(std::string_view name);
 
+/// Far more than any file that the game writes here: the largest, the save of a finished game, is some 40 KB.
+constexpr uintmax_t kLargestFileBytes = 4 * 1024 * 1024;
+
 bool Exists(std::string_view name);
+/// Nothing, and an error in the log, for a file that is larger than kLargestFileBytes: it is none of the game's.
 std::optional<std::string> Read(std::string_view name);
 /// All or nothing. A failure is logged.
 [[nodiscard]] bool Write(std::string_view name, std::string_view bytes);

@@ -265,7 +265,7 @@ Sequence P_GameManager::LoadAllDataFromFile() {
 }
 
 Sequence P_GameManager::CR_ReadSaveFile() {
-    const std::string text = Files::Read(m_MainSaveDataFileName).value_or("");
+    const std::string text = Files::Read(m_MainSaveDataFileName, DataFiles::kLargestFileBytes).value_or("");
     std::optional<GameDataSaveable> record = Util::ReadObject<GameDataSaveable>(text);
     // A file of JSON with something wrong in it is a save of this form, and the reader has said what is wrong.
     if (!record && !Util::HoldsJson(text)) {

@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 using PlatformTest = EngineTest;
 
@@ -110,6 +111,23 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAside) {
     Preferences::Load();
     EXPECT_FALSE(Preferences::HasKey("count"));
     EXPECT_EQ(DataFiles::Read("preferences.json.damaged"), "{\"count\":");
+}
+
+TEST_F(PlatformTest, AFileLargerThanAnyOfTheGamesOwnIsNotRead) {
+    const std::string preferences = R"({"count":3})";
+    const std::string tooLong = preferences + std::string(DataFiles::kLargestFileBytes, ' ');
+    ASSERT_TRUE(DataFiles::Write("preferences.json", tooLong));
+    EXPECT_EQ(DataFiles::Read("preferences.json"), std::nullopt);
+    Preferences::Load();
+    EXPECT_FALSE(Preferences::HasKey("count"));
+    const std::string why =
+        fmt::format("preferences.json is {} bytes long, more than such a file can be", tooLong.size());
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr(why), HasSubstr(why)));
+
+    // As long as it may be.
+    ASSERT_TRUE(DataFiles::Write("preferences.json", tooLong.substr(0, DataFiles::kLargestFileBytes)));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
 }
 
 TEST_F(PlatformTest, FilesStayInsideTheDataFolder) {

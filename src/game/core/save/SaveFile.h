@@ -5,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/platform/DataFiles.h"
 #include "game/core/util/TextUtil.h"
 
 namespace torvane::Util {
@@ -54,7 +55,7 @@ inline bool HoldsJson(std::string_view raw) {
 
 template <StorableRecord T>
 std::optional<T> ReadObjectFromFile(const std::filesystem::path& path) {
-    return ReadObject<T>(Files::Read(path).value_or(""));
+    return ReadObject<T>(Files::Read(path, DataFiles::kLargestFileBytes).value_or(""));
 }
 
 }  // namespace torvane::Util
