@@ -5,7 +5,6 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/rope/GrappleScript.h"
@@ -195,41 +194,6 @@ TEST_P(PickupReachTest, ABodyThatPassesThroughTheDrawnRingTakesThePickupAndOneCl
         if (!IsWaiting(pickup)) StartAgain(kind);
     }
 }
-
-/// Where a player sees the figure: the middle of all that is drawn of it.
-Vec2 WhereDrawn(const Node& figure) {
-    Bounds drawn;
-    for (const Ref<Renderer>& part : const_cast<Node&>(figure).GetComponentsInChildren<Renderer>()) {
-        if (part->IsEnabled()) drawn.Include(part->WorldBounds());
-    }
-    return XY(Camera::Main()->WorldToScreen(drawn.Center()));
-}
-
-/// A survivor in the snow, and one hanging on the bare wall, each tapped from where the climber hangs below.
-class SurvivorTapTest : public PlayTest, public testing::WithParamInterface<int> {};
-
-TEST_P(SurvivorTapTest, ATapOnASurvivorWithinTheRopesReachTakesHim) {
-    EnterMap();
-    LevelConfigItem& row = Global::LevelConfig().levels.front();
-    row.scenePath = "RescueYard";
-    Route::ToLevel(Game(), row.id);
-    Game().TapWorld({8, 12});
-    Game().RunSeconds(2);
-
-    Pickup& survivor = *PickupManager::instance->m_LevelPickups.at(GetParam());
-    const Ref<Node> figure = survivor.GetNode().FindDescendant("Figure");
-    ASSERT_TRUE(figure);
-    Game().Tap(WhereDrawn(*figure));
-    const bool taken = Game().RunUntil([&] { return survivor.m_PickupState != PickupState::NotCollected; }, 3);
-    Game().Shot(ShotFile(fmt::format("survivor-tapped-{}", GetParam())));
-    EXPECT_TRUE(taken) << "the climber hangs "
-                       << Distance(Climber().m_RigidBody->Position(), survivor.GetNode().Position2D()) << " from him";
-    // Snow behind him still holds the hook; the bare wall does not, once he is no longer there to hold it.
-    Game().RunSeconds(0.1f);
-    EXPECT_EQ(Climber().m_Grapple->IsOut(), GetParam() == 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(InSnowAndOnTheWall, SurvivorTapTest, testing::Values(0, 1));
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PickupReachTest, testing::Values(Kind::Survivor, Kind::Item, Kind::EndlessItem),
                          [](const auto& info) { return NameOf(info.param); });

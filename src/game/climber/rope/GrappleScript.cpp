@@ -313,6 +313,15 @@ void GrappleScript::ReelIn() {
     } else if (speed > m_MinimumSpeedToApplyForcesAt) {
         body.SetVelocity(body.Velocity() + speed * direction);
     }
+    if (IsReelingInToPickup()) body.AddForce(BrakeAcrossRope(direction, body.Velocity()));
+}
+
+/// A pull along the rope alone cannot beat a swing: the faster the climber circles, the harder he is flung out, and he
+/// would go round a survivor for seconds at the distance where the two balance. Hauled in to one, he is slowed across
+/// the rope as quickly as he is sped up along it.
+Vec2 GrappleScript::BrakeAcrossRope(Vec2 direction, Vec2 velocity) const {
+    const Vec2 across = velocity - Dot(velocity, direction) * direction;
+    return -m_RigidBody->Mass() / m_TimeToAccelerate * across;
 }
 
 float GrappleScript::ReelInSpeedAt(float length) const {

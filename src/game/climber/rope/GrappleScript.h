@@ -99,6 +99,7 @@ private:
     void ReelIn();
     float DesiredRopeLength() const;
     bool IsReelingInToPickup() const;
+    Vec2 BrakeAcrossRope(Vec2 direction, Vec2 velocity) const;
     float TakeConnectBoost();
     float LightObjectFactor() const;
     void ShowDebugText(Vec2 direction, float reelInSpeed) const;
