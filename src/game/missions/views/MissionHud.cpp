@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/climber/rope/GrappleHook.h"
 #include "game/climber/rope/GrappleInputManager.h"
 #include "game/climber/rope/GrappleScript.h"
@@ -113,6 +115,22 @@ Ref<MissionHud> MissionHud::Setup() {
 
 void MissionHud::OnCreate() {
     Listen();
+    // The floating coins lie on a layer of their own, in front of the rows and notices here and of what the
+    // publisher pops up over the climb; they come and go with this display.
+    m_sceneObjectsNode->SetParent(nullptr, Keep::LocalPose);
+}
+
+void MissionHud::OnEnable() {
+    if (m_sceneObjectsNode) m_sceneObjectsNode->SetActive(true);
+}
+
+void MissionHud::OnLateUpdate() {
+    const Ref<CanvasGroup> group = m_sceneObjectsNode ? m_sceneObjectsNode->GetComponent<CanvasGroup>() : nullptr;
+    if (group) group->SetAlpha(Canvas::PlacementOf(GetNode()).alpha);
+}
+
+void MissionHud::OnDestroy() {
+    if (m_sceneObjectsNode) Destroy(*m_sceneObjectsNode);
 }
 
 void MissionHud::Listen() {
@@ -224,6 +242,7 @@ void MissionHud::OnDisable() {
     m_CRCounterShow = {};
     ClearFloatingCounters();
     HideCountersAndRows();
+    if (m_sceneObjectsNode) m_sceneObjectsNode->SetActive(false);
 }
 
 void MissionHud::OnUpdate() {

@@ -57,8 +57,11 @@ private:
     void OnCreate() override;
     void Listen();
     void OnStart() override;
+    void OnEnable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void OnMissionUpdate(const std::string& missionId, float value);
     void OnMissionStatusChange(const std::string& missionId, MissionStatus status);
