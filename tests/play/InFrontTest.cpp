@@ -107,6 +107,31 @@ TEST_P(InFrontTest, TheCoinsOfAPickupAreDrawnOverTheMissionRowsTheNoticesAndAnAc
     Game().Shot(LanguageShot("coins-over-the-notices"));
 }
 
+TEST_P(InFrontTest, TheToastOfAShareAtTheEndOfAClimbCoversNeitherItsWordsNorItsButtons) {
+    EnterEndlessInTheLanguage();
+    Do("climb 40");
+    Game().ClickWhenReady("SOS/CallForHelp", 30);
+    Game().ClickWhenReady("Endless/OpenGroup/Open", 30);
+    Game().ClickWhenReady("NextGroup/NextButton", 30);
+    // A new best, which the end of the climb offers to share.
+    Game().ClickWhenReady("UIMessageBox/Dialog/Buttons/Button1", 30);
+    Game().RunSeconds(1);
+
+    const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
+    ASSERT_TRUE(pill && pill->IsActive());
+    const Rect covered = RectTransform::Of(*pill).ScreenRect();
+    const Ref<Node> screen = Scenes::FindNode("UIGameOver");
+    ASSERT_TRUE(screen);
+    for (const Ref<Text>& text : screen->GetComponentsInChildren<Text>()) {
+        if (text->GetText().empty() || Canvas::PlacementOf(text->GetNode()).alpha <= 0) continue;
+        EXPECT_FALSE(covered.Overlaps(RectTransform::Of(text->GetNode()).ScreenRect()))
+            << text->GetNode().Path() << ": " << text->GetText();
+    }
+    for (const Pointers::Control& control : Pointers::PressableControls())
+        EXPECT_FALSE(covered.Overlaps(RectTransform::Of(*control.node).ScreenRect())) << control.node->Path();
+    Game().Shot(LanguageShot("share-toast-over-the-end-of-a-climb"));
+}
+
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, InFrontTest, testing::Values("en", "zh-CN"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "en" ? "English" : "Chinese";
