@@ -187,8 +187,9 @@ public:
 
     /// Of a hand that points at something on the screen.
     static void ExpectGloveOnTheScreen(Node& hand, std::string_view name) {
-        if (!Rect{.max = Vec2(Screen::Size())}.Contains(RectTransform::Of(hand).ScreenCenter())) return;
-        for (const Rect& glove : GloveOf(hand)) {
+        const std::array<Rect, 2> gloves = GloveOf(hand);
+        if (!Rect{.max = Vec2(Screen::Size())}.Contains(gloves[0].Center())) return;  // its finger is out of sight
+        for (const Rect& glove : gloves) {
             EXPECT_TRUE(glove.min.x >= 0 && glove.min.y >= 0 && glove.max.x <= Screen::Width() &&
                         glove.max.y <= Screen::Height())
                 << "the glove of " << name << " reaches off the screen, from " << ToText(glove.min) << " to "
@@ -732,6 +733,35 @@ TEST_F(TutorialTest, AHandAndItsWordsGoWithTheSurvivorThatItPointsAt) {
     Game().Shot(ShotFile("hand-after-the-first-survivor"));
     EXPECT_FALSE(hand->IsActive() || words->IsActive()) << "nobody is left to grab";
     EXPECT_TRUE(guide.FindChild("Onward")->IsActive()) << "the next hand takes over";
+}
+
+TEST_F(TutorialTest, AHandByAnEdgeOfTheScreenTurnsOverToKeepItsGloveOnIt) {
+    EnterMap();
+    Route::ToLevel(Game(), kFirstLevel);
+    Node& guide = *Scenes::FindNode("Guide");
+    for (const char* name : {"Snow", "Higher"}) {
+        Game().TapWorld(guide.FindChild(name)->Position2D());
+        RunUntil([&] { return !guide.FindChild(name)->IsActive(); });
+    }
+    const Ref<Node> survivor = guide.FindChild("Survivor");
+    RunUntil([&] { return survivor->IsActive(); });
+    Node& hand = *survivor->FindChild("Sheet/Hand");
+    Node& sheet = *hand.Parent();
+    const Camera& camera = *Camera::Main();
+    const auto screenAt = [&](Vec3 local) { return XY(camera.WorldToScreen(sheet.PointToWorld(local))); };
+    // As a survivor hanging by a side of the screen would put it, just inside the edge.
+    const Vec2 size(Screen::Size());
+    constexpr float kIn = 40;
+    for (const Vec2 spot : {Vec2(size.x - kIn, size.y / 2), Vec2(kIn, size.y / 2)}) {
+        const Vec3 at = hand.LocalPosition();
+        const glm::mat2 perUnit(screenAt(at + Vec3(1, 0, 0)) - screenAt(at),
+                                screenAt(at + Vec3(0, 1, 0)) - screenAt(at));
+        hand.SetLocalPosition(at + WithZ(glm::inverse(perUnit) * (spot - screenAt(at))));
+        Game().RunFrames(2);
+        ASSERT_LT(glm::distance(screenAt(hand.LocalPosition()), spot), 24);  // the camera moves on
+        ExpectGloveOnTheScreen(hand, fmt::format("the hand at ({:.0f}, {:.0f})", spot.x, spot.y));
+        Game().Shot(ShotFile(fmt::format("hand-by-the-edge-at-{:.0f}-{:.0f}", spot.x, spot.y)));
+    }
 }
 
 // The progress as it is stored, and as a cloud copy brings it back.

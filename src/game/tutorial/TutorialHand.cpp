@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialHand.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace torvane {
@@ -39,7 +40,8 @@ void TutorialHand::PointAt(std::span<const Vec2> spots, const Rect& words) {
     std::pair<Vec2, Vec2> bestPose{spots.front(), kFacings.front()};
     for (const Vec2 spot : spots) {
         GetNode().SetLocalPosition(WithZ(spot, GetNode().LocalPosition().z));
-        for (const Vec2 facing : kFacings) {
+        // One in the world turns only left for right: its words hang above it, where an upturned glove would lie.
+        for (const Vec2 facing : std::span(kFacings).first(m_FollowsCamera ? 2 : kFacings.size())) {
             Face(facing);
             const float fit = Fit(words);
             if (fit >= kWhollyFits) return;
@@ -60,6 +62,11 @@ void TutorialHand::OnLateUpdate() {
 std::array<Rect, 2> TutorialHand::GloveOnScreen() const {
     const Rect local = RectTransform::Of(*m_Glove).LocalRect();
     const RectTransform& hand = RectTransform::Of(GetNode());
+    // A sheet in the world is seen at a slant, which only the camera knows.
+    const Ref<Camera> camera = m_FollowsCamera ? Camera::Main() : nullptr;
+    const auto toScreen = [&](Vec2 point) {
+        return camera ? XY(camera->WorldToScreen(GetNode().PointToWorld(WithZ(point)))) : hand.LocalToScreen(point);
+    };
     std::array<Rect, 2> parts;
     for (size_t part = 0; part < parts.size(); ++part) {
         const Rect share = kGloveParts[part];
@@ -70,7 +77,7 @@ std::array<Rect, 2> TutorialHand::GloveOnScreen() const {
         for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
             const Vec2 atRest = XY(m_Glove->LocalRotation() * WithZ(corner));
             for (const Vec2 point : {atRest, atRest + kTapTravel}) {
-                const Vec2 onScreen = hand.LocalToScreen(point);
+                const Vec2 onScreen = toScreen(point);
                 reach = {glm::min(reach.min, onScreen), glm::max(reach.max, onScreen)};
             }
         }

@@ -11,7 +11,8 @@ namespace torvane {
 /// The tapping hand of the tutorials, which keeps its glove on the screen and off the words of what it points at.
 ///
 /// The glove reaches down and to the right of the fingertip. Where that would leave the screen or lie over the words,
-/// the hand is turned over, left for right or top for bottom, and failing that taps at the next spot it is given.
+/// the hand is turned over, left for right or top for bottom, and failing that taps at the next spot it is given. One
+/// that hangs in the world turns only left for right, as the camera moves.
 class TutorialHand final : public Component {
 public:
     static void Describe(Type<TutorialHand>& type);
