@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -14,6 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+constexpr uintmax_t kAsItIs = std::numeric_limits<uintmax_t>::max();
+/// Screenshots are written on a thread of their own.
+std::atomic<uintmax_t> s_FreeSpaceForTesting = kAsItIs;
 
 std::error_code WriteInPlace(const fs::path& path, std::string_view bytes, Durability durability) {
     const File file(std::fopen(path.c_str(), "wb"));
@@ -51,11 +57,23 @@ std::error_code Write(const fs::path& path, std::string_view bytes, Durability d
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     if (error) return error;
 
+    if (bytes.size() > s_FreeSpaceForTesting) return std::make_error_code(std::errc::no_space_on_device);
     const fs::path temporary = path.string() + ".tmp";
     error = WriteInPlace(temporary, bytes, durability);
     if (!error) fs::rename(temporary, path, error);
     if (error) unlink(temporary.c_str());
     return error;
+}
+
+std::optional<uintmax_t> FreeSpace(const fs::path& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    if (error || space.available == static_cast<uintmax_t>(-1)) return std::nullopt;
+    return std::min(space.available, s_FreeSpaceForTesting.load());
+}
+
+void SetFreeSpaceForTesting(std::optional<uintmax_t> bytes) {
+    s_FreeSpaceForTesting = bytes.value_or(kAsItIs);
 }
 
 }  // namespace torvane::Files

@@ -23,4 +23,10 @@ enum class Durability {
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes,
                                     Durability durability = Durability::SurvivePowerLoss);
 
+/// The bytes that can still be written on the disk that holds the folder, if the system says.
+std::optional<uintmax_t> FreeSpace(const std::filesystem::path& folder);
+/// For tests: from now on the disk seems to have no more than this free, and a longer write fails as it would on a
+/// full disk. Nothing puts the disk back as it is.
+void SetFreeSpaceForTesting(std::optional<uintmax_t> bytes);
+
 }  // namespace torvane::Files
