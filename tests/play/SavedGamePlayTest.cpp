@@ -12,6 +12,7 @@
 #include "game/core/save/GameData.h"
 #include "game/core/save/GameDataSaveable.h"
 #include "game/core/save/SaveFile.h"
+#include "game/progression/P_EconomyManager.h"
 #include "game/progression/collections/MemberConfig.h"
 #include "game/ui/notices/UIMessageBox.h"
 #include "play/PlayTest.h"
@@ -66,7 +67,7 @@ protected:
     void EditSave(const std::function<void(GameDataSaveable&)>& edit) {
         GameDataSaveable record = Util::ReadObjectFromFile<GameDataSaveable>(SavePath()).value();
         edit(record);
-        ASSERT_TRUE(Util::WriteObjectToFile(SavePath(), record));
+        ASSERT_FALSE(Util::WriteObjectToFile(SavePath(), record));
     }
     void StampSave(const Value& version) {
         EditSave([&](GameDataSaveable& record) { record.m_CoreVariablesDict.Set(record.kVersionKey, version); });
@@ -157,6 +158,80 @@ TEST_F(SavedGamePlayTest, AFullDiskOrAKillInMidWriteLeavesTheEarlierSave) {
     EXPECT_EQ(SaveText(), earlier);
     StartUp();
     EXPECT_EQ(Global::GameData()->m_NumCredits, kCoins);
+}
+
+/// A disk with only so many bytes left on it, for as long as this lasts.
+class FullDisk {
+public:
+    explicit FullDisk(uintmax_t room = 0) { Files::SetFreeSpaceForTesting(room); }
+    ~FullDisk() { Files::SetFreeSpaceForTesting(std::nullopt); }
+    FullDisk(const FullDisk&) = delete;
+};
+
+TEST_F(SavedGamePlayTest, AProgressThatCannotBeSavedIsToldOnceAndSavedWhenTheDiskHasRoomAgain) {
+    const auto kept = [&] {
+        const std::optional<GameDataSaveable> record = Util::ReadObjectFromFile<GameDataSaveable>(SavePath());
+        return record ? record->m_CoreVariablesDict["m_NumCredits"].AsInt() : -1;
+    };
+    const auto award = [&](int coins) {
+        P_EconomyManager::instance->AwardCredits(coins);
+        Game().RunSeconds(1);
+    };
+    const auto toldWords = [&] {
+        std::string words;
+        for (const Ref<UIMessageBox>& box : Scenes::FindComponents<UIMessageBox>()) {
+            if (!box->GetNode().IsActive()) continue;
+            for (const Ref<Text>& text : box->GetNode().GetComponentsInChildren<Text>()) words += text->GetText() + '|';
+        }
+        return words;
+    };
+    EnterMap();
+    award(1800 - Global::GameData()->m_NumCredits);
+    ASSERT_EQ(kept(), 1800);
+
+    for (const auto& [language, reason] : {std::pair{"zh-CN", "磁盘已满"}, std::pair{"en", "The disk is full"}}) {
+        Manager().SetLanguage(language);
+        {
+            const FullDisk full;
+            award(90);
+            award(90);
+            EXPECT_EQ(Global::GameData()->m_NumCredits, kept() + 180);
+            EXPECT_THAT(toldWords(), HasSubstr(reason)) << language;
+        }
+        Game().RunSeconds(2);  // for the coins to count up
+        for (const Ref<Text>& text : Text::FindOverflowing()) ADD_FAILURE() << text->DebugName() << " overflows";
+        Game().Shot(ShotFile(fmt::format("SaveFailed-{}", language)));
+        {
+            const FullDisk full;
+            Game().Click("Button1");
+            award(10);
+            EXPECT_EQ(toldWords(), "") << "told twice";
+        }
+        // The next save finds room, and a later failure is told again.
+        award(10);
+        EXPECT_EQ(kept(), Global::GameData()->m_NumCredits);
+    }
+}
+
+TEST_F(SavedGamePlayTest, AProgressThatCouldNotBeSavedIsTriedAgainAtTheEnd) {
+    InEarlierLaunch([&] {
+        EnterMap();
+        const FullDisk full;
+        P_EconomyManager::instance->AwardCredits(kCoins);
+        Game().RunSeconds(1);
+        // The player frees some room, and closes the game.
+        Files::SetFreeSpaceForTesting(std::nullopt);
+    });
+    StartUp();
+    EXPECT_EQ(Global::GameData()->m_NumCredits, kCoins);
+}
+
+TEST_F(SavedGamePlayTest, SharePicturesLeaveTheLastRoomOnTheDiskToTheSave) {
+    const FullDisk nearlyFull(256 * 1024);
+    EnterMap();
+    EXPECT_TRUE(fs::exists(SavePath()));
+    EXPECT_FALSE(fs::exists(m_DataFolder.Path() / "1001.jpg"));
+    EXPECT_FALSE(fs::exists(m_DataFolder.Path() / "1002.jpg"));
 }
 
 TEST_F(SavedGamePlayTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {

@@ -39,6 +39,16 @@ bool Write(std::string_view name, std::string_view bytes) {
     return Succeeded(path ? Files::Write(*path, bytes) : make_error_code(std::errc::invalid_argument), "write", name);
 }
 
+bool WriteIfRoom(std::string_view name, std::string_view bytes) {
+    const std::optional<uintmax_t> room = Files::FreeSpace(Application::DataFolder());
+    if (room && *room < bytes.size() + kRoomKept) {
+        Log::Warning("{} is not written: the disk has only {} KB left, which the game keeps for its saves", name,
+                     *room / 1024);
+        return false;
+    }
+    return Write(name, bytes);
+}
+
 bool Delete(std::string_view name) {
     std::error_code error = make_error_code(std::errc::invalid_argument);
     if (const auto path = PathOf(name)) fs::remove(*path, error);

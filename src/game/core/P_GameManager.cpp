@@ -1,5 +1,7 @@
 #include "game/core/P_GameManager.h"
 
+#include <cerrno>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
@@ -43,6 +45,19 @@ constexpr auto kUnstampedVersion = "1.2.0";
 // Scaled seconds. The second keeps converting the game and writing the file in different frames.
 constexpr float kSaveMergeSeconds = 0.5f;
 constexpr float kSaveStepSeconds = 0.1f;
+
+/// What the player is told of a save that the system would not write, by the system's reason.
+constexpr std::pair<int, std::string_view> kSaveFailureReasons[]{
+    {ENOSPC, "SaveFailed_DiskFull"}, {EDQUOT, "SaveFailed_DiskFull"}, {EACCES, "SaveFailed_NoAccess"},
+    {EPERM, "SaveFailed_NoAccess"},  {EROFS, "SaveFailed_NoAccess"},
+};
+
+std::string SaveFailureReason(std::error_code error) {
+    for (const auto& [reason, term] : kSaveFailureReasons) {
+        if (error.value() == reason) return Global::Translate(std::string(term));
+    }
+    return FormatText(Global::Translate("SaveFailed_Other"), error.message());
+}
 
 // Developer stopwatches
 constexpr auto kCreationWatch = "P_GameManager Awake";
@@ -144,6 +159,11 @@ void P_GameManager::OnStart() {
     GlobalEvents::OnLevelExitFromCompletion.Subscribe(this, &P_GameManager::HandleEventLevelExitFromCompletion);
     GlobalEvents::OnLevelExitFromPauseMenu.Subscribe(this, &P_GameManager::HandleEventLevelExitFromPauseMenu);
     GlobalEvents::OnMainMenuReady.Subscribe(this, &P_GameManager::TellOfUnreadableSave);
+    GlobalEvents::OnMainMenuReady.Subscribe(this, [this] {
+        m_MapIsUp = true;
+        TellOfFailedSave();
+    });
+    GlobalEvents::OnLeavingMainMenu.Subscribe(this, [this] { m_MapIsUp = false; });
     P_PelqoSDKManager::GetInstance().Initialize();
     StartSequence(CR_StarDataGameInitialise());
 }
@@ -410,14 +430,33 @@ Sequence P_GameManager::CR_SaveAllDataToFile() {
     if (!m_GameDataSaveable->StoreGameDataToSaveable(m_GameData.get())) co_return;
     co_await Seconds(kSaveStepSeconds);
 
-    if (!Util::WriteObjectToFile(m_MainSaveDataFileName, *m_GameDataSaveable)) co_return;
+    if (const std::error_code error = Util::WriteObjectToFile(m_MainSaveDataFileName, *m_GameDataSaveable)) {
+        m_SaveFailure = error;
+        if (m_MapIsUp) TellOfFailedSave();
+        co_return;
+    }
+    m_SaveFailure = {};
+    m_SaveFailureTold = false;
     co_await Seconds(kSaveStepSeconds);
     GlobalEvents::OnGameDataSaved.Raise(*m_GameData);
 }
 
+// Once, on the map, until a save works again: from then on the game shows more than it keeps, and the player must know.
+void P_GameManager::TellOfFailedSave() {
+    if (!m_SaveFailure || std::exchange(m_SaveFailureTold, true)) return;
+    UIRoot::ShowSubMenu<UIMessageBox>(UIMessageBox::MessageParam{
+        .type = UIMessageBox::MessageType::Waring,
+        .message = FormatText(Global::Translate("MessageBox_SaveFailed"), SaveFailureReason(m_SaveFailure)),
+        .warningBtn1ClosePanel = true,
+    });
+}
+
 void P_GameManager::OnAppQuit() {
     // During the start-up the game may be only half loaded, and the file on disk is as good.
-    if (m_GameDataInitialised) m_LatestSave.Finish();
+    if (!m_GameDataInitialised) return;
+    // The disk may have room again by now.
+    if (m_SaveFailure) SaveAllDataRequest();
+    m_LatestSave.Finish();
 }
 
 float P_GameManager::GetTotalLifeTimePlayTime() const {

@@ -126,6 +126,7 @@ private:
     Sequence CR_ReadSaveFile();
     void SetUnreadableSaveAside();
     void TellOfUnreadableSave();
+    void TellOfFailedSave();
     void BeginNewGame();
     /// Fills `to` where the versions allow. Nothing if no game can be made of the record.
     std::optional<VersionType> CheckGameDataUpdate(GameDataSaveable& from, GameData& to, bool IsCloud);
@@ -153,6 +154,10 @@ private:
     /// A save is on its way that will take in any change made now.
     bool m_IsNotReadyForSaving = false;
     SequenceHandle m_LatestSave;
+    /// Why the latest save could not be written; nothing once one has been.
+    std::error_code m_SaveFailure;
+    bool m_SaveFailureTold = false;
+    bool m_MapIsUp = false;
 };
 
 }  // namespace torvane

@@ -33,7 +33,7 @@ TEST_F(SaveFileTest, TheFileHasItsKeysInTheirOrder) {
     Calendar::UseSystemTime();
 
     ASSERT_TRUE(m_Record.Initialise(&Game()) && m_Record.StoreGameDataToSaveable(&Game()));
-    ASSERT_TRUE(Util::WriteObjectToFile(m_Path, m_Record));
+    ASSERT_FALSE(Util::WriteObjectToFile(m_Path, m_Record));
     EXPECT_EQ(DecodeBase64(*Files::Read(m_Path)),
               R"({"_CoreVariablesDict":{"m_NumPermanentPickupsCollected":0,"m_NumCredits":0,)"
               R"("m_LastCompletedLevelId":"NoPlayedLevel","m_LastUnlockedLevelId":"NoUnlockedLevel",)"
@@ -74,7 +74,8 @@ TEST_F(SaveFileTest, APlayedGameComesBackWholeAndRetiredIdsStayInTheFile) {
     Zone("1001").m_ShowComplete = true;
     Zone("1001").m_LastCompleteMissionId = "12";
     m_Record.m_LevelDataDicts.Set("retired", m_Record.m_LevelDataDicts["100101"]);
-    ASSERT_TRUE(m_Record.StoreGameDataToSaveable(&Game()) && Util::WriteObjectToFile(m_Path, m_Record));
+    ASSERT_TRUE(m_Record.StoreGameDataToSaveable(&Game()));
+    ASSERT_FALSE(Util::WriteObjectToFile(m_Path, m_Record));
 
     std::optional<GameDataSaveable> read = Util::ReadObjectFromFile<GameDataSaveable>(m_Path);
     ASSERT_TRUE(read && read->PopulateGameDataFromSaveable(m_Loaded));
@@ -131,8 +132,8 @@ TEST_F(SaveFileTest, WhatIsNoRecordIsRefused) {
 }
 
 TEST_F(SaveFileTest, AFailedWriteIsNotReportedAsSaved) {
-    ASSERT_TRUE(Util::WriteObjectToFile(m_Path, m_Record));
-    EXPECT_FALSE(Util::WriteObjectToFile(m_Path / "below a file", m_Record));
+    ASSERT_FALSE(Util::WriteObjectToFile(m_Path, m_Record));
+    EXPECT_TRUE(Util::WriteObjectToFile(m_Path / "below a file", m_Record));
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("Could not write")));
 }
 

@@ -14,10 +14,10 @@ std::optional<std::string> Unwrap(std::string_view raw) {
 
 }  // namespace
 
-bool WriteText(const std::filesystem::path& path, std::string_view text) {
+std::error_code WriteText(const std::filesystem::path& path, std::string_view text) {
     const std::error_code error = Files::Write(path, text);
     if (error) Log::Error("Could not write {}: {}", path.string(), error.message());
-    return !error;
+    return error;
 }
 
 std::optional<Value> DecodeValue(std::string_view raw) {

@@ -18,7 +18,7 @@ concept StorableRecord = requires(const T& record, const Value& value) {
 
 namespace detail {
 
-bool WriteText(const std::filesystem::path& path, std::string_view text);
+std::error_code WriteText(const std::filesystem::path& path, std::string_view text);
 /// Without a word in the log.
 std::optional<Value> DecodeValue(std::string_view raw);
 std::optional<Value> ReadValue(std::string_view raw);
@@ -34,7 +34,7 @@ std::string ToJson(const T& obj, bool base64) {
 
 /// A failure is logged, and leaves the earlier file as it was.
 template <StorableRecord T>
-[[nodiscard]] bool WriteObjectToFile(const std::filesystem::path& path, const T& obj) {
+[[nodiscard]] std::error_code WriteObjectToFile(const std::filesystem::path& path, const T& obj) {
     return detail::WriteText(path, ToJson(obj, true));
 }
 

@@ -38,7 +38,8 @@ void P_ShareContentManager::deleteImage(std::string_view folder) const {
 void P_ShareContentManager::initImageIcon() const {
     for (size_t i = 0; i < std::min(highScoreTextures.size(), highScoreTexturesNames.size()); ++i) {
         const std::string& name = highScoreTexturesNames[i];
-        if (DataFiles::Write(name, highScoreTextures[i]->GetPixels().ToJpeg()))
+        // A picture to share must not take the room that the next save needs.
+        if (DataFiles::WriteIfRoom(name, highScoreTextures[i]->GetPixels().ToJpeg()))
             Log::Info("CaptureCam.WriteCapture:{} path:{}", name, (Application::DataFolder() / name).string());
     }
 }
