@@ -24,6 +24,8 @@ std::vector<std::string> LinesOf(std::string_view text, float widthInEms, const 
 TEST_F(TextTest, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
     EXPECT_THAT(LinesOf("swing higher\n\nup", 4), ElementsAre("swing", "higher", "", "up"));
     EXPECT_THAT(LinesOf("一二三，四五六", 3), ElementsAre("一二", "三，四", "五六"));
+    // A number and the measure word after it stay on one line.
+    EXPECT_THAT(LinesOf("爬升40米 (0米)", 6.5f), ElementsAre("爬升40米", "(0米)"));
     EXPECT_THAT(LinesOf("<color=red>a</color><size=5>b</size>1<2>", 99), ElementsAre("ab1<2>"));
 }
 

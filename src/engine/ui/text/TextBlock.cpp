@@ -21,6 +21,9 @@ bool IsBlank(char32_t code) {
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after) || kNeverStartsLine.find(after) != kNeverStartsLine.npos) return false;
     if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
+    const bool isDigit = before >= '0' && before <= '9';
+    // A number keeps the measure word that follows it: "0米" is one thing to a reader, as "0 m" would be.
+    if (isDigit && after >= kFirstIdeograph) return false;
     const bool followsHyphen = before == '-' && (after < '0' || after > '9');
     return IsBlank(before) || followsHyphen || before >= kFirstIdeograph || after >= kFirstIdeograph;
 }
