@@ -110,7 +110,8 @@ bool Hanging::Hook(Vec2 point, const Node* surface, GrappleInputManager::Hold& h
                 continue;
             if (surface && Sight::SurfaceOf(*found->face).Get() != surface) continue;
 
-            if (Pointers::IsOverControl(XY(Camera::Main()->WorldToScreen(WithZ(point))))) continue;
+            const Vec2 screenPoint = XY(Camera::Main()->WorldToScreen(WithZ(point)));
+            if (!Sight::ScreenRect().Contains(screenPoint) || Pointers::IsOverControl(screenPoint)) continue;
             m_Game.TapWorld(point);
             if (!m_Game.RunUntil([] { return Climber().m_Grapple->m_GrappleAttached; }, kHookSeconds)) continue;
             hold = *found;
@@ -136,13 +137,14 @@ void Hanging::StartClimbing() {
     const Sight sight;
     std::vector<Sight::Hold> holds = sight.Holds();
     std::erase_if(holds, [](const Sight::Hold& hold) { return !hold.isFree || !hold.lasts; });
-    const auto nearest = std::ranges::min_element(
-        holds, {}, [&](const Sight::Hold& hold) { return Distance(XY(hold.point), sight.Climber()); });
-    if (nearest == holds.end()) throw PlaytestError("nothing that holds a hook is in view from the start");
-    m_Game.TapWorld(XY(nearest->point));
-    if (!m_Game.RunUntil(Hangs, kFirstShotSeconds))
-        throw PlaytestError("the first shot of the climb, at {:.1f}, {:.1f}, did not hold", nearest->point.x,
-                            nearest->point.y);
+    if (holds.empty()) throw PlaytestError("nothing that holds a hook is in view from the start");
+    // The nearest first, as a player's first tap would go; one may be a pickup's, which the tap takes instead.
+    std::ranges::sort(holds, {}, [&](const Sight::Hold& hold) { return Distance(XY(hold.point), sight.Climber()); });
+    const auto shot = std::ranges::find_if(holds, [&](const Sight::Hold& hold) {
+        m_Game.TapWorld(XY(hold.point));
+        return m_Game.RunUntil(Hangs, kFirstShotSeconds);
+    });
+    if (shot == holds.end()) throw PlaytestError("no shot from the start held");
     m_Game.RunSeconds(kOntoTheFaceSeconds);
 }
 

@@ -12,6 +12,8 @@
 #include "game/world/hazards/CollapsingPanel.h"
 #include "game/world/triggers/ActionTrigger.h"
 #include "game/world/zones/OutOfBoundsCheck.h"
+#include "playtest/Controls.h"
+#include "playtest/Route.h"
 #include "playtest/sight/Hanging.h"
 
 namespace torvane {
@@ -38,8 +40,6 @@ constexpr float kFleetingLookSeconds = 0.25f;
 constexpr float kFleetingSeconds = 5;
 /// A time limit that no survey reaches.
 constexpr int kUnlimitedSeconds = 1'000'000;
-/// What a restart takes to hand the climb back.
-constexpr float kRestartSeconds = 10;
 
 GameState State() {
     return LevelManager::instance->m_GameState;
@@ -63,8 +63,17 @@ std::string Where(Vec2 point) {
 Survey::Survey(Playtest& game, Options options) : m_Game(game), m_Options(std::move(options)) {}
 
 bool Survey::Restart(Playtest& game) {
-    LevelManager::instance->ReStartLevel();
-    return game.RunUntil([] { return State() == GameState::ReadyToStart; }, kRestartSeconds);
+    // As a player does after a fall: no recovery, and the retry button.
+    static constexpr const char* kOnward[]{"Decline", "FailButtons/Retry"};
+    const bool isBack = game.RunUntil([&] {
+        for (const char* onward : kOnward) {
+            if (Controls::CanPress(onward)) game.Click(onward);
+        }
+        return State() < GameState::Normal;
+    });
+    if (!isBack) return false;
+    Route::ToFirstShot(game);
+    return State() == GameState::ReadyToStart;
 }
 
 std::string_view Survey::RuleName(Rule rule) {
@@ -180,18 +189,19 @@ Survey::Rest Survey::Look(std::optional<int> piece, const Sight& sight) const {
     for (const Sight::Hold& hold : sight.Holds()) {
         if (!hold.lasts) continue;
         if (IsGoal(hold)) {
-            rest.seesGoal |= hold.isFree;
+            if (hold.isFree && !rest.goal) rest.goal = XY(hold.point);
             continue;
         }
         const std::optional<int> seen = PieceOf(*hold.surface);
         if (!seen) continue;
         if (seen == piece) {
-            if (hold.isFree) rest.ownHighest = std::max(rest.ownHighest, hold.point.y);
+            if (hold.isFree && (!rest.ownHighest || hold.point.y > rest.ownHighest->y))
+                rest.ownHighest = XY(hold.point);
             continue;
         }
         (hold.isFree ? rest.sees : rest.seesUnderHud).try_emplace(*seen, XY(hold.point));
     }
-    rest.seesGoal |= sight.SeesFlag();
+    if (sight.SeesFlag()) rest.goal = Sight::Flag();
     rest.hidden = sight.UnderHud();
     return rest;
 }
@@ -210,7 +220,7 @@ void Survey::Judge() {
         if (rest.died) continue;
         alive[rest.piece] = true;
         for (const auto& [seen, point] : rest.sees) m_Graph.Join(rest.piece, seen);
-        if (rest.seesGoal) m_Graph.JoinToGoal(rest.piece);
+        if (rest.goal) m_Graph.JoinToGoal(rest.piece);
     }
     m_LeadsOn = m_Graph.ReachingGoal(std::vector<bool>(m_Pieces.size(), false));
 
@@ -245,15 +255,12 @@ void Survey::Judge() {
 }
 
 std::optional<Vec2> Survey::WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const {
-    if (rest.seesGoal) {
-        if (const std::optional<Vec2> flag = Sight::Flag()) return flag;
-    }
+    if (rest.goal) return rest.goal;
     for (const auto& [seen, point] : rest.sees) {
         if (leadsOn[seen]) return point;
     }
-    if (rest.piece >= 0 && rest.ownHighest >= rest.anchor.y + kHigher && TopLeadsOn(rest.piece, leadsOn))
-        return Vec2(rest.anchor.x, rest.ownHighest);
-    if (rest.seesGoal) return rest.climber;  // a goal with no flag: the sub-level above
+    if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher && TopLeadsOn(rest.piece, leadsOn))
+        return rest.ownHighest;
     return std::nullopt;
 }
 
@@ -262,7 +269,7 @@ bool Survey::TopLeadsOn(int piece, const std::vector<bool>& leadsOn) const {
     const auto top = std::ranges::max_element(rests, {}, [&](int rest) { return m_Rests[rest].anchor.y; });
     if (top == rests.end()) return false;
     const Rest& highest = m_Rests[*top];
-    return highest.seesGoal || std::ranges::any_of(highest.sees, [&](const auto& seen) { return leadsOn[seen.first]; });
+    return highest.goal || std::ranges::any_of(highest.sees, [&](const auto& seen) { return leadsOn[seen.first]; });
 }
 
 std::vector<bool> Survey::GoneNow() const {

@@ -81,12 +81,13 @@ private:
         Vec2 anchor{0};
         Vec2 climber{0};
         bool died = false;
-        /// The pieces with a hold in the free part of the screen, with one such hold, and the highest such point on
+        /// The pieces with a hold in the free part of the screen, with one such hold, and the highest such hold on
         /// its own piece.
         std::map<int, Vec2> sees;
         std::map<int, Vec2> seesUnderHud;
-        bool seesGoal = false;
-        float ownHighest = -kInfinity;
+        /// The flag, or a hold that is the goal, in the free part of the screen.
+        std::optional<Vec2> goal;
+        std::optional<Vec2> ownHighest;
         std::vector<Sight::Hidden> hidden;
     };
 
