@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <ranges>
+
+#include "engine/base/Files.h"
+#include "engine/render/Pixels.h"
 #include "playtest/Command.h"
 #include "playtest/Route.h"
 #include "support/Process.h"
@@ -71,6 +75,18 @@ void PlayTest::InEarlierLaunch(const std::function<void()>& play) {
     }
     std::fflush(nullptr);
     _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void ExpectSamePicture(const std::filesystem::path& first, const std::filesystem::path& second) {
+    const auto picture = [](const std::filesystem::path& file) {
+        return Pixels::Decode(Files::Read(file).value_or(""));
+    };
+    const std::optional<Pixels> one = picture(first), other = picture(second);
+    ASSERT_TRUE(one && other) << first << " or " << second << " is no picture";
+    ASSERT_EQ(one->size, other->size);
+    const auto differing = std::ranges::count_if(std::views::iota(size_t{0}, one->colors.size()),
+                                                 [&](size_t i) { return one->colors[i] != other->colors[i]; });
+    EXPECT_EQ(differing, 0) << "pixels differ between " << first << " and " << second;
 }
 
 void PlayTest::FailOnFault(const LogLine& line) {

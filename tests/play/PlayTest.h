@@ -58,4 +58,7 @@ private:
     bool m_HasLaunched = false;
 };
 
+/// Fails the test unless the two files hold the same picture, pixel for pixel.
+void ExpectSamePicture(const std::filesystem::path& first, const std::filesystem::path& second);
+
 }  // namespace torvane

@@ -1,10 +1,7 @@
 // Two launches with the same seed, the same clock and the same taps must leave the same game behind them. Each is a
 // program of its own, so that nothing is shared between them, not even where memory lies.
-#include <ranges>
-
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
-#include "engine/render/Pixels.h"
 #include "play/PlayTest.h"
 #include "support/Process.h"
 #include "support/SceneTest.h"
@@ -50,19 +47,6 @@ struct Launch {
     int status = -1;
     std::string answers;
 };
-
-std::optional<Pixels> Picture(const fs::path& file) {
-    return Pixels::Decode(Files::Read(file).value_or(""));
-}
-
-void ExpectSamePicture(const fs::path& first, const fs::path& second) {
-    const std::optional<Pixels> one = Picture(first), other = Picture(second);
-    ASSERT_TRUE(one && other) << first << " or " << second << " is no picture";
-    ASSERT_EQ(one->size, other->size);
-    const auto differing = std::ranges::count_if(std::views::iota(size_t{0}, one->colors.size()),
-                                                 [&](size_t i) { return one->colors[i] != other->colors[i]; });
-    EXPECT_EQ(differing, 0) << "pixels differ between " << first << " and " << second;
-}
 
 TEST(SameRunTest, TheSameSeedClockAndTapsGiveTheSameSaveFileAndPictures) {
     fs::create_directories(PlayTest::ShotFile("").parent_path());

@@ -1,7 +1,9 @@
 // From launch to the map: the title, the settings and the loading screens.
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/gl/Program.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
@@ -21,6 +23,7 @@
 #include "playtest/Controls.h"
 #include "playtest/Route.h"
 #include "publisher/StandIn.h"
+#include "support/SceneTest.h"
 
 namespace torvane {
 namespace {
@@ -192,6 +195,51 @@ TEST_F(StartUpTest, TheSplashTitleMapShopAndALevelDrawWithTheProgramsThatTheBuil
     Do("level 100101");
     Do("wait 2");
     EXPECT_EQ(compiledFor("level"), 0);
+}
+
+// A driver takes the binary of another program without a word, and then draws that one instead: the splash came out
+// as white boxes.
+TEST_F(StartUpTest, ProgramsThatTheBuildMadeForOthersAreCompiledInsteadAndTheScreensDrawAsWithTheirOwn) {
+    // Each screen, and how to reach it from the one before.
+    const std::pair<std::string_view, std::string_view> screens[]{
+        {"splash", "wait 1"}, {"title", "wait 8"}, {"map", "start"}};
+    // A shot of each screen; the programs that they compiled.
+    const auto shoot = [&](std::string_view run) {
+        int compiled = 0;
+        Do("skip-tutorials");
+        for (const auto& [screen, step] : screens) {
+            Do(step);
+            const std::string file = ShotFile(fmt::format("programs-{}-{}", run, screen)).string();
+            compiled += Do(fmt::format("shot {}", file))["programsCompiled"].AsInt(-1);
+        }
+        return compiled;
+    };
+    InEarlierLaunch([&] { EXPECT_EQ(shoot("own"), 0); });
+
+    // Every file holds the next one's program.
+    TempFolder swapped;
+    std::vector<std::filesystem::path> built;
+    for (const auto& entry : std::filesystem::directory_iterator(BuildFolder() / "data" / Program::kResourceKind))
+        built.push_back(entry.path());
+    std::ranges::sort(built);
+    ASSERT_GT(built.size(), 1u);
+    for (size_t i = 0; i < built.size(); ++i) {
+        const std::filesystem::path file = swapped.Path() / Program::kResourceKind / built[i].filename();
+        ASSERT_FALSE(Files::Write(file, Files::Read(built[(i + 1) % built.size()]).value()));
+    }
+    Game();
+    Resources::AddFolder(swapped.Path());
+    EXPECT_GT(shoot("swapped"), 0);
+
+    for (const auto& [screen, step] : screens) {
+        ExpectSamePicture(ShotFile(fmt::format("programs-own-{}", screen)),
+                          ShotFile(fmt::format("programs-swapped-{}", screen)));
+    }
+    std::vector<std::string> warnings;
+    for (const LogLine& line : Game().TakeLog()) {
+        if (line.level == LogLevel::Warning && Contains(line.text, "shader")) warnings.push_back(line.text);
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("made from other shaders")));
 }
 
 class LoadingScreenTest : public PlayTest {

@@ -39,18 +39,20 @@ int main(int argc, char** argv) {
     std::set<fs::path> wanted;
     int built = 0;
     for (const auto& [source, features] : Passes::EveryProgram()) {
-        const fs::path file = folder / (Program::BinaryName(ProgramSource(source, features)) + ".bin");
+        const ProgramSource stages(source, features);
+        const fs::path file = folder / (Program::BinaryName(stages) + ".bin");
         wanted.insert(file);
-        if (std::error_code ignored; fs::exists(file, ignored)) continue;
+        // A file of an older build, or one that has been copied over, is made again.
+        const std::optional<BuiltProgram> kept = BuiltProgram::Unpack(Files::Read(file).value_or(""));
+        if (kept && !kept->Mismatch(stages)) continue;
 
         // No content folder is searched here, so this compiles it.
-        const Program program(source, features);
-        const std::optional<std::string> binary = program.Binary();
+        const std::optional<BuiltProgram> binary = Program(source, features).Built();
         if (!binary) {
             fmt::print(stderr, "error: a shader program does not build\n");
             return 1;
         }
-        if (const std::error_code error = Files::Write(file, *binary, Files::Durability::SurviveCrash)) {
+        if (const std::error_code error = Files::Write(file, binary->Pack(), Files::Durability::SurviveCrash)) {
             fmt::print(stderr, "error: {}: {}\n", file.string(), error.message());
             return 1;
         }

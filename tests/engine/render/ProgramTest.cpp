@@ -36,20 +36,50 @@ TEST_F(ProgramTest, TheBuildMakesEveryProgramThatAPassCanAskForForThisDriver) {
     }
 }
 
-TEST_F(ProgramTest, ABinaryThatTheDriverTurnsDownLeavesTheProgramCompiledFromItsSource) {
+TEST_F(ProgramTest, ABuiltProgramPacksWithWhatItWasMadeFromAndUnpacksWhole) {
+    const BuiltProgram built{.sources = "0123456789abcdef",
+                             .driver = "Vendor\nRenderer\n3.0",
+                             .format = 34387,
+                             .binary = std::string("\n\0binary\n\n", 11)};
+    const std::optional<BuiltProgram> unpacked = BuiltProgram::Unpack(built.Pack());
+    ASSERT_TRUE(unpacked);
+    EXPECT_EQ(unpacked->sources, built.sources);
+    EXPECT_EQ(unpacked->driver, built.driver);
+    EXPECT_EQ(unpacked->format, built.format);
+    EXPECT_EQ(unpacked->binary, built.binary);
+}
+
+// A driver takes the binary of another program without a word, and then draws that one instead.
+TEST_F(ProgramTest, ABuiltProgramIsUsedOnlyForTheProgramAndTheDriverThatMadeItAndOtherwiseItsSourceIsCompiled) {
     const ShaderFeatures features = ShaderFeatures().With(ShaderFeature::Textured).With(ShaderFeature::Blended);
     const ProgramSource source(kSurfaceShader, features);
-    std::string binary = Program(kSurfaceShader, features).Binary().value();
-    binary[binary.size() / 2] ^= 0x5a;
+    const BuiltProgram own = Program(kSurfaceShader, features).Built().value();
+    const BuiltProgram another = Program(kSurfaceShader, features.With(ShaderFeature::Grey)).Built().value();
+    BuiltProgram otherDriver = own;
+    otherDriver.driver = "Another vendor\nAnother renderer\nOpenGL ES 3.0";
+    BuiltProgram damaged = own;
+    damaged.binary[damaged.binary.size() / 2] ^= 0x5a;
+    const std::string packed = own.Pack();
 
-    for (const std::string& damaged : {binary, binary.substr(0, 3), std::string()}) {
-        Lay(source, damaged);
+    const std::pair<std::string, std::optional<ProgramFallback>> cases[]{
+        {packed, std::nullopt},
+        {another.Pack(), ProgramFallback::OtherSources},
+        {otherDriver.Pack(), ProgramFallback::OtherDriver},
+        {damaged.Pack(), ProgramFallback::TurnedDown},
+        {packed.substr(0, packed.size() - own.binary.size()), ProgramFallback::NotAProgram},
+        {std::string(4, '\0') + own.binary, ProgramFallback::NotAProgram},  // as earlier builds kept it
+        {"abcd", ProgramFallback::NotAProgram},
+        {"", ProgramFallback::NotAProgram},
+    };
+    for (const auto& [bytes, fallback] : cases) {
+        Lay(source, bytes);
         const Program program(kSurfaceShader, features);
-        EXPECT_FALSE(program.FromBinary());
+        EXPECT_EQ(program.Fallback(), fallback) << (fallback ? EnumName(*fallback) : "none");
         // Only a program that linked has a binary of its own.
-        EXPECT_TRUE(program.Binary().has_value());
+        EXPECT_EQ(program.Built().value().binary, own.binary);
     }
-    EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains(testing::HasSubstr("turned down")));
+    EXPECT_EQ(Program(kShadowShader, ShaderFeatures().With(ShaderFeature::Stars)).Fallback(),
+              ProgramFallback::NotBuilt);
 }
 
 }  // namespace

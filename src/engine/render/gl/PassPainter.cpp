@@ -1,5 +1,6 @@
 #include "engine/render/gl/PassPainter.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkyNoise.h"
 
@@ -130,9 +131,20 @@ void PassPainter::DrawSky(const SkyLook& sky, const Vec3& eyePosition) {
 Program& PassPainter::Use(const char* source, ShaderFeatures features) {
     const auto [entry, isNew] = m_Programs.try_emplace({source, features.bits}, source, features);
     Program& program = entry->second;
-    if (isNew && !program.FromBinary()) ++m_Stats.programsCompiled;
+    if (isNew && program.Fallback()) {
+        ++m_Stats.programsCompiled;
+        TellFallback(program);
+    }
     program.Use();
     return program;
+}
+
+// One line for each reason: when it holds for one program it often holds for all of them.
+void PassPainter::TellFallback(const Program& program) {
+    const ProgramFallback fallback = program.Fallback().value();
+    if (!m_ToldFallbacks.insert(fallback).second) return;
+    Log::Warning("Compiling shader programs from source where {}, the first being {}/{}.bin",
+                 Program::Explain(fallback), Program::kResourceKind, program.FileName());
 }
 
 PictureDrawing PassPainter::DrawingOf(const Batcher& batcher, const Batcher::Batch& batch) const {

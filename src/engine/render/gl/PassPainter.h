@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/render/Batcher.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/GpuCache.h"
@@ -54,6 +56,7 @@ public:
 
 private:
     Program& Use(const char* source, ShaderFeatures features);
+    void TellFallback(const Program& program);
     ShaderFeatures FeaturesOf(const DrawList::Item& item) const;
     PictureDrawing DrawingOf(const Batcher& batcher, const Batcher::Batch& batch) const;
     void SetClip(const std::optional<Rect>& clip) const;
@@ -62,6 +65,7 @@ private:
 
     GpuCache m_Cache;
     std::map<std::pair<const char*, uint32_t>, Program> m_Programs;
+    std::set<ProgramFallback> m_ToldFallbacks;
     GpuGeometry m_Stream;
     GlVertexArray m_NoVertices;
     GlBuffer m_Uniforms;
