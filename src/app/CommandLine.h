@@ -28,7 +28,9 @@ inline void AddEngineOptions(CLI::App& command, EngineOptions& options) {
     command.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("{} (try --help)\n", error.what()); });
     command.add_option("--data-dir", options.dataFolder, "The folder for the saved game and the settings")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        // An empty name would quietly stand for the usual folder.
+        ->check([](const std::string& folder) { return folder.empty() ? "give the name of a folder" : ""; });
     command
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.screenSize = ParseScreenSize(text); },

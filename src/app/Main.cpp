@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/StartupError.h"
 
 namespace torvane {
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         Play(options);
     } catch (const StartupError& error) {
         fmt::print(stderr, "{}\n", error.what());
+        // For a player who started the game from a menu, who would see nothing else.
+        Desktop::Alert("Torvane cannot start", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -140,6 +140,7 @@ TEST_F(DriverTest, TheGameSaysInOneLineWhyItCannotStart) {
         {{"env", "SDL_VIDEODRIVER=dummy", game, "--data-dir", folder}, "install a graphics driver"},
         {{"env", "-i", "XDG_RUNTIME_DIR=" + folder, game, "--data-dir", folder}, "no display"},
         {{game, "--size", "big"}, "540x960"},
+        {{"env", "-i", "XDG_RUNTIME_DIR=" + folder, game, "--data-dir", ""}, "--data-dir: give the name of a folder"},
     };
     for (const auto& [command, advice] : cases) {
         Process process(command);

@@ -113,6 +113,27 @@ TEST_F(WindowTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheTitleNorTheEnd) 
     EXPECT_LT(std::chrono::steady_clock::now() - told, 5s);
 }
 
+// A player who started the game from a menu sees no standard error.
+TEST_F(WindowTest, AFolderThatCannotBeUsedIsToldInAWindowAsWellUntilThePlayerClosesIt) {
+    const std::filesystem::path file = m_Folder.Path() / "not-a-folder";
+    ASSERT_FALSE(Files::Write(file, ""));
+    Process game({BuildFolder() / "torvane", "--data-dir", file});
+    // xdotool cannot read the box's name, which is kept only as UTF-8.
+    std::string box;
+    ASSERT_TRUE(Eventually([&] {
+        Process search({"xwininfo", "-name", "Torvane cannot start", "-int"});
+        if (search.Wait() != 0) return false;
+        const std::string output = search.Output();
+        const size_t id = output.find("id: ");
+        if (id != std::string::npos) box = Split(output.substr(id + 4), ' ').front();
+        return !box.empty();
+    })) << game.Errors();
+    EXPECT_THAT(game.Errors(), testing::HasSubstr("choose another folder with --data-dir"));
+
+    EXPECT_TRUE(RunXdotool(fmt::format("key --window {} Return", box)));
+    EXPECT_EQ(game.Wait(), 1);
+}
+
 TEST_F(WindowTest, AFirstLaunchSpeaksTheSystemsLanguageAndALaterOneKeepsTheChoice) {
     const std::filesystem::path folder = m_Folder.Path() / "game";
     std::filesystem::create_directories(folder);

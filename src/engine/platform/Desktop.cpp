@@ -29,6 +29,14 @@ bool OpenLink(const std::string& url) {
     return true;
 }
 
+void Alert(const std::string& title, const std::string& text) {
+    // Unseen windows are for tests and tools, which would wait for ever on a box that nobody closes.
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
+    // This works before SDL's video starts, and fails at once without a display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 std::string Clipboard() {
     if (!isPresent) return headlessClipboard;
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
