@@ -14,65 +14,84 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A graph written as text: "A>B" joins A to B, "A>goal" joins A to the goal, and a piece named with a * is a crust.
+/// A graph written as text. Places are named by their piece, with ".N" after it where a piece has more than one, and
+/// a piece named with a * is a crust. "A>B" joins A to B by a tap, "A>goal" joins A to the goal, and "A~B" says that
+/// a hazard can knock the climber off at A and leave him at B.
 struct GraphCase {
     const char* name;
-    std::vector<std::string> pieces;
+    std::vector<std::string> places;
     std::vector<std::string> joins;
-    std::set<std::string> seenFromStart;
-    std::set<std::string> diesOn;
+    std::vector<std::string> starts;
     /// Each dead end, with the crusts gone that make it one.
     std::map<std::string, std::vector<std::string>> deadEnds;
 };
 
-TEST(ClimbGraphTest, APieceIsADeadEndWhereTheGoalIsOutOfReachOnceTheCrustsHookedBeforeHaveGone) {
+TEST(ClimbGraphTest, APlaceIsADeadEndWhereTheGoalIsOutOfReachOnceTheCrustsHookedBeforeHaveGone) {
     const GraphCase cases[]{
-        {"a plain way up", {"A", "B"}, {"A>B", "B>goal"}, {"A"}, {}, {}},
+        {"a plain way up", {"A", "B"}, {"A>B", "B>goal"}, {"A"}, {}},
         {"a crust as the only way, and the snow below it in view from it",
          {"A", "C*", "B"},
          {"A>C*", "C*>A", "C*>B", "B>goal"},
          {"A"},
-         {},
          {{"A", {"C*"}}}},
         {"a crust beside a way round it",
          {"A", "C*", "B", "D"},
          {"A>C*", "C*>A", "C*>B", "A>D", "D>B", "B>goal"},
          {"A"},
-         {},
          {}},
-        {"a crust that nobody comes back below", {"A", "C*", "B"}, {"A>C*", "C*>B", "B>goal"}, {"A"}, {}, {}},
-        {"a pocket that sees nothing that leads on", {"A", "P"}, {"A>P", "A>goal"}, {"A"}, {}, {{"P", {}}}},
+        {"a crust that nobody comes back below", {"A", "C*", "B"}, {"A>C*", "C*>B", "B>goal"}, {"A"}, {}},
+        {"knocked off above a crust, back below it once it has gone",
+         {"A", "C*", "B", "D"},
+         {"A>C*", "C*>B", "B>D", "D>goal", "B~A"},
+         {"A"},
+         {{"A", {"C*"}}}},
+        {"a fall is no way on", {"A", "B"}, {"A~B", "B>goal"}, {"A"}, {{"A", {}}}},
+        {"a pocket that sees nothing that leads on", {"A", "P"}, {"A>P", "A>goal"}, {"A"}, {{"P", {}}}},
         {"two pockets that see only each other",
          {"A", "P", "Q"},
          {"A>P", "P>Q", "Q>P", "A>goal"},
          {"A"},
-         {},
          {{"P", {}}, {"Q", {}}}},
-        {"a dead end where the climber dies", {"A", "L"}, {"A>L", "A>goal"}, {"A"}, {"L"}, {}},
-        {"a dead end that nothing leads to", {"A", "Z"}, {"A>goal"}, {"A"}, {}, {}},
-        {"from the middle of a climb, every piece counts", {"A", "Z"}, {"A>goal"}, {}, {}, {{"Z", {}}}},
+        {"a place on a piece whose other places lead on",
+         {"A", "B.1", "B.2"},
+         {"A>B.1", "A>B.2", "B.1>goal"},
+         {"A"},
+         {{"B.2", {}}}},
+        {"a dead end that nothing leads to", {"A", "Z"}, {"A>goal"}, {"A"}, {}},
+        {"from the middle of a climb, every place counts", {"A", "Z"}, {"A>goal"}, {}, {{"Z", {}}}},
     };
     for (const GraphCase& test : cases) {
         ClimbGraph graph;
-        std::map<std::string, int> numbers;
-        for (const std::string& piece : test.pieces) numbers[piece] = graph.Add(piece.ends_with('*'));
+        std::map<std::string, int> pieces;
+        std::map<std::string, int> places;
+        for (const std::string& place : test.places) {
+            const std::string piece = Split(place, '.')[0];
+            if (!pieces.contains(piece)) pieces[piece] = graph.AddPiece(piece.ends_with('*'));
+            places[place] = graph.AddPlace(pieces.at(piece));
+        }
         for (const std::string& join : test.joins) {
+            if (join.find('~') != std::string::npos) {
+                const std::vector<std::string> ends = Split(join, '~');
+                graph.Knock(places.at(ends[0]), places.at(ends[1]));
+                continue;
+            }
             const std::vector<std::string> ends = Split(join, '>');
             if (ends[1] == "goal") {
-                graph.JoinToGoal(numbers.at(ends[0]));
+                graph.JoinToGoal(places.at(ends[0]));
             } else {
-                graph.Join(numbers.at(ends[0]), numbers.at(ends[1]));
+                graph.Join(places.at(ends[0]), places.at(ends[1]));
             }
         }
-        std::set<int> starts;
-        for (const std::string& piece : test.seenFromStart) starts.insert(numbers.at(piece));
-        std::vector<bool> rests(test.pieces.size(), true);
-        for (const std::string& piece : test.diesOn) rests[numbers.at(piece)] = false;
+        std::vector<int> starts;
+        for (const std::string& place : test.starts) starts.push_back(places.at(place));
 
         std::map<std::string, std::vector<std::string>> found;
-        for (const auto& [piece, gone] : graph.DeadEnds(starts, rests)) {
-            std::vector<std::string>& names = found[test.pieces[piece]];
-            for (const int crust : gone) names.push_back(test.pieces[crust]);
+        for (const auto& [place, gone] : graph.DeadEnds(starts)) {
+            std::vector<std::string>& names = found[test.places[place]];
+            for (const int crust : gone) {
+                const auto named = std::ranges::find(pieces, crust, &std::pair<const std::string, int>::second);
+                names.push_back(named->first);
+            }
         }
         EXPECT_EQ(found, test.deadEnds) << test.name;
     }
@@ -134,6 +153,14 @@ TEST_F(DriverSightTest, OnceTheOnlyCrustHasGoneTheSnowBelowItIsADeadEnd) {
     const Value after = Do("sight");
     EXPECT_FALSE(after["flagReachable"].AsBool());
     EXPECT_TRUE(after["wayOn"].IsNull());
+}
+
+TEST_F(DriverSightTest, APlaceThatABlastCanKnockTheClimberToIsOneHeCanBeStuckAt) {
+    EnterLevel("KnockYard");
+    const Value report = Do("survey");
+    // Nothing shows the pocket: only a fall takes him there.
+    ASSERT_EQ(report["deadEnd"].AsInt(), 1) << ToJson(report);
+    EXPECT_THAT(report["findings"].AsList().back()["piece"].AsText(), testing::EndsWith("Pocket"));
 }
 
 }  // namespace

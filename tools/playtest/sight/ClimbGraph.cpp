@@ -1,75 +1,113 @@
 #include "playtest/sight/ClimbGraph.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace torvane {
 
-int ClimbGraph::Add(bool comesDown) {
+int ClimbGraph::AddPiece(bool comesDown) {
     m_Pieces.push_back({.comesDown = comesDown});
     return static_cast<int>(m_Pieces.size()) - 1;
 }
 
+int ClimbGraph::AddPlace(int piece) {
+    const int place = Places();
+    m_Places.push_back({.piece = piece});
+    m_Pieces[piece].places.push_back(place);
+    return place;
+}
+
 void ClimbGraph::Join(int from, int to) {
-    if (from != to) m_Pieces[from].sees.insert(to);
+    if (from != to) m_Places[from].taps.insert(to);
 }
 
 void ClimbGraph::JoinToGoal(int from) {
-    m_Pieces[from].seesGoal = true;
+    m_Places[from].seesGoal = true;
+}
+
+void ClimbGraph::Knock(int from, int to) {
+    if (from != to) m_Places[from].falls.insert(to);
 }
 
 std::vector<bool> ClimbGraph::ReachingGoal(const std::vector<bool>& gone) const {
-    std::vector<bool> reaches(m_Pieces.size(), false);
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t piece = 0; piece < m_Pieces.size(); ++piece) {
-            if (reaches[piece] || gone[piece]) continue;
-            const Piece& at = m_Pieces[piece];
-            reaches[piece] =
-                at.seesGoal || std::ranges::any_of(at.sees, [&](int seen) { return !gone[seen] && reaches[seen]; });
-            changed |= reaches[piece];
+    // Backwards from the places that see the goal, along the taps.
+    std::vector<std::vector<int>> tappedFrom(m_Places.size());
+    for (int place = 0; place < Places(); ++place) {
+        for (const int to : m_Places[place].taps) tappedFrom[to].push_back(place);
+    }
+    std::vector<bool> reaches(m_Places.size(), false);
+    std::vector<int> open;
+    for (int place = 0; place < Places(); ++place) {
+        if (!m_Places[place].seesGoal || gone[PieceOf(place)]) continue;
+        reaches[place] = true;
+        open.push_back(place);
+    }
+    while (!open.empty()) {
+        const int at = open.back();
+        open.pop_back();
+        for (const int from : tappedFrom[at]) {
+            if (reaches[from] || gone[PieceOf(from)]) continue;
+            reaches[from] = true;
+            open.push_back(from);
         }
     }
     return reaches;
 }
 
-std::vector<bool> ClimbGraph::ReachedFrom(int piece) const {
-    std::vector<bool> reached(m_Pieces.size(), false);
-    std::vector<int> open{piece};
-    reached[piece] = true;
+std::vector<bool> ClimbGraph::ReachedFrom(const std::vector<int>& places) const {
+    std::vector<bool> reached(m_Places.size(), false);
+    std::vector<int> open;
+    const auto reach = [&](int place) {
+        if (reached[place]) return;
+        reached[place] = true;
+        open.push_back(place);
+    };
+    for (const int place : places) reach(place);
     while (!open.empty()) {
         const int at = open.back();
         open.pop_back();
-        for (const int seen : m_Pieces[at].sees) {
-            if (reached[seen]) continue;
-            reached[seen] = true;
-            open.push_back(seen);
-        }
+        for (const int to : m_Places[at].taps) reach(to);
+        for (const int to : m_Places[at].falls) reach(to);
     }
     return reached;
 }
 
-std::vector<ClimbGraph::DeadEnd> ClimbGraph::DeadEnds(const std::set<int>& starts,
-                                                      const std::vector<bool>& rests) const {
-    const int count = static_cast<int>(m_Pieces.size());
-    std::vector<bool> reached(m_Pieces.size(), starts.empty());
-    for (const int start : starts) {
-        const std::vector<bool> from = ReachedFrom(start);
-        for (int piece = 0; piece < count; ++piece) reached[piece] = reached[piece] || from[piece];
+std::vector<ClimbGraph::DeadEnd> ClimbGraph::DeadEnds(const std::vector<int>& starts) const {
+    const std::vector<bool> reached = starts.empty() ? std::vector<bool>(m_Places.size(), true) : ReachedFrom(starts);
+
+    // Where the climber can be once he has hooked each crust that he can come to.
+    std::vector<std::pair<int, std::vector<bool>>> after;
+    for (int crust = 0; crust < std::ssize(m_Pieces); ++crust) {
+        if (!m_Pieces[crust].comesDown) continue;
+        std::vector<int> hooked;
+        for (const int place : m_Pieces[crust].places) {
+            if (reached[place]) hooked.push_back(place);
+        }
+        if (!hooked.empty()) after.emplace_back(crust, ReachedFrom(hooked));
+    }
+
+    // Places that meet the same crusts gone are judged together, so that each such state is worked out once.
+    std::map<std::vector<int>, std::vector<int>> byGone;
+    for (int place = 0; place < Places(); ++place) {
+        if (!reached[place] || m_Pieces[PieceOf(place)].comesDown) continue;
+        std::vector<int> gone;
+        for (const auto& [crust, from] : after) {
+            if (from[place]) gone.push_back(crust);
+        }
+        byGone[gone].push_back(place);
     }
 
     std::vector<DeadEnd> deadEnds;
-    for (int piece = 0; piece < count; ++piece) {
-        if (!reached[piece] || !rests[piece] || m_Pieces[piece].comesDown) continue;
-        DeadEnd deadEnd{.piece = piece};
-        std::vector<bool> gone(m_Pieces.size(), false);
-        for (int crust = 0; crust < count; ++crust) {
-            if (!m_Pieces[crust].comesDown || !reached[crust] || !ReachedFrom(crust)[piece]) continue;
-            gone[crust] = true;
-            deadEnd.gone.push_back(crust);
+    for (const auto& [gone, places] : byGone) {
+        std::vector<bool> isGone(m_Pieces.size(), false);
+        for (const int crust : gone) isGone[crust] = true;
+        const std::vector<bool> reaches = ReachingGoal(isGone);
+        for (const int place : places) {
+            if (!reaches[place]) deadEnds.push_back({place, gone});
         }
-        if (!ReachingGoal(gone)[piece]) deadEnds.push_back(std::move(deadEnd));
     }
+    std::ranges::sort(deadEnds, {}, &DeadEnd::place);
     return deadEnds;
 }
 

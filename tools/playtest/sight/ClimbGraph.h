@@ -5,41 +5,56 @@
 
 namespace torvane {
 
-/// The pieces of a mountain that hold a hook, joined from one to another where a hold on the second is in view from
-/// some place on the first, and to the goal where that is in view.
+/// The places where a climber can hang, each on a piece of the mountain that holds a hook, joined from one to another
+/// where a tap from the first takes a hold in view that leaves him at the second, and to the goal where that is in
+/// view.
 ///
-/// Hazards only ever take holds away, so the worst that a climber can meet on a piece is every crust gone that he
-/// could have hooked before he came there. A dead end is a piece that he can reach, and rest on, from which the goal
-/// is out of reach once those have gone.
+/// Hazards take holds away and knock the climber off: the worst that he can meet at a place is every crust gone that
+/// he could have hooked before he came there, whether he came by a tap or by a fall. A dead end is a place that he can
+/// come to from which the goal is out of reach once those have gone.
 class ClimbGraph {
 public:
     /// Gives the new piece's number. A crust comes down once it is hooked.
-    int Add(bool comesDown);
+    int AddPiece(bool comesDown);
+    /// Gives the new place's number.
+    int AddPlace(int piece);
+    /// A tap from one place leaves the climber at the other.
     void Join(int from, int to);
     void JoinToGoal(int from);
+    /// Knocked off at one place, the climber may come to the other: a way that he does not choose.
+    void Knock(int from, int to);
 
-    const std::set<int>& Sees(int piece) const { return m_Pieces[piece].sees; }
+    int PieceOf(int place) const { return m_Places[place].piece; }
+    int Places() const { return static_cast<int>(m_Places.size()); }
 
-    /// The pieces from which the goal can be reached, leaving out those marked gone.
+    /// The places from which the goal can be reached by taps, leaving out the pieces marked gone.
     std::vector<bool> ReachingGoal(const std::vector<bool>& gone) const;
-    std::vector<bool> ReachedFrom(int piece) const;
+    /// Where the climber can come from these places, by taps and by falls.
+    std::vector<bool> ReachedFrom(const std::vector<int>& places) const;
 
     struct DeadEnd {
-        int piece;
+        int place;
         /// The crusts that have gone, without which it is one.
         std::vector<int> gone;
     };
-    /// From the pieces that the start sees, or from anywhere if it sees none; `rests` says where a climber stays alive.
-    std::vector<DeadEnd> DeadEnds(const std::set<int>& starts, const std::vector<bool>& rests) const;
+    /// From the places that the start leaves him at, or from anywhere if there are none. Places on crusts are passed
+    /// through, not stayed at, and are no dead ends.
+    std::vector<DeadEnd> DeadEnds(const std::vector<int>& starts) const;
 
 private:
     struct Piece {
         bool comesDown = false;
+        std::vector<int> places;
+    };
+    struct Place {
+        int piece = 0;
         bool seesGoal = false;
-        std::set<int> sees;
+        std::set<int> taps;
+        std::set<int> falls;
     };
 
     std::vector<Piece> m_Pieces;
+    std::vector<Place> m_Places;
 };
 
 }  // namespace torvane

@@ -9,7 +9,9 @@
 #include "game/core/level/LevelManager.h"
 #include "game/meshgen/PolyMesh.h"
 #include "game/ui/level/UIGroup_LimitTimer.h"
+#include "game/world/hazards/Avalanche.h"
 #include "game/world/hazards/CollapsingPanel.h"
+#include "game/world/hazards/Explosive.h"
 #include "game/world/triggers/ActionTrigger.h"
 #include "game/world/zones/OutOfBoundsCheck.h"
 #include "playtest/Controls.h"
@@ -38,6 +40,11 @@ constexpr float kHigher = 3;
 /// Crust and hard ice are looked from this often while they hold, for as long as the largest crust holds.
 constexpr float kFleetingLookSeconds = 0.25f;
 constexpr float kFleetingSeconds = 5;
+/// A climber knocked off falls so far, and is carried so far aside, before he hooks something on the way down.
+constexpr float kFallDepth = 50;
+constexpr float kFallAside = 12;
+/// How far the climber may have gone from the blasts when the avalanche that they bring down strikes.
+constexpr float kAvalancheReach = 30;
 /// A time limit that no survey reaches.
 constexpr int kUnlimitedSeconds = 1'000'000;
 
@@ -124,10 +131,10 @@ void Survey::FindPieces() {
 }
 
 void Survey::LookFromStart() {
-    // From the middle of a climb there is no telling where it began: every piece counts as reached.
+    // From the middle of a climb there is no telling where it began: every place counts as reached.
     if (State() != GameState::ReadyToStart) return;
     const Rest start = Look(std::nullopt, Sight());
-    for (const auto& [piece, point] : start.sees) m_SeenFromStart.insert(piece);
+    m_SeenFromStart = start.holds;
 }
 
 void Survey::StartClimbing() {
@@ -194,6 +201,7 @@ Survey::Rest Survey::Look(std::optional<int> piece, const Sight& sight) const {
         }
         const std::optional<int> seen = PieceOf(*hold.surface);
         if (!seen) continue;
+        if (hold.isFree) rest.holds.emplace_back(*seen, XY(hold.point));
         if (seen == piece) {
             if (hold.isFree && (!rest.ownHighest || hold.point.y > rest.ownHighest->y))
                 rest.ownHighest = XY(hold.point);
@@ -214,15 +222,8 @@ void Survey::PutHazardsBack() const {
 }
 
 void Survey::Judge() {
-    for (const Piece& piece : m_Pieces) m_Graph.Add(piece.kind == Kind::Crust);
-    std::vector<bool> alive(m_Pieces.size(), false);
-    for (const Rest& rest : m_Rests) {
-        if (rest.died) continue;
-        alive[rest.piece] = true;
-        for (const auto& [seen, point] : rest.sees) m_Graph.Join(rest.piece, seen);
-        if (rest.goal) m_Graph.JoinToGoal(rest.piece);
-    }
-    m_LeadsOn = m_Graph.ReachingGoal(std::vector<bool>(m_Pieces.size(), false));
+    JoinPlaces();
+    m_LeadsOn = PiecesLeadingOn(std::vector<bool>(m_Pieces.size(), false));
 
     for (const Rest& rest : m_Rests) {
         if (rest.died) continue;
@@ -242,15 +243,103 @@ void Survey::Judge() {
             m_Findings.push_back({Rule::UnderHud, piece.name, rest.anchor, rest.climber, Join(what, "; ")});
         }
     }
+    FindDeadEnds();
+}
 
-    for (const auto& [piece, gone] : m_Graph.DeadEnds(m_SeenFromStart, alive)) {
+void Survey::JoinPlaces() {
+    for (const Piece& piece : m_Pieces) m_Graph.AddPiece(piece.kind == Kind::Crust);
+    std::vector<int> live;
+    for (int index = 0; index < std::ssize(m_Rests); ++index) {
+        Rest& rest = m_Rests[index];
+        if (rest.died) continue;
+        rest.place = m_Graph.AddPlace(rest.piece);
+        live.push_back(index);
+    }
+
+    for (const int index : live) {
+        const Rest& rest = m_Rests[index];
+        // A tap on any hold in view leaves him where that hold hangs him, on his own piece too.
+        for (const auto& [seen, point] : rest.holds) {
+            for (const int place : PlacesAt(seen, point)) m_Graph.Join(rest.place, place);
+        }
+        if (rest.goal) m_Graph.JoinToGoal(rest.place);
+        // What is higher up his own piece leaves him at its top, whatever he hooks there.
+        if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher) {
+            const std::vector<int>& own = m_Pieces[rest.piece].rests;
+            const int top = *std::ranges::max_element(own, {}, [&](int other) { return m_Rests[other].anchor.y; });
+            for (const int place : PlacesAt(rest.piece, m_Rests[top].anchor)) m_Graph.Join(rest.place, place);
+        }
+    }
+
+    // Knocked off, he falls past what is below him and hooks whatever he can on the way. A blast pushes him near its
+    // charge, and the avalanche that blasts bring down strikes him while he is still not far from them.
+    const float avalancheReach = Scenes::FindComponents<Avalanche>().empty() ? 0 : kAvalancheReach;
+    const std::vector<Ref<Explosive>> charges = Scenes::FindComponents<Explosive>();
+    const auto canBeKnockedOff = [&](const Rest& rest) {
+        return std::ranges::any_of(charges, [&](const Ref<Explosive>& charge) {
+            return Distance(charge->GetNode().Position2D(), rest.climber) <=
+                   std::max(charge->BlastReach(), avalancheReach);
+        });
+    };
+    for (const int from : live) {
+        const Rest& knocked = m_Rests[from];
+        if (!canBeKnockedOff(knocked)) continue;
+        for (const int to : live) {
+            const Vec2 fall = knocked.climber - m_Rests[to].climber;
+            if (fall.y > 0 && fall.y <= kFallDepth && std::abs(fall.x) <= kFallAside)
+                m_Graph.Knock(knocked.place, m_Rests[to].place);
+        }
+    }
+}
+
+std::vector<int> Survey::PlacesAt(int piece, Vec2 point) const {
+    const std::vector<int>& rests = m_Pieces[piece].rests;
+    if (rests.empty()) return {};
+    const auto distance = [&](int rest) { return Distance(m_Rests[rest].anchor, point); };
+    const Vec2 nearest = m_Rests[*std::ranges::min_element(rests, {}, distance)].anchor;
+    // A crust or hard ice is looked from again and again while it holds: each of those is a place.
+    std::vector<int> places;
+    for (const int rest : rests) {
+        if (m_Rests[rest].anchor == nearest) places.push_back(m_Rests[rest].place);
+    }
+    return places;
+}
+
+std::vector<bool> Survey::PiecesLeadingOn(const std::vector<bool>& gone) const {
+    const std::vector<bool> reaches = m_Graph.ReachingGoal(gone);
+    std::vector<bool> leadsOn(m_Pieces.size(), false);
+    for (int place = 0; place < m_Graph.Places(); ++place) {
+        if (reaches[place]) leadsOn[m_Graph.PieceOf(place)] = true;
+    }
+    return leadsOn;
+}
+
+void Survey::FindDeadEnds() {
+    std::vector<int> starts;
+    for (const auto& [piece, point] : m_SeenFromStart)
+        std::ranges::copy(PlacesAt(piece, point), std::back_inserter(starts));
+
+    // One finding for each piece, at the first of its places that is a dead end.
+    struct Found {
+        const Rest* first = nullptr;
+        std::vector<int> gone;
+        int places = 0;
+    };
+    std::map<int, Found> byPiece;
+    for (const auto& [place, gone] : m_Graph.DeadEnds(starts)) {
+        Found& found = byPiece[m_Graph.PieceOf(place)];
+        if (!found.first) found = {&*std::ranges::find(m_Rests, place, &Rest::place), gone};
+        ++found.places;
+    }
+    for (const auto& [piece, found] : byPiece) {
         std::vector<std::string> names;
-        for (const int crust : gone) names.push_back(m_Pieces[crust].name);
-        const Rest& place = m_Rests[m_Pieces[piece].rests.front()];
-        m_Findings.push_back(
-            {Rule::DeadEnd, m_Pieces[piece].name, place.anchor, place.climber,
-             names.empty() ? "the goal cannot be reached from here"
-                           : fmt::format("once {} has gone, the goal cannot be reached from here", Join(names, ", "))});
+        for (const int crust : found.gone) names.push_back(m_Pieces[crust].name);
+        const std::string where =
+            found.places == 1 ? "here" : fmt::format("here and {} more places on it", found.places - 1);
+        m_Findings.push_back({Rule::DeadEnd, m_Pieces[piece].name, found.first->anchor, found.first->climber,
+                              names.empty() ? fmt::format("the goal cannot be reached from {}", where)
+                                            : fmt::format("once {} has gone, the goal cannot be reached from {}",
+                                                          Join(names, ", "), where)});
     }
 }
 
@@ -294,7 +383,7 @@ Survey::Prospect Survey::From(const Node* surface, const Sight& sight) const {
     const std::optional<int> piece = surface ? PieceOf(*surface) : std::nullopt;
     Rest rest = Look(piece, sight);
     rest.anchor = XY(LevelManager::instance->m_Player->m_Grapple->m_LastFirePosition);
-    const std::vector<bool> leadsOn = m_Graph.ReachingGoal(GoneNow());
+    const std::vector<bool> leadsOn = PiecesLeadingOn(GoneNow());
     const std::optional<Vec2> wayOn = WayOnFrom(rest, leadsOn);
     return {.wayOn = wayOn, .goalReachable = wayOn || (piece && leadsOn[*piece])};
 }

@@ -12,7 +12,8 @@ namespace torvane {
 /// person would, and judges it: a way on must be in view, nothing that matters under the HUD, and the flag within
 /// reach whatever the hazards have done by then.
 ///
-/// What is in view from each place joins the pieces in a ClimbGraph, which finds the dead ends.
+/// What is in view from each place, and where a hazard can knock the climber from it, joins the places in a
+/// ClimbGraph, which finds the dead ends.
 class Survey {
 public:
     struct Options {
@@ -78,6 +79,8 @@ private:
 
     struct Rest {
         int piece = 0;
+        /// Its number in the graph.
+        int place = -1;
         Vec2 anchor{0};
         Vec2 climber{0};
         bool died = false;
@@ -88,6 +91,8 @@ private:
         /// The flag, or a hold that is the goal, in the free part of the screen.
         std::optional<Vec2> goal;
         std::optional<Vec2> ownHighest;
+        /// Every hold in the free part of the screen, by its piece.
+        std::vector<std::pair<int, Vec2>> holds;
         std::vector<Sight::Hidden> hidden;
     };
 
@@ -102,6 +107,13 @@ private:
     std::optional<Vec2> WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const;
     /// The piece's highest place has a way on that is not further up the same piece.
     bool TopLeadsOn(int piece, const std::vector<bool>& leadsOn) const;
+    /// The places that a tap at that point of a piece leaves the climber at: those hooked nearest to it.
+    std::vector<int> PlacesAt(int piece, Vec2 point) const;
+    /// Joins each rest to where a tap from it leads, and where a hazard can knock the climber from it to.
+    void JoinPlaces();
+    /// The pieces with a place from which the goal can be reached, leaving out the crusts marked gone.
+    std::vector<bool> PiecesLeadingOn(const std::vector<bool>& gone) const;
+    void FindDeadEnds();
     void PutHazardsBack() const;
     void Judge();
     /// The crusts that have come down by now.
@@ -114,7 +126,7 @@ private:
     std::vector<Piece> m_Pieces;
     std::vector<Rest> m_Rests;
     ClimbGraph m_Graph;
-    std::set<int> m_SeenFromStart;
+    std::vector<std::pair<int, Vec2>> m_SeenFromStart;
     std::vector<bool> m_LeadsOn;
     std::vector<Finding> m_Findings;
 };
