@@ -15,6 +15,7 @@
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/gadgets/screens/UIChooseGadgetsScreen.h"
+#include "game/climber/gadgets/screens/UIGadgetItem.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
@@ -195,6 +196,32 @@ public:
                 << "the glove of " << name << " reaches off the screen, from " << ToText(glove.min) << " to "
                 << ToText(glove.max) << " in " << Localization::LanguageCode();
         }
+    }
+
+    /// Where a newcomer stands just before that row of the tutorial, and in that language; the row, once this launch
+    /// has read the tables.
+    const TutorialConfigItem& ArriveBefore(const std::string& rowId, std::string_view language = {}) {
+        InEarlierLaunch([&] {
+            EnterMap();
+            if (!language.empty()) P_GameManager::instance->SetLanguage(std::string(language));
+            const TutorialConfigItem& row = *Global::TutorialConfig().FindTutorialById(rowId);
+            std::vector<std::string> done;
+            for (const TutorialConfigItem& earlier : Global::TutorialConfig().tutorials) {
+                if (earlier.id == row.id) break;
+                done.push_back(earlier.id);
+            }
+            Preferences::SetString(TutorialManager::K_TUTORIAL_SAVE_DATA,
+                                   fmt::format("{}:{}:0", P_GameManager::instance->m_TutorialVersion, Join(done, "_")));
+            for (const LevelConfigItem& level : Global::LevelConfig().levels) {
+                if (level.id == row.levelId) break;
+                P_GameManager::GetLevelData(level.id)->m_Status = LevelStatus::Completed;
+            }
+            P_GameManager::GetLevelData(row.levelId)->m_Status = LevelStatus::Playable;
+            P_GameManager::instance->SaveAllDataRequest();
+            Game().RunSeconds(1);
+        });
+        RunUntil([] { return bool(TutorialManager::Instance); });
+        return *Global::TutorialConfig().FindTutorialById(rowId);
     }
 
     /// Presses on until the condition holds. A tutorial that leaves nothing to press for long has stranded the player.
@@ -507,32 +534,7 @@ TEST_P(AHint, ComesOnItsTriggerAndOnceItIsReadNeverAgain) {
 INSTANTIATE_TEST_SUITE_P(EachHint, AHint, ValuesIn(kHints), [](const auto& info) { return info.param.name; });
 
 /// A player who has climbed every level before a gadget's own, and done every lesson before its one.
-class GadgetLesson : public TutorialTest, public WithParamInterface<const char*> {
-protected:
-    /// The row, once this launch has read the tables.
-    const TutorialConfigItem& ArriveBefore(const std::string& rowId) {
-        InEarlierLaunch([&] {
-            EnterMap();
-            const TutorialConfigItem& row = *Global::TutorialConfig().FindTutorialById(rowId);
-            std::vector<std::string> done;
-            for (const TutorialConfigItem& earlier : Global::TutorialConfig().tutorials) {
-                if (earlier.id == row.id) break;
-                done.push_back(earlier.id);
-            }
-            Preferences::SetString(TutorialManager::K_TUTORIAL_SAVE_DATA,
-                                   fmt::format("{}:{}:0", P_GameManager::instance->m_TutorialVersion, Join(done, "_")));
-            for (const LevelConfigItem& level : Global::LevelConfig().levels) {
-                if (level.id == row.levelId) break;
-                P_GameManager::GetLevelData(level.id)->m_Status = LevelStatus::Completed;
-            }
-            P_GameManager::GetLevelData(row.levelId)->m_Status = LevelStatus::Playable;
-            P_GameManager::instance->SaveAllDataRequest();
-            Game().RunSeconds(1);
-        });
-        RunUntil([] { return bool(TutorialManager::Instance); });
-        return *Global::TutorialConfig().FindTutorialById(rowId);
-    }
-};
+class GadgetLesson : public TutorialTest, public WithParamInterface<const char*> {};
 
 TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
     const TutorialConfigItem& row = ArriveBefore(GetParam());
@@ -554,6 +556,53 @@ TEST_P(GadgetLesson, IsGivenOnTheWayIntoItsLevelAndEndsWithTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(EachGadget, GadgetLesson, Values("5", "6", "7", "8", "9"),
                          [](const auto& info) { return std::string("Row") + info.param; });
+
+struct TileLesson {
+    const char* row;
+    const char* language;
+};
+
+void PrintTo(const TileLesson& lesson, std::ostream* out) {
+    *out << "row " << lesson.row << " in " << lesson.language;
+}
+
+/// A gadget's lesson points at its tile, whose words a newcomer must still be able to read.
+class TheHandOnAGadgetsTile : public TutorialTest, public WithParamInterface<TileLesson> {};
+
+TEST_P(TheHandOnAGadgetsTile, LeavesItsNameAndStockReadable) {
+    m_IsLooking = true;
+    const TutorialConfigItem& row = ArriveBefore(GetParam().row, GetParam().language);
+    Route::ToMap(Game());
+    Route::RequestLevel(Game(), row.levelId);
+    const auto pointsAtATile = [] { return IsGuideHandShown() && Scenes::FindComponent<UIChooseGadgetsScreen>(); };
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(pointsAtATile, "the hand on " + row.name + "'s tile"));
+    Game().RunSeconds(1);
+
+    Node& hand = *Scenes::FindNode(kGuideHand);
+    const Vec2 finger = RectTransform::Of(hand).ScreenCenter();
+    const auto tiles = Scenes::FindComponents<UIGadgetItem>();
+    const auto tapped = std::ranges::find_if(tiles, [&](const Ref<UIGadgetItem>& tile) {
+        return RectTransform::Of(tile->GetNode()).ScreenRect().Contains(finger);
+    });
+    ASSERT_NE(tapped, tiles.end()) << "the hand taps at " << ToText(finger) << ", on no tile";
+    for (const Ref<Text>& words : (*tapped)->GetNode().GetComponentsInChildren<Text>()) {
+        if (!words->IsEnabled() || words->GetText().empty()) continue;
+        const Rect lines = words->GetRect().ScreenRect(words->LinesRect());
+        for (const Rect& glove : GloveOf(hand))
+            EXPECT_FALSE(glove.Overlaps(lines)) << "the hand covers \"" << words->GetText() << "\"";
+    }
+    ExpectGloveOnTheScreen(hand, "the hand on the tile");
+    Game().Shot(ShotFile(fmt::format("tutorial-tile-{}-{}", row.name, GetParam().language)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGadget, TheHandOnAGadgetsTile,
+                         Values(TileLesson{kRadarRow, "en"}, TileLesson{kRadarRow, "zh-CN"}, TileLesson{"5", "en"},
+                                TileLesson{"6", "en"}, TileLesson{"7", "en"}, TileLesson{"8", "en"},
+                                TileLesson{"9", "en"}),
+                         [](const auto& info) {
+                             return fmt::format("Row{}{}", info.param.row,
+                                                std::string(info.param.language) == "en" ? "English" : "Chinese");
+                         });
 
 // The table has no endless coolant lesson (an endless level that is never played would keep it open, and with it the
 // revive offers shut), so the test gives it a row of its own, in the one kind of endless climb that offers gadgets.

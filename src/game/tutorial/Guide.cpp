@@ -29,7 +29,16 @@ Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-/// On the screen: what of a control is drawn, and the lines of its words. Either is empty where it has none.
+bool IsShownWords(Text& text) {
+    return text.IsEnabled() && !text.GetText().empty();
+}
+
+Rect LinesOf(Text& text) {
+    return text.GetRect().ScreenRect(text.LinesRect());
+}
+
+/// On the screen: what of a control is drawn, and the lines of its words. Either is empty where it has none. A control
+/// without words of its own may be the face of a larger one, such as a gadget's tile, whose words lie over it.
 std::pair<Rect, Rect> FaceAndWords(Node& control) {
     Rect face;
     Rect words;
@@ -37,10 +46,15 @@ std::pair<Rect, Rect> FaceAndWords(Node& control) {
         if (!graphic->IsEnabled()) continue;
         const RectTransform& rect = graphic->GetRect();
         if (const Ref<Text> text = graphic.As<Text>()) {
-            if (!text->GetText().empty()) words = Union(words, rect.ScreenRect(text->LinesRect()));
+            if (IsShownWords(*text)) words = Union(words, LinesOf(*text));
         } else if (rect.Width() > 0 && rect.Height() > 0) {
             face = Union(face, rect.ScreenRect());
         }
+    }
+    const Ref<Node> holder = control.Parent();
+    if (words.Width() > 0 || !holder) return {face, words};
+    for (const Ref<Text>& text : holder->GetComponentsInChildren<Text>()) {
+        if (IsShownWords(*text) && face.Overlaps(LinesOf(*text))) words = Union(words, LinesOf(*text));
     }
     return {face, words};
 }
