@@ -163,5 +163,20 @@ TEST_F(DriverSightTest, APlaceThatABlastCanKnockTheClimberToIsOneHeCanBeStuckAt)
     EXPECT_THAT(report["findings"].AsList().back()["piece"].AsText(), testing::EndsWith("Pocket"));
 }
 
+TEST_F(DriverSightTest, TheSurveyHangsFromTheRimOfAPieceWhereATapAtItsEdgeHooks) {
+    EnterLevel("RimYard");
+    // At the low part of the shelf's rim nothing but the shelf is in view, and its high corner is too little above.
+    Do("hang 13 39");
+    const Value atRim = Do("sight");
+    EXPECT_TRUE(atRim["wayOn"].IsNull()) << ToJson(atRim);
+
+    // The survey's grid passes 1 or 2 below the rim, where that corner is a way on; the rim itself is not.
+    const Value report = Do("survey");
+    EXPECT_TRUE(std::ranges::any_of(report["findings"].AsList(), [](const Value& finding) {
+        return finding["rule"] == "noWayOn" && finding["piece"].AsText().ends_with("Shelf") &&
+               finding["x"].AsDouble() > 9 && finding["y"].AsDouble() > 38.5;
+    })) << ToJson(report);
+}
+
 }  // namespace
 }  // namespace torvane

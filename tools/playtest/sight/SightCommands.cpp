@@ -103,8 +103,9 @@ constexpr Command kCommands[]{
      "more than half hidden (kind, part, x, y). The first in a level surveys it, as survey does, and hangs the "
      "climber again where he was."},
     {"survey", SurveyLevel,
-     "Hangs the climber from every part of the level that holds a hook, about 2 apart, and judges each place: rests, "
-     "noWayOn, underHud, deadEnd, and the findings. Takes minutes; the hazards are put back afterwards."},
+     "Hangs the climber from every part of the level that holds a hook, about 2 apart and along each rim, and judges "
+     "each place: rests, noWayOn, underHud, deadEnd, and the findings. Takes minutes; the hazards are put back "
+     "afterwards."},
 };
 
 }  // namespace

@@ -35,6 +35,8 @@ constexpr std::pair<Survey::Rule, std::string_view> kRuleNames[]{
 
 /// How far the crags that the bake adds may stand out of an outline.
 constexpr float kCrags = 1.5f;
+/// How finely the edge of a piece is looked for across its outline.
+constexpr float kEdgeStep = 0.25f;
 /// A hold higher up the piece hung from is a way on once it is this much higher.
 constexpr float kHigher = 3;
 /// Crust and hard ice are looked from this often while they hold, for as long as the largest crust holds.
@@ -116,9 +118,11 @@ void Survey::FindPieces() {
         const auto kind = std::ranges::find(kKinds, mesh->m_MeshConfigName, &std::pair<std::string_view, Kind>::first);
         if (kind == std::end(kKinds) || mesh->m_KeyPoints.empty()) continue;
         // By its outline, since the game hides what is far from its camera.
+        std::vector<Vec2> corners;
         Rect outline{Vec2(kInfinity), Vec2(-kInfinity)};
         for (const Vec3& point : mesh->m_KeyPoints) {
             const Vec2 world = XY(mesh->GetNode().PointToWorld(point));
+            corners.push_back(world);
             outline = {glm::min(outline.min, world), glm::max(outline.max, world)};
         }
         if (m_Options.area && !m_Options.area->Contains(outline.Center())) continue;
@@ -126,7 +130,8 @@ void Survey::FindPieces() {
         m_Pieces.push_back({.node = node,
                             .name = node->Path(),
                             .kind = kind->second,
-                            .bounds = {outline.min - kCrags, outline.max + kCrags}});
+                            .bounds = {outline.min - kCrags, outline.max + kCrags},
+                            .outline = std::move(corners)});
     }
 }
 
@@ -145,10 +150,7 @@ void Survey::StartClimbing() {
 }
 
 void Survey::Sample(int piece) {
-    Piece& surveyed = m_Pieces[piece];
-    const Rect& drawn = surveyed.bounds;
-
-    Hanging hanging(m_Game);
+    const Rect& drawn = m_Pieces[piece].bounds;
     const float step = m_Options.spacing;
     bool leftToRight = true;
     for (float y = drawn.min.y + step / 2; y < drawn.max.y; y += step, leftToRight = !leftToRight) {
@@ -156,32 +158,63 @@ void Survey::Sample(int piece) {
         const int columns = std::max(1, static_cast<int>(std::ceil((drawn.max.x - drawn.min.x) / step)));
         for (int column = 0; column < columns; ++column) {
             const int along = leftToRight ? column : columns - 1 - column;
-            const Vec2 point{drawn.min.x + (static_cast<float>(along) + 0.5f) * step, y};
-            if (Hanging::SurfaceAt(point).Get() != surveyed.node.Get()) continue;
-
-            PutHazardsBack();
-            GrappleInputManager::Hold hold;
-            const bool fleeting = surveyed.kind != Kind::Snow;
-            if (!hanging.Hook(point, surveyed.node.Get(), hold, fleeting ? Hanging::From::Afar : Hanging::From::Near))
-                continue;
-            if (fleeting) {
-                // A player may shoot at any moment before it lets go, and sees all that it shows meanwhile.
-                for (float held = 0; held < kFleetingSeconds && Hanging::Hangs(); held += kFleetingLookSeconds) {
-                    m_Game.RunSeconds(kFleetingLookSeconds);
-                    if (Hanging::Hangs()) AddRest(piece, XY(hold.point));
-                }
-            } else if (hanging.WaitUntilStill()) {
-                AddRest(piece, XY(hold.point));
-            }
-            if (State() == GameState::Normal || State() == GameState::ReadyToStart) continue;
-            m_Rests.push_back({.piece = piece, .anchor = point, .died = true});
-            if (!m_Options.revive || !m_Options.revive())
-                throw PlaytestError("the climb ended ({}, {}) hanging from {} at {}, and could not be brought back",
-                                    EnumName(State()), EnumName(LevelManager::instance->GetCauseOfDeath()),
-                                    surveyed.name, Where(point));
-            StartClimbing();
+            HangAt(piece, {drawn.min.x + (static_cast<float>(along) + 0.5f) * step, y});
         }
     }
+    // A tap at the rim of a patch, where a player aims to get highest, hooks its very edge, which the grid passes by.
+    const std::vector<Vec2>& outline = m_Pieces[piece].outline;
+    for (size_t corner = 0; corner < outline.size(); ++corner) {
+        const Vec2 from = outline[corner];
+        const Vec2 side = outline[(corner + 1) % outline.size()] - from;
+        const float length = Length(side);
+        if (length <= 0) continue;
+        const Vec2 across = Vec2(-side.y, side.x) / length;
+        for (float along = 0; along < length; along += step) {
+            if (const std::optional<Vec2> edge = EdgeNear(piece, from + side * (along / length), across))
+                HangAt(piece, *edge);
+        }
+    }
+}
+
+std::optional<Vec2> Survey::EdgeNear(int piece, Vec2 point, Vec2 across) const {
+    // The bake's crags move the edge up to so far either way; it lies between the side that is off the piece and the
+    // point, or the other way round.
+    const Node* surface = m_Pieces[piece].node.Get();
+    const auto onPiece = [&](Vec2 at) { return Hanging::SurfaceAt(at).Get() == surface; };
+    if (onPiece(point + kCrags * across) == onPiece(point - kCrags * across))
+        return onPiece(point) ? std::optional(point) : std::nullopt;
+    const Vec2 inward = onPiece(point + kCrags * across) ? across : -across;
+    for (float out = kCrags; out >= -kCrags; out -= kEdgeStep) {
+        if (onPiece(point - out * inward)) return point - out * inward;
+    }
+    return std::nullopt;
+}
+
+void Survey::HangAt(int piece, Vec2 point) {
+    const Piece& surveyed = m_Pieces[piece];
+    if (Hanging::SurfaceAt(point).Get() != surveyed.node.Get()) return;
+
+    PutHazardsBack();
+    Hanging hanging(m_Game);
+    GrappleInputManager::Hold hold;
+    const bool fleeting = surveyed.kind != Kind::Snow;
+    if (!hanging.Hook(point, surveyed.node.Get(), hold, fleeting ? Hanging::From::Afar : Hanging::From::Near)) return;
+    if (fleeting) {
+        // A player may shoot at any moment before it lets go, and sees all that it shows meanwhile.
+        for (float held = 0; held < kFleetingSeconds && Hanging::Hangs(); held += kFleetingLookSeconds) {
+            m_Game.RunSeconds(kFleetingLookSeconds);
+            if (Hanging::Hangs()) AddRest(piece, XY(hold.point));
+        }
+    } else if (hanging.WaitUntilStill()) {
+        AddRest(piece, XY(hold.point));
+    }
+    if (State() == GameState::Normal || State() == GameState::ReadyToStart) return;
+    m_Rests.push_back({.piece = piece, .anchor = point, .died = true});
+    if (!m_Options.revive || !m_Options.revive())
+        throw PlaytestError("the climb ended ({}, {}) hanging from {} at {}, and could not be brought back",
+                            EnumName(State()), EnumName(LevelManager::instance->GetCauseOfDeath()), surveyed.name,
+                            Where(point));
+    StartClimbing();
 }
 
 void Survey::AddRest(int piece, Vec2 anchor) {

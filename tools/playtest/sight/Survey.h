@@ -74,6 +74,8 @@ private:
         std::string name;
         Kind kind = Kind::Snow;
         Rect bounds;
+        /// Its corners, in the world, as the level places them.
+        std::vector<Vec2> outline;
         std::vector<int> rests;
     };
 
@@ -99,7 +101,12 @@ private:
     void FindPieces();
     void LookFromStart();
     void StartClimbing();
+    /// Hangs from a grid over the piece and along its edge.
     void Sample(int piece);
+    /// Where the piece's edge crosses the line through that point of its outline, across it; none if it does not.
+    std::optional<Vec2> EdgeNear(int piece, Vec2 point, Vec2 across) const;
+    /// Hangs from that point, if it is on the piece and a tap can hook it, and records what is seen from there.
+    void HangAt(int piece, Vec2 point);
     void AddRest(int piece, Vec2 anchor);
     /// Records what is seen from here, as a rest on that piece if it is one of those surveyed.
     Rest Look(std::optional<int> piece, const Sight& sight) const;
