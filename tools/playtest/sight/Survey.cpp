@@ -72,8 +72,9 @@ std::string Where(Vec2 point) {
 Survey::Survey(Playtest& game, Options options) : m_Game(game), m_Options(std::move(options)) {}
 
 bool Survey::Restart(Playtest& game) {
-    // As a player does after a fall: no recovery, and the retry button.
-    static constexpr const char* kOnward[]{"Decline", "FailButtons/Retry"};
+    // As a player does after a fall: no recovery, and the retry button, which a climb against the clock shows with
+    // its results.
+    static constexpr const char* kOnward[]{"Decline", "FailButtons/Retry", "NormalButtons/Retry"};
     const bool isBack = game.RunUntil([&] {
         for (const char* onward : kOnward) {
             if (Controls::CanPress(onward)) game.Click(onward);
@@ -198,14 +199,16 @@ void Survey::HangAt(int piece, Vec2 point) {
     Hanging hanging(m_Game);
     GrappleInputManager::Hold hold;
     const bool fleeting = surveyed.kind != Kind::Snow;
-    if (!hanging.Hook(point, surveyed.node.Get(), hold, fleeting ? Hanging::From::Afar : Hanging::From::Near)) return;
-    if (fleeting) {
+    // A shot that does not hook may still have carried him into harm's way: that is looked for below all the same.
+    const bool hooked =
+        hanging.Hook(point, surveyed.node.Get(), hold, fleeting ? Hanging::From::Afar : Hanging::From::Near);
+    if (hooked && fleeting) {
         // A player may shoot at any moment before it lets go, and sees all that it shows meanwhile.
         for (float held = 0; held < kFleetingSeconds && Hanging::Hangs(); held += kFleetingLookSeconds) {
             m_Game.RunSeconds(kFleetingLookSeconds);
             if (Hanging::Hangs()) AddRest(piece, XY(hold.point));
         }
-    } else if (hanging.WaitUntilStill()) {
+    } else if (hooked && hanging.WaitUntilStill()) {
         AddRest(piece, XY(hold.point));
     }
     if (State() == GameState::Normal || State() == GameState::ReadyToStart) return;
