@@ -135,6 +135,21 @@ TEST_F(DriverSightTest, SightGivesTheWayOnAndWhatLiesUnderTheHud) {
     EXPECT_THAT(ToJson(withDynamite["underHud"]), HasSubstr(R"("kind":"dynamite","part":"HUD/Pause")"));
 }
 
+class SlowDriverSightTest : public PlayTest {};
+
+// Far up an endless climb the mountain below has been left behind: sight judges the sub-level the climber is in.
+TEST_F(SlowDriverSightTest, FarUpAnEndlessClimbSightJudgesTheSubLevelTheClimberIsIn) {
+    Do("skip-tutorials");
+    Do("start");
+    Do("level 100209");
+    Do("climb 300");
+    const Value climber = Do("state")["climber"];
+    Do(fmt::format("hang {} {}", climber["x"].AsDouble(), climber["y"].AsDouble() + 6));
+    const Value seen = Execute(Game(), "sight");
+    ASSERT_TRUE(seen["ok"].AsBool()) << ToJson(seen);
+    EXPECT_TRUE(seen["flagReachable"].AsBool()) << ToJson(seen);
+}
+
 TEST_F(DriverSightTest, OnceTheOnlyCrustHasGoneTheSnowBelowItIsADeadEnd) {
     EnterLevel("SightYard");
     const Value report = Do("survey");

@@ -29,7 +29,8 @@ void RequireClimb() {
     if (!LevelManager::instance || !LevelManager::instance->m_Player) throw PlaytestError("there is no climb now");
 }
 
-/// Where there is no flag, the goal is the top of the endless sub-level that the climber is in.
+/// Where there is no flag, the goal is the top of the endless sub-level that the climber is in, and that sub-level
+/// is all that is surveyed: what lies below it has been left behind, and a climber put there falls out of the climb.
 Survey::Options OptionsHere(Playtest& game) {
     Survey::Options options;
     if (!EndlessModeManager::instance) {
@@ -38,13 +39,17 @@ Survey::Options OptionsHere(Playtest& game) {
     }
     const float climber = LevelManager::instance->m_Player->GetNode().Position().y;
     float top = kInfinity;
+    float foot = -kInfinity;
     for (const Ref<EndlessEndMarker>& marker : Scenes::FindComponents<EndlessEndMarker>(Search::IncludeInactive)) {
         const float y = marker->GetNode().Position().y;
-        if (y > climber) top = std::min(top, y);
+        if (y > climber)
+            top = std::min(top, y);
+        else
+            foot = std::max(foot, y);
     }
     if (top == kInfinity) throw PlaytestError("there is no top of a sub-level above the climber");
     options.goalHeight = top;
-    options.area = Rect{Vec2(-kInfinity), Vec2(kInfinity, top)};
+    options.area = Rect{Vec2(-kInfinity, foot), Vec2(kInfinity, top)};
     return options;
 }
 
@@ -100,8 +105,8 @@ constexpr Command kCommands[]{
     {"sight", Look,
      "What a person sees from where the climber is now: wayOn, a hold in the free part of the screen, in the rope's "
      "range with a clear line, that lies on a way to the flag ({x, y}, or null); flagReachable; and underHud, what is "
-     "more than half hidden (kind, part, x, y). The first in a level surveys it, as survey does, and hangs the "
-     "climber again where he was."},
+     "more than half hidden (kind, part, x, y). The first in a level surveys it, as survey does (in an endless climb, "
+     "the sub-level the climber is in), and hangs the climber again where he was."},
     {"survey", SurveyLevel,
      "Hangs the climber from every part of the level that holds a hook, about 2 apart and along each rim, and judges "
      "each place: rests, noWayOn, underHud, deadEnd, and the findings. Takes minutes; the hazards are put back "
