@@ -2,7 +2,10 @@
 // and the survey of every place to hang.
 #include "engine/base/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/level/LevelManager.h"
+#include "game/world/pickups/Pickup.h"
+#include "game/world/pickups/PickupManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Command.h"
 #include "playtest/sight/ClimbGraph.h"
@@ -176,6 +179,26 @@ TEST_F(DriverSightTest, APlaceThatABlastCanKnockTheClimberToIsOneHeCanBeStuckAt)
     // Nothing shows the pocket: only a fall takes him there.
     ASSERT_EQ(report["deadEnd"].AsInt(), 1) << ToJson(report);
     EXPECT_THAT(report["findings"].AsList().back()["piece"].AsText(), testing::EndsWith("Pocket"));
+}
+
+// The climber swings through the survivors as he is put from place to place; a person who hangs at the next may not
+// have come by them, and must see them where they wait.
+TEST_F(DriverSightTest, ASurvivorTakenAtOnePlaceWaitsAgainForTheNext) {
+    EnterLevel("RescueYard");
+    const auto waiting = [] {
+        return std::ranges::count(Scenes::FindComponents<Pickup>(), PickupState::NotCollected, &Pickup::m_PickupState);
+    };
+    ASSERT_EQ(waiting(), 3);
+    // The yard has no hazards to put back: this sees what each place has taken, before the survivors are put back.
+    std::vector<long> waitingBeforeEachPlace;
+    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); },
+                           .putBack = [&] { waitingBeforeEachPlace.push_back(waiting()); }});
+    survey.Run();
+    ASSERT_FALSE(waitingBeforeEachPlace.empty());
+    EXPECT_LT(std::ranges::min(waitingBeforeEachPlace), 3) << "no place took a survivor, so this shows nothing";
+
+    EXPECT_EQ(waiting(), 3) << "after the survey";
+    EXPECT_EQ(PickupManager::instance->m_NumLevelPickupsCollectedEver, 0);
 }
 
 TEST_F(DriverSightTest, TheSurveyHangsFromTheRimOfAPieceWhereATapAtItsEdgeHooks) {

@@ -47,7 +47,7 @@ constexpr Sight::HudPart kParts[]{
     {"HUD/Countdown", GameMode::Limit},
     {"HUD/Pickups/Haul", GameMode::Endless},
     {"HUD/Height", GameMode::Endless},
-    {"HUD/SOS/CallForHelp", GameMode::Endless, Sight::HudPart::Kind::WhenShown},
+    {"HUD/SOS/CallForHelp", GameMode::Endless, Sight::HudPart::Kind::WhenStill},
     {"HUD/Gadgets", {}, Sight::HudPart::Kind::WhenShown},
     {"MissionHud/Rows", GameMode::Endless, Sight::HudPart::Kind::Banner},
     {"MissionHud/TopLeft", GameMode::Endless, Sight::HudPart::Kind::Banner},
@@ -141,11 +141,13 @@ PlayerController& TheClimber() {
 
 const std::span<const Sight::HudPart> Sight::kHudParts = kParts;
 
-Sight::Sight() : m_Climber(TheClimber().GetNode().Position2D()) {
+Sight::Sight(Moment moment) : m_Climber(TheClimber().GetNode().Position2D()) {
     for (const HudPart& part : kHudParts) {
         const std::optional<Rect> rect = PartRect(part);
         if (!rect || part.kind == HudPart::Kind::Banner) continue;
-        if (part.kind == HudPart::Kind::Always || IsShown(*Scenes::FindNode(part.path)))
+        if (part.kind == HudPart::Kind::Always ||
+            (part.kind == HudPart::Kind::WhenStill && moment == Moment::Resting) ||
+            IsShown(*Scenes::FindNode(part.path)))
             m_Cover.push_back({part.path, *rect});
     }
     for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>())

@@ -49,9 +49,11 @@ public:
         enum class Kind {
             /// Always there in its mode, or coming back so often that it may as well be, as the counter of a haul.
             Always,
-            /// There when it is called for: the SOS button when the climber is stuck, the gadgets when there are
-            /// some.
+            /// There when it is called for: the gadgets when there are some.
             WhenShown,
+            /// There once the climber has stayed put for a few seconds, as the SOS button of an endless climb: over
+            /// every rest that a person stops at to look for the way on.
+            WhenStill,
             /// Comes up for a moment, whenever something happens: it must come up over no other part of the HUD,
             /// and over the way already climbed, below the climber, where nothing ahead can be under it.
             Banner,
@@ -65,8 +67,12 @@ public:
     };
     static const std::span<const HudPart> kHudParts;
 
-    /// Takes the HUD, the camera and the climber as they are now.
-    Sight();
+    /// A look at once, or from a rest that the climber stays at for as long as a person looks about, by when what
+    /// comes up for a still climber is there.
+    enum class Moment { Now, Resting };
+
+    /// Takes the HUD, the camera and the climber as they are now, or as they are once he has rested.
+    explicit Sight(Moment moment = Moment::Now);
 
     /// Every hold that a tap at one of a grid of points over the whole screen would take, in the rope's range and
     /// with a clear line, one to a tap.

@@ -78,9 +78,9 @@ void Hang(Playtest& game, Args args, Value& answer) {
 void Look(Playtest& game, Args, Value& answer) {
     RequireClimb();
     const Survey& survey = SurveyHere(game);
-    const Sight sight;
     GrappleScript& rope = *LevelManager::instance->m_Player->m_Grapple;
     const Ref<Node> surface = Hanging::Hangs() ? Hanging::SurfaceAt(XY(rope.m_LastFirePosition)) : nullptr;
+    const Sight sight(surface && survey.IsRest(*surface) ? Sight::Moment::Resting : Sight::Moment::Now);
     const Survey::Prospect prospect = survey.From(surface.Get(), sight);
     answer.Set("wayOn",
                prospect.wayOn ? Value(Value::Map{{"x", prospect.wayOn->x}, {"y", prospect.wayOn->y}}) : Value());
@@ -105,7 +105,8 @@ constexpr Command kCommands[]{
     {"sight", Look,
      "What a person sees from where the climber is now: wayOn, a hold in the free part of the screen, in the rope's "
      "range with a clear line, that lies on a way to the flag ({x, y}, or null); flagReachable; and underHud, what is "
-     "more than half hidden (kind, part, x, y). The first in a level surveys it, as survey does (in an endless climb, "
+     "more than half hidden (kind, part, x, y), with the SOS button up at a rest on snow in an endless climb, as it "
+     "comes up for a climber who stays put. The first in a level surveys it, as survey does (in an endless climb, "
      "the sub-level the climber is in), and hangs the climber again where he was."},
     {"survey", SurveyLevel,
      "Hangs the climber from every part of the level that holds a hook, about 2 apart and along each rim, and judges "

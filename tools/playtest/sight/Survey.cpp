@@ -12,6 +12,9 @@
 #include "game/world/hazards/Avalanche.h"
 #include "game/world/hazards/CollapsingPanel.h"
 #include "game/world/hazards/Explosive.h"
+#include "game/world/pickups/Pickup.h"
+#include "game/world/pickups/PickupManager.h"
+#include "game/world/rescue/Rescue.h"
 #include "game/world/triggers/ActionTrigger.h"
 #include "game/world/zones/OutOfBoundsCheck.h"
 #include "playtest/Controls.h"
@@ -92,6 +95,9 @@ std::string_view Survey::RuleName(Rule rule) {
 
 void Survey::Run() {
     FindPieces();
+    for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
+        if (pickup->m_PickupState == PickupState::NotCollected) m_Waiting.push_back(pickup);
+    }
     // Traps that the climber would walk into as he is put from place to place, and the bounds that an endless climb
     // keeps below him, stay off meanwhile.
     std::vector<Ref<Node>> switchedOff;
@@ -110,7 +116,7 @@ void Survey::Run() {
     for (const Ref<Node>& node : switchedOff) {
         if (node) node->SetActive(true);
     }
-    PutHazardsBack();
+    PutBack();
     Judge();
 }
 
@@ -195,7 +201,7 @@ void Survey::HangAt(int piece, Vec2 point) {
     const Piece& surveyed = m_Pieces[piece];
     if (Hanging::SurfaceAt(point).Get() != surveyed.node.Get()) return;
 
-    PutHazardsBack();
+    PutBack();
     Hanging hanging(m_Game);
     GrappleInputManager::Hold hold;
     const bool fleeting = surveyed.kind != Kind::Snow;
@@ -206,10 +212,10 @@ void Survey::HangAt(int piece, Vec2 point) {
         // A player may shoot at any moment before it lets go, and sees all that it shows meanwhile.
         for (float held = 0; held < kFleetingSeconds && Hanging::Hangs(); held += kFleetingLookSeconds) {
             m_Game.RunSeconds(kFleetingLookSeconds);
-            if (Hanging::Hangs()) AddRest(piece, XY(hold.point));
+            if (Hanging::Hangs()) AddRest(piece, XY(hold.point), Sight::Moment::Now);
         }
     } else if (hooked && hanging.WaitUntilStill()) {
-        AddRest(piece, XY(hold.point));
+        AddRest(piece, XY(hold.point), Sight::Moment::Resting);
     }
     if (State() == GameState::Normal || State() == GameState::ReadyToStart) return;
     m_Rests.push_back({.piece = piece, .anchor = point, .died = true});
@@ -220,8 +226,8 @@ void Survey::HangAt(int piece, Vec2 point) {
     StartClimbing();
 }
 
-void Survey::AddRest(int piece, Vec2 anchor) {
-    Rest rest = Look(piece, Sight());
+void Survey::AddRest(int piece, Vec2 anchor, Sight::Moment moment) {
+    Rest rest = Look(piece, Sight(moment));
     rest.anchor = anchor;
     m_Pieces[piece].rests.push_back(static_cast<int>(m_Rests.size()));
     m_Rests.push_back(std::move(rest));
@@ -250,10 +256,21 @@ Survey::Rest Survey::Look(std::optional<int> piece, const Sight& sight) const {
     return rest;
 }
 
-void Survey::PutHazardsBack() const {
-    if (m_Options.putBack) return m_Options.putBack();
-    for (const Ref<SceneObject>& object : Scenes::FindComponents<SceneObject>()) {
-        if (IsPutBack(*object)) object->Reset();
+void Survey::PutBack() const {
+    if (m_Options.putBack) {
+        m_Options.putBack();
+    } else {
+        for (const Ref<SceneObject>& object : Scenes::FindComponents<SceneObject>()) {
+            if (IsPutBack(*object)) object->Reset();
+        }
+    }
+    // A person who hangs here may not have come by a pickup that the climber took at another place: it waits for him,
+    // and is judged, as it waited at the start.
+    if (Rescue::instance) Rescue::instance->EndRescueSequence();
+    for (const Ref<Pickup>& pickup : m_Waiting) {
+        if (!pickup || pickup->m_PickupState == PickupState::NotCollected) continue;
+        pickup->Initialise(pickup->m_Id, PickupState::NotCollected);
+        if (PickupManager::instance) --PickupManager::instance->m_NumLevelPickupsCollectedEver;
     }
 }
 
@@ -422,6 +439,11 @@ Survey::Prospect Survey::From(const Node* surface, const Sight& sight) const {
     const std::vector<bool> leadsOn = PiecesLeadingOn(GoneNow());
     const std::optional<Vec2> wayOn = WayOnFrom(rest, leadsOn);
     return {.wayOn = wayOn, .goalReachable = wayOn || (piece && leadsOn[*piece])};
+}
+
+bool Survey::IsRest(const Node& surface) const {
+    const std::optional<int> piece = PieceOf(surface);
+    return piece && m_Pieces[*piece].kind == Kind::Snow;
 }
 
 int Survey::Rests() const {

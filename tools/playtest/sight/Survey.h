@@ -8,6 +8,8 @@
 
 namespace torvane {
 
+class Pickup;
+
 /// Hangs the climber from every part of every piece of the mountain that holds a hook, looks from each place as a
 /// person would, and judges it: a way on must be in view, nothing that matters under the HUD, and the flag within
 /// reach whatever the hazards have done by then.
@@ -47,8 +49,8 @@ public:
 
     Survey(Playtest& game, Options options);
 
-    /// Takes some seconds of real time for each piece. Hazards are put back as a new life puts them, before each
-    /// place and at the end.
+    /// Takes some seconds of real time for each piece. Hazards are put back as a new life puts them, and pickups as
+    /// they waited at the start, before each place and at the end.
     void Run();
 
     int Rests() const;
@@ -65,6 +67,8 @@ public:
         bool goalReachable = false;
     };
     Prospect From(const Node* surface, const Sight& sight) const;
+    /// A piece that the climber can stay at as long as he likes: snow, and not a crust or hard ice.
+    bool IsRest(const Node& surface) const;
 
     static std::string_view RuleName(Rule rule);
 
@@ -107,7 +111,7 @@ private:
     std::optional<Vec2> EdgeNear(int piece, Vec2 point, Vec2 across) const;
     /// Hangs from that point, if it is on the piece and a tap can hook it, and records what is seen from there.
     void HangAt(int piece, Vec2 point);
-    void AddRest(int piece, Vec2 anchor);
+    void AddRest(int piece, Vec2 anchor, Sight::Moment moment);
     /// Records what is seen from here, as a rest on that piece if it is one of those surveyed.
     Rest Look(std::optional<int> piece, const Sight& sight) const;
     /// The hold of a way on from that rest, if there is one.
@@ -121,7 +125,8 @@ private:
     /// The pieces with a place from which the goal can be reached, leaving out the crusts marked gone.
     std::vector<bool> PiecesLeadingOn(const std::vector<bool>& gone) const;
     void FindDeadEnds();
-    void PutHazardsBack() const;
+    /// Puts back the hazards, and the pickups that were waiting when the survey began.
+    void PutBack() const;
     void Judge();
     /// The crusts that have come down by now.
     std::vector<bool> GoneNow() const;
@@ -136,6 +141,7 @@ private:
     std::vector<std::pair<int, Vec2>> m_SeenFromStart;
     std::vector<bool> m_LeadsOn;
     std::vector<Finding> m_Findings;
+    std::vector<Ref<Pickup>> m_Waiting;
 };
 
 }  // namespace torvane
