@@ -46,7 +46,9 @@ constexpr Sight::HudPart kParts[]{
     {"HUD/Pickups/Stars", GameMode::Limit},
     {"HUD/Countdown", GameMode::Limit},
     {"HUD/Pickups/Haul", GameMode::Endless},
-    {"HUD/Height", GameMode::Endless},
+    // Its figure and "m" sit at the middle of a box that is wide enough for the largest heights, and the figure
+    // shrinks to keep within its part of it.
+    {"HUD/Height", GameMode::Endless, Sight::HudPart::Kind::Always, true},
     {"HUD/SOS/CallForHelp", GameMode::Endless, Sight::HudPart::Kind::WhenStill},
     {"HUD/Gadgets", {}, Sight::HudPart::Kind::WhenShown},
     {"MissionHud/Rows", GameMode::Endless, Sight::HudPart::Kind::Banner},
