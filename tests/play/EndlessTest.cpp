@@ -1,5 +1,7 @@
 #include "engine/base/Json.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/climber/PlayerController.h"
 #include "game/core/Global.h"
@@ -20,6 +22,7 @@
 #include "play/EndlessFixture.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
+#include "playtest/sight/Sight.h"
 
 namespace torvane {
 namespace {
@@ -106,6 +109,40 @@ TEST_F(EndlessTest, TheStarOfTheHaulSitsWithinItsPill) {
         EXPECT_TRUE(pill.ContainsScreenPoint(onScreen)) << onScreen.x << ", " << onScreen.y;
     }
     Game().Shot(ShotFile("endless-haul"));
+}
+
+// The height counter and the SOS button lie over the mountain below the climber: each fades while a pickup lies
+// under it, and lets a tap through to it, and comes back once it has gone.
+TEST_F(EndlessTest, TheCountersAndTheSosButtonGiveWayToAPickupUnderThem) {
+    EnterEndless(kLevel);
+    Do("climb 10");
+    GlobalEvents::OnEndlessNeedHelp.Raise(true);
+    Game().RunSeconds(1);
+    const std::vector<Ref<Pickup>> pickups = Scenes::FindComponents<Pickup>();
+    const auto waiting = std::ranges::find(pickups, PickupState::NotCollected, &Pickup::m_PickupState);
+    ASSERT_NE(waiting, pickups.end());
+    const Ref<Pickup> pickup = *waiting;
+    const Camera& camera = *Camera::Main();
+    const float depth = pickup->GetNode().Position().z - camera.GetNode().Position().z;
+    for (const char* path : {"HUD/Height", "HUD/SOS/CallForHelp"}) {
+        SCOPED_TRACE(path);
+        Node& part = *Scenes::FindNode(path);
+        const Vec2 middle = RectTransform::Of(part).ScreenRect().Center();
+        const Vec3 under = camera.ScreenToWorld(WithZ(middle, depth));
+        const Vec3 away = under - Vec3(0, 30, 0);  // below the screen
+        pickup->GetNode().SetPosition(under);
+        Game().RunSeconds(0.5f);
+        ASSERT_EQ(pickup->m_PickupState, PickupState::NotCollected);
+        EXPECT_LE(Sight::ShownAlpha(part), 0.35f);
+        EXPECT_FALSE(Pointers::IsOverControl(middle)) << "a tap there goes to the pickup";
+        Game().Shot(ShotFile(fmt::format("endless-give-way-{}", part.Name())));
+
+        pickup->GetNode().SetPosition(away);
+        Game().RunSeconds(0.5f);
+        EXPECT_EQ(Sight::ShownAlpha(part), 1);
+    }
+    EXPECT_TRUE(
+        Pointers::IsOverControl(RectTransform::Of(*Scenes::FindNode("HUD/SOS/CallForHelp")).ScreenRect().Center()));
 }
 
 TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {

@@ -435,19 +435,8 @@ TEST_F(MissionTest, APickupOnTheEndlessMountainShowsItsCoinsOverItAndAddsThemToT
 
 /// Where the parts of a node that are drawn as meshes lie on the screen, in pixels from the bottom left.
 Rect DrawnOnScreen(Node& root) {
-    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Ref<MeshRenderer>& mesh : root.GetComponentsInChildren<MeshRenderer>()) {
-        if (!mesh->IsLive()) continue;
-        const Bounds bounds = mesh->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                             corner & 4 ? bounds.max.z : bounds.min.z};
-            const Vec2 onScreen = XY(Camera::Main()->WorldToScreen(point));
-            area.min = glm::min(area.min, onScreen);
-            area.max = glm::max(area.max, onScreen);
-        }
-    }
-    return area;
+    const Bounds drawn = MeshRenderer::DrawnBounds(root);
+    return drawn.IsEmpty() ? Rect{Vec2(kInfinity), Vec2(-kInfinity)} : Camera::Main()->BoxToScreen(drawn);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

@@ -27,6 +27,14 @@ Mesh& MeshRenderer::EditMesh() {
     return *m_OwnMesh;
 }
 
+Bounds MeshRenderer::DrawnBounds(Node& root) {
+    Bounds bounds;
+    for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled()) bounds.Include(renderer->WorldBounds());
+    }
+    return bounds;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     if (!m_Mesh) return {};
     const Node& node = GetNode();

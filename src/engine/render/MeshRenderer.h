@@ -24,6 +24,10 @@ public:
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) const override;
 
+    /// What the enabled mesh renderers of a node and everything below it draw, in the world. Empty where they draw
+    /// nothing.
+    static Bounds DrawnBounds(Node& root);
+
 private:
     struct KnownBounds {
         Bounds bounds;

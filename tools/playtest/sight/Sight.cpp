@@ -15,6 +15,7 @@
 #include "game/core/level/LevelEnd.h"
 #include "game/core/level/LevelManager.h"
 #include "game/meshgen/PolyMesh.h"
+#include "game/ui/level/UISeeThrough.h"
 #include "game/world/animals/Animal.h"
 #include "game/world/effects/ParticlePulse.h"
 #include "game/world/hazards/Collapser.h"
@@ -37,6 +38,8 @@ constexpr float kEdgeShare = 0.04f;
 constexpr float kHiddenShare = 0.5f;
 /// How far the grit below a loose hazard falls before it fades.
 constexpr float kGritFall = 2;
+/// A part of the HUD drawn so faintly shows what lies under it.
+constexpr float kSeenThrough = 0.35f;
 /// Of a waterfall, the stretch below where it starts that shows where it comes from.
 constexpr float kWaterfallTop = 6;
 
@@ -75,31 +78,6 @@ Rect OnScreen(const Bounds& box) {
 
 Vec2 OnScreen(const Vec3& point) {
     return XY(Camera::Main()->WorldToScreen(point));
-}
-
-/// What a part of the interface draws, on the screen: its pictures, and the lines that its words take in their
-/// rectangles. Empty when it draws nothing.
-Rect DrawnOnScreen(Node& node) {
-    Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Ref<Graphic>& graphic : node.GetComponentsInChildren<Graphic>()) {
-        if (!graphic->IsEnabled() || graphic->GetColor().a <= 0) continue;
-        RectTransform& rect = graphic->GetRect();
-        const Ref<Text> text = graphic.As<Text>();
-        const Rect local = text ? text->LinesRect() : rect.LocalRect();
-        if (local.Width() <= 0 || local.Height() <= 0) continue;
-        const Rect area = rect.ScreenRect(local);
-        drawn = {glm::min(drawn.min, area.min), glm::max(drawn.max, area.max)};
-    }
-    return drawn.Width() > 0 ? drawn : Rect{};
-}
-
-/// What a node and everything below it draws in the world.
-Bounds DrawnBounds(Node& node) {
-    Bounds bounds;
-    for (const Ref<MeshRenderer>& renderer : node.GetComponentsInChildren<MeshRenderer>()) {
-        if (renderer->IsEnabled()) bounds.Include(renderer->WorldBounds());
-    }
-    return bounds;
 }
 
 /// Scenery stands on its origin with its model as its only child, and nothing else on it.
@@ -147,14 +125,15 @@ Sight::Sight(Moment moment) : m_Climber(TheClimber().GetNode().Position2D()) {
     for (const HudPart& part : kHudParts) {
         const std::optional<Rect> rect = PartRect(part);
         if (!rect || part.kind == HudPart::Kind::Banner) continue;
-        if (part.kind == HudPart::Kind::Always ||
-            (part.kind == HudPart::Kind::WhenStill && moment == Moment::Resting) ||
-            IsShown(*Scenes::FindNode(part.path)))
-            m_Cover.push_back({part.path, *rect});
+        Node& node = *Scenes::FindNode(part.path);
+        const bool isShown = IsShown(node);
+        const bool isThere = part.kind == HudPart::Kind::Always || isShown ||
+                             (part.kind == HudPart::Kind::WhenStill && moment == Moment::Resting);
+        if (isThere && !GivesWay(node, isShown)) m_Cover.push_back({part.path, *rect});
     }
     for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>())
-        m_Screens.push_back(OnScreen(DrawnBounds(water->GetNode())));
-    for (const Ref<Node>& prop : Props()) m_Screens.push_back(OnScreen(DrawnBounds(*prop)));
+        m_Screens.push_back(OnScreen(MeshRenderer::DrawnBounds(water->GetNode())));
+    for (const Ref<Node>& prop : Props()) m_Screens.push_back(OnScreen(MeshRenderer::DrawnBounds(*prop)));
     const Rect screen = ScreenRect();
     const float edge = screen.Width() * kEdgeShare;
     m_Seen = {screen.min + edge, screen.max - edge};
@@ -234,7 +213,7 @@ const Sight::Cover* Sight::Hiding(Vec2 point, const Covers& covers) {
 std::vector<Sight::Thing> Sight::ThingsThatMatter(Signs signs) {
     std::vector<Thing> things;
     const auto add = [&](std::string kind, Node& node) {
-        const Bounds bounds = DrawnBounds(node);
+        const Bounds bounds = MeshRenderer::DrawnBounds(node);
         if (!bounds.IsEmpty()) things.push_back({std::move(kind), OnScreen(bounds)});
     };
     for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
@@ -263,7 +242,7 @@ std::vector<Sight::Thing> Sight::ThingsThatMatter(Signs signs) {
         things.push_back({"a hazard's warning", OnScreen(sweep)});
     }
     for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) {
-        Bounds top = DrawnBounds(water->GetNode());
+        Bounds top = MeshRenderer::DrawnBounds(water->GetNode());
         if (top.IsEmpty()) continue;
         top.min.y = std::max(top.min.y, top.max.y - kWaterfallTop);
         things.push_back({"a waterfall's top", OnScreen(top)});
@@ -276,16 +255,28 @@ std::optional<Rect> Sight::PartRect(const HudPart& part) {
     if (part.mode && *part.mode != LevelManager::instance->m_GameMode) return std::nullopt;
     const Ref<Node> node = Scenes::FindNode(part.path);
     if (!node) return std::nullopt;
-    if (part.byWhatItDraws) return DrawnOnScreen(*node);
+    if (part.byWhatItDraws) return Graphic::DrawnOnScreen(*node);
     return RectTransform::Of(*node).ScreenRect();
 }
 
 bool Sight::IsShown(Node& node) {
-    if (!node.IsActive()) return false;
+    return ShownAlpha(node) > 0;
+}
+
+float Sight::ShownAlpha(Node& node) {
+    if (!node.IsActive()) return 0;
+    float alpha = 1;
     for (Ref<Node> at(&node); at; at = at->Parent()) {
-        if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0) return false;
+        if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
     }
-    return true;
+    return alpha;
+}
+
+bool Sight::GivesWay(Node& part, bool isShown) {
+    const Ref<UISeeThrough> seeThrough = part.GetComponentInParents<UISeeThrough>();
+    if (!seeThrough) return false;
+    // One that is still to come up gives way as soon as it does, if something lies under it then.
+    return isShown ? ShownAlpha(part) <= kSeenThrough : seeThrough->LiesOverSomething();
 }
 
 Ref<Node> Sight::SurfaceOf(Node& face) {

@@ -101,6 +101,10 @@ public:
     static std::optional<Rect> PartRect(const HudPart& part);
     /// Drawn, and not faded out.
     static bool IsShown(Node& node);
+    /// How much of it is drawn, with the fades of the groups that it is in.
+    static float ShownAlpha(Node& node);
+    /// A part of the HUD that has faded for what lies under it, or would as it came up.
+    static bool GivesWay(Node& part, bool isShown);
     /// The piece of terrain that a collider belongs to, or the collider's own node.
     static Ref<Node> SurfaceOf(Node& face);
     /// Where a tap takes the flag, if the level has one.

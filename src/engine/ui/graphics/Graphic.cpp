@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/Graphic.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Atlas.h"
 
 namespace torvane {
@@ -47,6 +48,18 @@ std::optional<Rect> Graphic::SolidRect() const {
     const bool plainMaterial = !m_Material || m_Material == Material::Flat();
     if (GetColor().a < 1 || m_Tint.multiplier.a < 1 || !plainMaterial) return std::nullopt;
     return SolidPart();
+}
+
+Rect Graphic::DrawnOnScreen(Node& root) {
+    Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Ref<Graphic>& graphic : root.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled() || graphic->GetColor().a <= 0) continue;
+        const Rect local = graphic->DrawnRect();
+        if (local.Width() <= 0 || local.Height() <= 0) continue;
+        const Rect area = graphic->GetRect().ScreenRect(local);
+        drawn = {glm::min(drawn.min, area.min), glm::max(drawn.max, area.max)};
+    }
+    return drawn.Width() > 0 ? drawn : Rect{};
 }
 
 const Graphic::Drawing& Graphic::GetDrawing() {

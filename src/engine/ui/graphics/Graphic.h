@@ -48,6 +48,11 @@ public:
     /// The part of its own space that it fills with solid colour, hiding whatever was drawn there before it. Nothing
     /// where it lets anything show through.
     std::optional<Rect> SolidRect() const;
+    /// The part of its rectangle that it draws in, in its own units.
+    virtual Rect DrawnRect() { return GetRect().LocalRect(); }
+
+    /// What the graphics of a node and everything below it draw, on the screen. Empty where they draw nothing.
+    static Rect DrawnOnScreen(Node& root);
 
 protected:
     explicit Graphic(bool raycastTarget) : m_RaycastTarget(raycastTarget) {}

@@ -37,6 +37,7 @@ public:
     /// The part of its rectangle that its lines take, in its own units, from the first line's top to the last line's
     /// foot and across the widest: what it draws, which may be far less than the rectangle. Empty for no text.
     Rect LinesRect();
+    Rect DrawnRect() override { return LinesRect(); }
 
     void OnCreate() override;
     void OnEnable() override { RequestLayout(); }

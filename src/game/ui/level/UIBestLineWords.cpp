@@ -9,20 +9,6 @@
 #include "game/world/pickups/Pickup.h"
 
 namespace torvane {
-namespace {
-
-/// What the pickup draws, on the screen; empty when it draws nothing.
-Rect OnScreen(Pickup& pickup, const Camera& camera) {
-    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Ref<MeshRenderer>& renderer : pickup.GetNode().GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->IsEnabled()) continue;
-        const Rect drawn = camera.BoxToScreen(renderer->WorldBounds());
-        area = {glm::min(area.min, drawn.min), glm::max(area.max, drawn.max)};
-    }
-    return area;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(UIBestLineWords);
 
@@ -46,7 +32,9 @@ void UIBestLineWords::Place() {
     std::vector<Rect> pickups;
     if (isSeen) {
         for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
-            if (pickup->m_PickupState == PickupState::NotCollected) pickups.push_back(OnScreen(*pickup, *camera));
+            const Bounds drawn = MeshRenderer::DrawnBounds(pickup->GetNode());
+            if (pickup->m_PickupState == PickupState::NotCollected && !drawn.IsEmpty())
+                pickups.push_back(camera->BoxToScreen(drawn));
         }
     }
     const auto liesOverOne = [&](const Rect& words) {

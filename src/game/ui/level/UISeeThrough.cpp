@@ -1,0 +1,89 @@
+#include "game/ui/level/UISeeThrough.h"
+
+#include "engine/base/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "game/world/base/SceneObject.h"
+#include "game/world/pickups/Pickup.h"
+#include "game/world/zones/InstaDeathZone.h"
+
+namespace torvane {
+namespace {
+
+/// Of its height, how far round what it draws it looks.
+constexpr float kBerth = 0.5f;
+/// It looks so often, not each frame: every renderer in view is measured.
+constexpr float kLookSeconds = 0.05f;
+
+/// Something that the level placed and that a player looks out for: any of its objects, but a pickup already
+/// taken, and its spikes.
+bool Matters(const Node& drawn) {
+    if (const Ref<SceneObject> object = drawn.GetComponentInParents<SceneObject>()) {
+        const Ref<Pickup> pickup = object.As<Pickup>();
+        return !pickup || pickup->m_PickupState == PickupState::NotCollected;
+    }
+    return bool(drawn.GetComponentInParents<InstaDeathZone>());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UISeeThrough);
+
+void UISeeThrough::Describe(Type<UISeeThrough>& type) {
+    type.Field("m_SeeThroughAlpha", &UISeeThrough::m_SeeThroughAlpha);
+    type.Field("m_FadeSeconds", &UISeeThrough::m_FadeSeconds);
+    type.State("m_IsSeeingThrough", &UISeeThrough::m_IsSeeingThrough);
+}
+
+void UISeeThrough::OnCreate() {
+    m_Group = GetComponent<CanvasGroup>();
+    if (!m_Group) m_Group = GetNode().AddComponent<CanvasGroup>();
+}
+
+void UISeeThrough::OnEnable() {
+    // It comes up as it should be at once, not fading in from how it was when it went.
+    m_IsSeeingThrough = LiesOverSomething();
+    m_Group->SetAlpha(m_IsSeeingThrough ? m_SeeThroughAlpha : 1);
+    m_Group->SetBlocksRaycasts(!m_IsSeeingThrough);
+    m_SecondsToNextLook = kLookSeconds;
+}
+
+void UISeeThrough::OnLateUpdate() {
+    const float seconds = Clock::RealDeltaTime();
+    if ((m_SecondsToNextLook -= seconds) <= 0) {
+        m_SecondsToNextLook = kLookSeconds;
+        m_IsSeeingThrough = LiesOverSomething();
+        m_Group->SetBlocksRaycasts(!m_IsSeeingThrough);
+    }
+    const float target = m_IsSeeingThrough ? m_SeeThroughAlpha : 1;
+    const float step = m_FadeSeconds > 0 ? seconds * (1 - m_SeeThroughAlpha) / m_FadeSeconds : 1;
+    const float alpha = m_Group->Alpha();
+    m_Group->SetAlpha(alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step));
+}
+
+Rect UISeeThrough::DrawnRect() const {
+    // Before it first comes up it has drawn nothing yet, and takes its whole rectangle.
+    const Rect drawn = Graphic::DrawnOnScreen(GetNode());
+    return drawn.Width() > 0 ? drawn : RectTransform::Of(GetNode()).ScreenRect();
+}
+
+bool UISeeThrough::LiesOverSomething() const {
+    const Ref<Camera> camera = Camera::Main();
+    const Rect drawn = DrawnRect();
+    if (!camera || drawn.Width() <= 0) return false;
+    // A little round it too, so that it has faded by the time that what comes its way is under it.
+    const float berth = drawn.Height() * kBerth;
+    const Rect near{drawn.min - berth, drawn.max + berth};
+    // Of what the camera drew, only what is drawn there is looked at further.
+    return std::ranges::any_of(Renderer::AllLive(), [&](const Renderer* renderer) {
+        if (!renderer->IsVisible() || renderer->IsOnCanvas() || !dynamic_cast<const MeshRenderer*>(renderer))
+            return false;
+        const Bounds bounds = renderer->WorldBounds();
+        return !bounds.IsEmpty() && near.Overlaps(camera->BoxToScreen(bounds)) && Matters(renderer->GetNode());
+    });
+}
+
+}  // namespace torvane
