@@ -138,6 +138,22 @@ TEST_F(DriverSightTest, SightGivesTheWayOnAndWhatLiesUnderTheHud) {
     EXPECT_THAT(ToJson(withDynamite["underHud"]), HasSubstr(R"("kind":"dynamite","part":"HUD/Pause")"));
 }
 
+// Hard ice and crusts let go of the hook: the first sight, which surveys the level, puts the climber back where he was
+// and answers for that place, not for the last one that the survey hung from.
+TEST_F(DriverSightTest, TheFirstSightAnswersForWhereTheClimberIsWhenHeHangsFromNothing) {
+    EnterLevel("SightYard");
+    Do("hang 0 37");
+    Do("wait 6");
+    const Value before = Do("state")["climber"];
+    ASSERT_FALSE(before["attached"].AsBool()) << "the crust still holds";
+
+    Do("sight");
+    const Value after = Do("state")["climber"];
+    EXPECT_FALSE(after["attached"].AsBool());
+    EXPECT_NEAR(after["x"].AsDouble(), before["x"].AsDouble(), 0.5) << ToJson(after);
+    EXPECT_NEAR(after["y"].AsDouble(), before["y"].AsDouble(), 0.5) << ToJson(after);
+}
+
 class SlowDriverSightTest : public PlayTest {};
 
 // Far up an endless climb the mountain below has been left behind: sight judges the sub-level the climber is in.

@@ -35,9 +35,10 @@ public:
     /// Crust and hard ice let go of the hook soon: nobody rests on them.
     static bool IsFleeting(const GrappleInputManager::Hold& hold);
 
-private:
     /// Puts the climber at rest there, without a rope, with the camera settled on him.
     void PutClimberAt(Vec2 place);
+
+private:
     static bool IsRoomAt(Vec2 place);
     static bool IsOnFlag(Vec2 point);
 

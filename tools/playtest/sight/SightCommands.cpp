@@ -54,17 +54,23 @@ Survey::Options OptionsHere(Playtest& game) {
 }
 
 /// The survey of this level, made now if there is none: it moves the climber about and puts the hazards back, and
-/// then hangs him where he hung before, if he did.
+/// then hangs him where he hung before, if he did, or puts him where he was, as a crust or hard ice that has let go
+/// of him leaves him.
 const Survey& SurveyHere(Playtest& game) {
     Surveyed& cached = Cache();
     if (cached.survey && cached.level == LevelManager::instance) return *cached.survey;
 
-    GrappleScript& rope = *LevelManager::instance->m_Player->m_Grapple;
-    const std::optional<Vec2> hungFrom = Hanging::Hangs() ? std::optional(XY(rope.m_LastFirePosition)) : std::nullopt;
+    const PlayerController& climber = *LevelManager::instance->m_Player;
+    const std::optional<Vec2> hungFrom =
+        Hanging::Hangs() ? std::optional(XY(climber.m_Grapple->m_LastFirePosition)) : std::nullopt;
+    const std::optional<Vec2> stoodAt = !hungFrom && LevelManager::instance->m_GameState == GameState::Normal
+                                            ? std::optional(climber.GetNode().Position2D())
+                                            : std::nullopt;
     cached.survey.emplace(game, OptionsHere(game));
     cached.level = LevelManager::instance;
     cached.survey->Run();
     if (hungFrom) Hanging(game).HangNear(*hungFrom);
+    if (stoodAt) Hanging(game).PutClimberAt(*stoodAt);
     return *cached.survey;
 }
 
@@ -107,7 +113,8 @@ constexpr Command kCommands[]{
      "range with a clear line, that lies on a way to the flag ({x, y}, or null); flagReachable; and underHud, what is "
      "more than half hidden (kind, part, x, y), with the SOS button up at a rest on snow in an endless climb, as it "
      "comes up for a climber who stays put. The first in a level surveys it, as survey does (in an endless climb, "
-     "the sub-level the climber is in), and hangs the climber again where he was."},
+     "the sub-level the climber is in), and then hangs the climber again where he hung, or, once a crust or hard ice "
+     "has let go of him, puts him back where he was."},
     {"survey", SurveyLevel,
      "Hangs the climber from every part of the level that holds a hook, about 2 apart and along each rim, and judges "
      "each place: rests, noWayOn, underHud, deadEnd, and the findings. Takes minutes; the hazards are put back "
