@@ -16,6 +16,7 @@
 #include "game/endless/EndlessLevelSettings.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/endless/EndlessSpawnerManager.h"
+#include "game/endless/Spawner.h"
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
 #include "game/world/pickups/PickupEndless.h"
@@ -61,6 +62,31 @@ TEST_P(SlowEndlessSubLevelTest, TheBotClimbsItToItsTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySubLevel, SlowEndlessSubLevelTest, EverySubLevelBothWays(), SubLevelCaseName);
+
+class EndlessAnimalTest : public EndlessTest, public testing::WithParamInterface<const char*> {};
+
+// The goats and cats that the mountain places in a sub-level as a climb comes to it stand where they were placed,
+// alive, for as long as nothing comes near them.
+TEST_P(EndlessAnimalTest, AnAnimalLeftAloneStaysAliveWhereItWasPlaced) {
+    const std::string sceneName = GetParam();
+    EnterEndless(kLevel, [&](EndlessLevelSettings& settings) { OnlyThatThenAnother(settings, sceneName); });
+    std::vector<std::pair<Ref<Animal>, Vec2>> placed;
+    for (const Ref<Spawner>& spawner : Scenes::FindComponents<Spawner>()) {
+        const Ref<Animal> animal = spawner->SpawnedObject().As<Animal>();
+        if (animal && spawner->TargetScene() == sceneName) placed.emplace_back(animal, spawner->GetNode().Position2D());
+    }
+    Game().RunSeconds(6);
+    for (const auto& [animal, at] : placed) {
+        const Vec2 now = animal->GetNode().Position2D();
+        EXPECT_THAT(animal->Behaviour(), Not(testing::AnyOf(BehaviourState::Dead, BehaviourState::Deactivated)))
+            << animal->GetNode().Name() << " placed at (" << at.x << ", " << at.y << ")";
+        EXPECT_LT(Length(now - at), 3) << animal->GetNode().Name() << " went from (" << at.x << ", " << at.y << ") to ("
+                                       << now.x << ", " << now.y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySubLevel, EndlessAnimalTest, testing::ValuesIn(kSubLevels),
+                         [](const auto& info) { return std::string(info.param); });
 
 class SlowEndlessZoneTest : public EndlessTest, public testing::WithParamInterface<const char*> {};
 
