@@ -140,7 +140,7 @@ public:
                 Add(where + fmt::format(", the hold at {}", Describe(point)), "the next hold is under " + part->name);
         }
         // What is still mostly off the screen is not under the HUD but above it.
-        for (const Sight::Hidden& hidden : sight.UnderHud(Sight::Signs::Without))
+        for (const Sight::Hidden& hidden : sight.UnderHud())
             Add(where + fmt::format(", the thing at {}", Describe(OnScreen(hidden.at))),
                 hidden.kind + " is under " + hidden.part);
         // The best-height line crosses the world at the best so far, with its words at one end, and the best may be
@@ -151,7 +151,7 @@ public:
             RectTransform& line = RectTransform::Of(*words->GetNode().Parent());
             const Vec2 was = line.AnchoredPosition();
             const float pixelsPerUnit = line.LocalToScreen(Vec2(0, 1)).y - line.LocalToScreen(Vec2(0)).y;
-            for (const auto& [what, rect] : Sight::ThingsThatMatter(Sight::Signs::Without)) {
+            for (const auto& [what, rect] : Sight::ThingsThatMatter()) {
                 if (!Sight::ScreenRect().Contains(rect.Center())) continue;
                 const float off = rect.Center().y - WordsOnScreen(*words).Center().y;
                 line.SetAnchoredPosition(line.AnchoredPosition() + Vec2(0, off / pixelsPerUnit));

@@ -179,9 +179,9 @@ bool Sight::SeesFlag() const {
     return flag && IsFree(OnScreen(WithZ(*flag)));
 }
 
-std::vector<Sight::Hidden> Sight::UnderHud(Signs signs) const {
+std::vector<Sight::Hidden> Sight::UnderHud() const {
     std::vector<Hidden> hidden;
-    for (const auto& [kind, rect] : ThingsThatMatter(signs)) {
+    for (const auto& [kind, rect] : ThingsThatMatter()) {
         const Cover* part = Hiding(rect, m_Cover);
         if (!part || !ScreenRect().Contains(rect.Center())) continue;
         const Vec3 middle = Camera::Main()->ScreenToWorld(
@@ -210,7 +210,7 @@ const Sight::Cover* Sight::Hiding(Vec2 point, const Covers& covers) {
     return found != covers.end() ? &*found : nullptr;
 }
 
-std::vector<Sight::Thing> Sight::ThingsThatMatter(Signs signs) {
+std::vector<Sight::Thing> Sight::ThingsThatMatter() {
     std::vector<Thing> things;
     const auto add = [&](std::string kind, Node& node) {
         const Bounds bounds = MeshRenderer::DrawnBounds(node);
@@ -229,7 +229,6 @@ std::vector<Sight::Thing> Sight::ThingsThatMatter(Signs signs) {
     for (const Ref<LavaPatch>& lava : Scenes::FindComponents<LavaPatch>()) add("lava", lava->GetNode());
     for (const Ref<InstaDeathZone>& spikes : Scenes::FindComponents<InstaDeathZone>()) add("spikes", spikes->GetNode());
     for (const Ref<Animal>& animal : Scenes::FindComponents<Animal>()) add("an animal", animal->GetNode());
-    if (signs == Signs::Without) return things;
 
     // The grit that trickles below a loose hazard is its warning, drawn as particles without a mesh: a strip as wide
     // as it sweeps, below where it starts.

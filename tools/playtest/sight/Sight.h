@@ -79,12 +79,8 @@ public:
     std::vector<Hold> Holds() const;
     /// Shown in the free part of the screen, where a tap takes it at any distance.
     bool SeesFlag() const;
-    /// Whether what matters takes in the signs of what is coming: a loose hazard's grit, a waterfall's top and the
-    /// flag. Every place to hang is judged with them; the bot's rests, of old, without.
-    enum class Signs { With, Without };
-
     /// What matters, of which more than half is under the HUD. Things whose middle is off the screen are above it.
-    std::vector<Hidden> UnderHud(Signs signs = Signs::With) const;
+    std::vector<Hidden> UnderHud() const;
     /// Inside the edges, not under the HUD and not behind a waterfall or a prop.
     bool IsFree(Vec2 screenPoint) const;
 
@@ -96,7 +92,7 @@ public:
     static const Cover* Hiding(const Rect& thing, const Covers& covers);
     static const Cover* Hiding(Vec2 point, const Covers& covers);
     /// Survivors, pickups and their calls, hazards, animals, lava and waterfalls, and with them the signs.
-    static std::vector<Thing> ThingsThatMatter(Signs signs = Signs::With);
+    static std::vector<Thing> ThingsThatMatter();
     /// A part of the HUD on the screen, if it is there in this mode.
     static std::optional<Rect> PartRect(const HudPart& part);
     /// Drawn, and not faded out.
