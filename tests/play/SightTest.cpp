@@ -3,12 +3,15 @@
 #include "engine/base/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/climber/PlayerController.h"
+#include "game/climber/rope/GrappleScript.h"
 #include "game/core/level/LevelManager.h"
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Command.h"
 #include "playtest/sight/ClimbGraph.h"
+#include "playtest/sight/Hanging.h"
 #include "playtest/sight/Sight.h"
 #include "playtest/sight/Survey.h"
 
@@ -136,6 +139,27 @@ TEST_F(DriverSightTest, SightGivesTheWayOnAndWhatLiesUnderTheHud) {
     Do(fmt::format("spawn Hazards/Dynamite {} {}", under.x, under.y));
     const Value withDynamite = Do("sight");
     EXPECT_THAT(ToJson(withDynamite["underHud"]), HasSubstr(R"("kind":"dynamite","part":"HUD/Pause")"));
+}
+
+/// Taps where `sight` says that a finger can tap the way on, and expects it to hook the piece that `sight` names.
+void TapTheWayOn(PlayTest& test, Vec2 hang) {
+    test.Do(fmt::format("hang {} {}", hang.x, hang.y));
+    const Value wayOn = test.Do("sight")["wayOn"];
+    ASSERT_TRUE(wayOn.IsMap()) << ToJson(wayOn);
+    ASSERT_TRUE(wayOn["tapX"].IsNumber()) << ToJson(wayOn);
+    const GrappleScript& rope = *LevelManager::instance->m_Player->m_Grapple;
+    const Vec3 before = rope.m_LastFirePosition;
+    test.Do(fmt::format("tap {} {}", wayOn["tapX"].AsDouble(), wayOn["tapY"].AsDouble()));
+    ASSERT_TRUE(test.Game().RunUntil([&] { return rope.m_GrappleAttached && rope.m_LastFirePosition != before; }, 1))
+        << "the tap at " << ToJson(wayOn) << " hooked nothing";
+    const Ref<Node> hooked = Hanging::SurfaceAt(XY(rope.m_LastFirePosition));
+    ASSERT_TRUE(hooked) << ToJson(wayOn);
+    EXPECT_EQ(hooked->Path(), wayOn["piece"].AsText());
+}
+
+TEST_F(DriverSightTest, ATapWhereSightSaysHooksThePieceThatItNames) {
+    EnterLevel("SightYard");
+    TapTheWayOn(*this, {0, 15});
 }
 
 // Hard ice and crusts let go of the hook: the first sight, which surveys the level, puts the climber back where he was

@@ -1,6 +1,9 @@
 #include "playtest/sight/Sight.h"
 
+#include <set>
+
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,6 +45,12 @@ constexpr float kGritFall = 2;
 constexpr float kSeenThrough = 0.35f;
 /// Of a waterfall, the stretch below where it starts that shows where it comes from.
 constexpr float kWaterfallTop = 6;
+/// On a screen of the size that the game is laid out for, a fingertip covers a patch so many pixels across, and a
+/// tap so near the screen's edge is hard to make.
+constexpr float kFingertip = 44;
+constexpr float kFingerFromEdge = 22;
+/// A camera's ray goes no further than this into the scene.
+constexpr float kCameraReach = 60;
 
 constexpr Sight::HudPart kParts[]{
     {"HUD/Pause", {}},
@@ -69,6 +78,16 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 float Area(const Rect& rect) {
     return std::max(0.0f, rect.Width()) * std::max(0.0f, rect.Height());
+}
+
+float Distance(Vec2 point, const Rect& rect) {
+    return Length(point - glm::clamp(point, rect.min, rect.max));
+}
+
+/// How much larger than the screen that the game is laid out for this one is.
+float ScreenScale() {
+    const Vec2 size = Vec2(Screen::Size()) / Vec2(Screen::kDefaultSize);
+    return std::min(size.x, size.y);
 }
 
 /// A box of the world as the main camera draws it.
@@ -159,8 +178,10 @@ std::vector<Sight::Hold> Sight::Holds() const {
     const float top = m_Seen.max.y + kTapSpacing * std::floor((screen.max.y - m_Seen.max.y) / kTapSpacing);
     const float left = m_Seen.min.x - kTapSpacing * std::floor((m_Seen.min.x - screen.min.x) / kTapSpacing);
     std::vector<Hold> holds;
-    for (float y = top; y > screen.min.y; y -= kTapSpacing) {
-        for (float x = left; x < screen.max.x; x += kTapSpacing) {
+    for (int row = 0; top - static_cast<float>(row) * kTapSpacing > screen.min.y; ++row) {
+        for (int column = 0; left + static_cast<float>(column) * kTapSpacing < screen.max.x; ++column) {
+            const float x = left + static_cast<float>(column) * kTapSpacing;
+            const float y = top - static_cast<float>(row) * kTapSpacing;
             const Vec3 tapped = camera.ScreenToWorld({x, y, depth});
             if (Distance(XY(tapped), m_Climber) > range) continue;
             const std::optional<GrappleInputManager::Hold> found = input.FindHold(tapped);
@@ -168,10 +189,80 @@ std::vector<Sight::Hold> Sight::Holds() const {
             holds.push_back({.point = found->point,
                              .surface = SurfaceOf(*found->face),
                              .lasts = Lasts(*found),
-                             .isFree = IsFree({x, y}) && IsFree(OnScreen(found->point))});
+                             .isFree = IsFree({x, y}) && IsFree(OnScreen(found->point)),
+                             .tap = {x, y}});
         }
     }
     return holds;
+}
+
+std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold> holds,
+                                       const std::function<bool(const Hold&)>& which) const {
+    if (holds.empty()) return std::nullopt;
+    // The taps lie on a grid; a patch is looked for about those whose neighbours take the same surface.
+    const Vec2 origin = holds.front().tap;
+    const auto cellOf = [&](Vec2 tap) {
+        const Vec2 cell = (tap - origin) / kTapSpacing;
+        return std::pair(std::lround(cell.x), std::lround(cell.y));
+    };
+    std::set<std::pair<long, long>> onIt;
+    for (const Hold& hold : holds) {
+        if (hold.surface.Get() == &surface) onIt.insert(cellOf(hold.tap));
+    }
+    const GrappleInputManager& input = *GrappleInputManager::Instance;
+    const float range = TheClimber().m_Grapple->GetGrapplingHookRange();
+    const float radius = kFingertip / 2 * ScreenScale();
+    for (const Hold& hold : holds) {
+        if (hold.surface.Get() != &surface || !hold.lasts || (which && !which(hold))) continue;
+        const auto [x, y] = cellOf(hold.tap);
+        bool isAmidIt = true;
+        for (long across = -1; across <= 1; ++across) {
+            for (long up = -1; up <= 1; ++up) isAmidIt = isAmidIt && onIt.contains({x + across, y + up});
+        }
+        if (!isAmidIt || !IsClearForAFinger(hold.tap)) continue;
+        // All of it is drawn as that surface: its middle, and rings about it.
+        bool isDrawnAsIt = DrawnAt(hold.tap).Get() == &surface;
+        constexpr int kAround = 8;
+        for (int step = 0; step < 2 * kAround && isDrawnAsIt; ++step) {
+            const float angle = kPi * static_cast<float>(step) / kAround;
+            const float out = step % 2 == 0 ? radius : radius / 2;
+            isDrawnAsIt = DrawnAt(hold.tap + out * Vec2(std::cos(angle), std::sin(angle))).Get() == &surface;
+        }
+        if (!isDrawnAsIt) continue;
+        const Vec3 tapped = ToWorld(hold.tap);
+        const std::optional<GrappleInputManager::Hold> found = input.FindHold(tapped);
+        if (Distance(XY(tapped), m_Climber) <= range && found && found->face && Lasts(*found) &&
+            SurfaceOf(*found->face).Get() == &surface)
+            return hold.tap;
+    }
+    return std::nullopt;
+}
+
+bool Sight::IsClearForAFinger(Vec2 screenPoint) const {
+    const float scale = ScreenScale();
+    const float radius = kFingertip / 2 * scale;
+    const Rect screen = ScreenRect();
+    const float inset = radius + kFingerFromEdge * scale;
+    if (!Rect{screen.min + inset, screen.max - inset}.Contains(screenPoint)) return false;
+    const auto overlaps = [&](const Rect& rect) { return Distance(screenPoint, rect) < radius; };
+    return std::ranges::none_of(m_Cover, overlaps, &Cover::rect) && std::ranges::none_of(m_Screens, overlaps);
+}
+
+Ref<Node> Sight::DrawnAt(Vec2 screenPoint) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 eye = camera.GetNode().Position();
+    const Ray ray{eye, Normalized(ToWorld(screenPoint) - eye)};
+    const LevelManager& level = *LevelManager::instance;
+    const std::optional<RayHit3D> hit =
+        Physics3D::Raycast(ray, kCameraReach, ~level.m_LayersToIgnoreFromGrappleRaycasts);
+    if (!hit || hit->node->Layer() == level.m_LayerUngrappleableSurface) return nullptr;
+    return SurfaceOf(*hit->node);
+}
+
+Vec3 Sight::ToWorld(Vec2 screenPoint) {
+    const Camera& camera = *Camera::Main();
+    const float depth = TheClimber().GetNode().Position().z - camera.GetNode().Position().z;
+    return camera.ScreenToWorld(WithZ(screenPoint, depth));
 }
 
 bool Sight::SeesFlag() const {

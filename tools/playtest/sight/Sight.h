@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "game/core/GameMode.h"
@@ -42,6 +45,8 @@ public:
         bool lasts = true;
         /// In the free part of the screen, or else under a part of the HUD or at its edge.
         bool isFree = true;
+        /// The point of the screen tapped for it, in pixels from the bottom left.
+        Vec2 tap{0};
     };
 
     /// What the HUD covers, part by part, by the names of the parts in the level's interface.
@@ -83,6 +88,17 @@ public:
     std::vector<Hidden> UnderHud() const;
     /// Inside the edges, not under the HUD and not behind a waterfall or a prop.
     bool IsFree(Vec2 screenPoint) const;
+    /// Where a fingertip can tap that surface, of these holds and those that `which` lets through: the middle of a
+    /// patch as wide as a fingertip, all of it drawn as that surface, clear of the HUD and the screen's edges, where
+    /// a tap hooks it. None if there is no such patch.
+    std::optional<Vec2> FingerTapOn(const Node& surface, std::span<const Hold> holds,
+                                    const std::function<bool(const Hold&)>& which = {}) const;
+    /// Such a patch about that point of the screen, drawn as whatever is there, as for the flag.
+    bool IsClearForAFinger(Vec2 screenPoint) const;
+    /// The piece of terrain that is drawn at that point of the screen, if one that holds a hook is.
+    static Ref<Node> DrawnAt(Vec2 screenPoint);
+    /// The point of the world at the climber's depth that is drawn at that point of the screen.
+    static Vec3 ToWorld(Vec2 screenPoint);
 
     const Covers& HudCover() const { return m_Cover; }
     Vec2 Climber() const { return m_Climber; }

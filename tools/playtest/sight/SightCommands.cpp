@@ -88,8 +88,13 @@ void Look(Playtest& game, Args, Value& answer) {
     const Ref<Node> surface = Hanging::Hangs() ? Hanging::SurfaceAt(XY(rope.m_LastFirePosition)) : nullptr;
     const Sight sight(surface && survey.IsRest(*surface) ? Sight::Moment::Resting : Sight::Moment::Now);
     const Survey::Prospect prospect = survey.From(surface.Get(), sight);
-    answer.Set("wayOn",
-               prospect.wayOn ? Value(Value::Map{{"x", prospect.wayOn->x}, {"y", prospect.wayOn->y}}) : Value());
+    Value wayOn;
+    if (const std::optional<Survey::WayOn>& way = prospect.wayOn) {
+        wayOn = Value::Map{{"x", way->hold.x}, {"y", way->hold.y}, {"piece", way->piece}};
+        wayOn.Set("tapX", way->tap ? Value(way->tap->x) : Value());
+        wayOn.Set("tapY", way->tap ? Value(way->tap->y) : Value());
+    }
+    answer.Set("wayOn", wayOn);
     answer.Set("flagReachable", prospect.goalReachable);
     Value& hidden = answer.Set("underHud", Value::List{});
     for (const Sight::Hidden& thing : sight.UnderHud())
@@ -110,7 +115,9 @@ constexpr Command kCommands[]{
      "settled on him, as a test arranges a case. Answers the point as x, y, or says why it cannot."},
     {"sight", Look,
      "What a person sees from where the climber is now: wayOn, a hold in the free part of the screen, in the rope's "
-     "range with a clear line, that lies on a way to the flag ({x, y}, or null); flagReachable; and underHud, what is "
+     "range with a clear line, that lies on a way to the flag ({x, y, piece, tapX, tapY}, or null: piece as get names "
+     "it, and tapX, tapY where a tap hooks it, the middle of a patch a fingertip wide drawn as that piece, clear of "
+     "the HUD and the screen's edges, or null if none is); flagReachable; and underHud, what is "
      "more than half hidden (kind, part, x, y), with the SOS button up at a rest on snow in an endless climb, as it "
      "comes up for a climber who stays put. The first in a level surveys it, as survey does (in an endless climb, "
      "the sub-level the climber is in), and then hangs the climber again where he hung, or, once a crust or hard ice "

@@ -2,10 +2,12 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics3D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/rope/GrappleScript.h"
+#include "game/core/level/LevelEnd.h"
 #include "game/core/level/LevelManager.h"
 #include "game/meshgen/PolyMesh.h"
 #include "game/ui/level/UIGroup_LimitTimer.h"
@@ -145,7 +147,7 @@ void Survey::FindPieces() {
 void Survey::LookFromStart() {
     // From the middle of a climb there is no telling where it began: every place counts as reached.
     if (State() != GameState::ReadyToStart) return;
-    const Rest start = Look(std::nullopt, Sight());
+    const Rest start = Look(std::nullopt, Vec2(0), Sight());
     m_SeenFromStart = start.holds;
 }
 
@@ -227,18 +229,24 @@ void Survey::HangAt(int piece, Vec2 point) {
 }
 
 void Survey::AddRest(int piece, Vec2 anchor, Sight::Moment moment) {
-    Rest rest = Look(piece, Sight(moment));
-    rest.anchor = anchor;
+    Rest rest = Look(piece, anchor, Sight(moment));
     m_Pieces[piece].rests.push_back(static_cast<int>(m_Rests.size()));
     m_Rests.push_back(std::move(rest));
 }
 
-Survey::Rest Survey::Look(std::optional<int> piece, const Sight& sight) const {
-    Rest rest{.piece = piece.value_or(-1), .climber = sight.Climber()};
-    for (const Sight::Hold& hold : sight.Holds()) {
+Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& sight) const {
+    Rest rest{.piece = piece.value_or(-1), .anchor = anchor, .climber = sight.Climber()};
+    const std::vector<Sight::Hold> holds = sight.Holds();
+    std::vector<const Node*> goalSurfaces;
+    for (const Sight::Hold& hold : holds) {
         if (!hold.lasts) continue;
         if (IsGoal(hold)) {
-            if (hold.isFree && !rest.goal) rest.goal = XY(hold.point);
+            if (hold.isFree && !rest.goal) {
+                rest.goal = XY(hold.point);
+                rest.goalPiece = hold.surface->Path();
+            }
+            if (std::ranges::find(goalSurfaces, hold.surface.Get()) == goalSurfaces.end())
+                goalSurfaces.push_back(hold.surface.Get());
             continue;
         }
         const std::optional<int> seen = PieceOf(*hold.surface);
@@ -251,7 +259,28 @@ Survey::Rest Survey::Look(std::optional<int> piece, const Sight& sight) const {
         }
         (hold.isFree ? rest.sees : rest.seesUnderHud).try_emplace(*seen, XY(hold.point));
     }
-    if (sight.SeesFlag()) rest.goal = Sight::Flag();
+    if (sight.SeesFlag()) {
+        rest.goal = Sight::Flag();
+        rest.goalPiece = Scenes::FindComponent<LevelEnd>()->GetNode().Path();
+        const Vec2 onScreen = XY(Camera::Main()->WorldToScreen(WithZ(*rest.goal)));
+        if (sight.IsClearForAFinger(onScreen)) rest.goalTap = onScreen;
+    }
+    // The goal of an endless climb is the sub-level above, whichever of its pieces a finger can tap.
+    for (const Node* surface : goalSurfaces) {
+        if (!rest.goal || rest.goalTap) break;
+        const std::optional<Vec2> tap =
+            sight.FingerTapOn(*surface, holds, [&](const Sight::Hold& hold) { return IsGoal(hold); });
+        if (!tap) continue;
+        rest.goalTap = tap;
+        rest.goalPiece = surface->Path();
+    }
+    for (const auto& [seen, point] : rest.sees) {
+        if (const std::optional<Vec2> tap = sight.FingerTapOn(*m_Pieces[seen].node, holds)) rest.tapOn[seen] = *tap;
+    }
+    if (piece && rest.ownHighest && rest.ownHighest->y >= anchor.y + kHigher) {
+        rest.ownHigherTap = sight.FingerTapOn(
+            *m_Pieces[*piece].node, holds, [&](const Sight::Hold& hold) { return hold.point.y >= anchor.y + kHigher; });
+    }
     rest.hidden = sight.UnderHud();
     return rest;
 }
@@ -396,14 +425,20 @@ void Survey::FindDeadEnds() {
     }
 }
 
-std::optional<Vec2> Survey::WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const {
-    if (rest.goal) return rest.goal;
+std::optional<Survey::WayOn> Survey::WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const {
+    if (rest.goal) return WayOn{*rest.goal, rest.goalPiece, rest.goalTap};
+    std::vector<WayOn> ways;
     for (const auto& [seen, point] : rest.sees) {
-        if (leadsOn[seen]) return point;
+        if (!leadsOn[seen]) continue;
+        const auto tap = rest.tapOn.find(seen);
+        ways.push_back(
+            {point, m_Pieces[seen].name, tap != rest.tapOn.end() ? std::optional(tap->second) : std::nullopt});
     }
     if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher && TopLeadsOn(rest.piece, leadsOn))
-        return rest.ownHighest;
-    return std::nullopt;
+        ways.push_back({*rest.ownHighest, m_Pieces[rest.piece].name, rest.ownHigherTap});
+    if (ways.empty()) return std::nullopt;
+    const auto tappable = std::ranges::find_if(ways, [](const WayOn& way) { return way.tap.has_value(); });
+    return tappable != ways.end() ? *tappable : ways.front();
 }
 
 bool Survey::TopLeadsOn(int piece, const std::vector<bool>& leadsOn) const {
@@ -434,10 +469,9 @@ bool Survey::IsGoal(const Sight::Hold& hold) const {
 
 Survey::Prospect Survey::From(const Node* surface, const Sight& sight) const {
     const std::optional<int> piece = surface ? PieceOf(*surface) : std::nullopt;
-    Rest rest = Look(piece, sight);
-    rest.anchor = XY(LevelManager::instance->m_Player->m_Grapple->m_LastFirePosition);
+    const Rest rest = Look(piece, XY(LevelManager::instance->m_Player->m_Grapple->m_LastFirePosition), sight);
     const std::vector<bool> leadsOn = PiecesLeadingOn(GoneNow());
-    const std::optional<Vec2> wayOn = WayOnFrom(rest, leadsOn);
+    const std::optional<WayOn> wayOn = WayOnFrom(rest, leadsOn);
     return {.wayOn = wayOn, .goalReachable = wayOn || (piece && leadsOn[*piece])};
 }
 

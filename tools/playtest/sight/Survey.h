@@ -59,11 +59,19 @@ public:
     /// The counts, and each finding with its place.
     Value Report() const;
 
+    /// A hold that leads on, the piece that holds it or the flag, as the driver's `get` names them, and where a
+    /// finger taps it, in pixels from the bottom left: none if no patch a fingertip wide shows it.
+    struct WayOn {
+        Vec2 hold{0};
+        std::string piece;
+        std::optional<Vec2> tap;
+    };
+
     /// What the climber has now, hanging from that piece or from none: of the holds in view, one that leads on (on
     /// another piece from which the goal can be reached, or higher up this piece, whose top then has a way on of its
     /// own), and whether the goal can be reached from here at all. Crusts that have come down are left out.
     struct Prospect {
-        std::optional<Vec2> wayOn;
+        std::optional<WayOn> wayOn;
         bool goalReachable = false;
     };
     Prospect From(const Node* surface, const Sight& sight) const;
@@ -94,9 +102,14 @@ private:
         /// its own piece.
         std::map<int, Vec2> sees;
         std::map<int, Vec2> seesUnderHud;
-        /// The flag, or a hold that is the goal, in the free part of the screen.
+        /// The flag, or a hold that is the goal, in the free part of the screen, with what holds it.
         std::optional<Vec2> goal;
+        std::string goalPiece;
         std::optional<Vec2> ownHighest;
+        /// Where a finger can tap the goal, each piece in view, and his own piece higher up, on the screen.
+        std::optional<Vec2> goalTap;
+        std::map<int, Vec2> tapOn;
+        std::optional<Vec2> ownHigherTap;
         /// Every hold in the free part of the screen, by its piece.
         std::vector<std::pair<int, Vec2>> holds;
         std::vector<Sight::Hidden> hidden;
@@ -112,10 +125,11 @@ private:
     /// Hangs from that point, if it is on the piece and a tap can hook it, and records what is seen from there.
     void HangAt(int piece, Vec2 point);
     void AddRest(int piece, Vec2 anchor, Sight::Moment moment);
-    /// Records what is seen from here, as a rest on that piece if it is one of those surveyed.
-    Rest Look(std::optional<int> piece, const Sight& sight) const;
-    /// The hold of a way on from that rest, if there is one.
-    std::optional<Vec2> WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const;
+    /// Records what is seen from here, hanging from that point, as a rest on that piece if it is one of those
+    /// surveyed.
+    Rest Look(std::optional<int> piece, Vec2 anchor, const Sight& sight) const;
+    /// A way on from that rest, if there is one; one that a finger can tap, if any can.
+    std::optional<WayOn> WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const;
     /// The piece's highest place has a way on that is not further up the same piece.
     bool TopLeadsOn(int piece, const std::vector<bool>& leadsOn) const;
     /// The places that a tap at that point of a piece leaves the climber at: those hooked nearest to it.
