@@ -1,5 +1,6 @@
 // The seven-day sign-in and the survivors' daily bonus, as a player who comes back every day finds them.
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/config/DailyLoginConfig.h"
@@ -212,6 +213,26 @@ TEST_F(DailyRewardsTest, TheCountRunsDownTheMountainAndOnlyAWatchedAdvertDoubles
     EXPECT_EQ(Bonus()->RewardsShown(), kBonus);
     Touch("Foot/Collect");
     EXPECT_EQ(Coins(), before + 3 * kBonus);
+}
+
+// Frame by frame from the press that pays, as the paper and the coins fly over the bonus.
+TEST_F(DailyRewardsTest, TheCheerThatPaysTheBonusThrowsSmallPiecesAndNoSheetOverThePanel) {
+    EnterMap();
+    ClimbTheFirstPeak();
+    CountTheBonus();
+    Touch("Foot/Collect");
+    ASSERT_EQ(Bonus()->State(), State::Close);
+    float largest = 0;
+    int framesWithPieces = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Game().RunFrames();
+        const float piece = LargestParticleOnTheScreens();
+        largest = std::max(largest, piece);
+        framesWithPieces += piece > 0;
+        if (frame == 12) Game().Shot(ShotFile("DailyBonus-Cheer"));
+    }
+    EXPECT_GT(framesWithPieces, 60) << "frames with a cheer to see";
+    EXPECT_LT(largest, Screen::Width() / 12.0f) << "pixels across the largest piece, on a screen " << Screen::Width();
 }
 
 TEST_F(DailyRewardsTest, NoWordsPeekOutFromBehindThePeaks) {

@@ -5,7 +5,12 @@
 #include <ranges>
 
 #include "engine/base/Files.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Pixels.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Command.h"
 #include "playtest/Route.h"
 #include "support/Process.h"
@@ -35,6 +40,32 @@ int PlayTest::CountNodes() {
     int count = 0;
     Scenes::Visit(Search::IncludeInactive, [&](Node&) { return ++count, false; });
     return count;
+}
+
+float PlayTest::LargestParticleOnTheScreens() {
+    float largest = 0;
+    for (const Ref<ParticleSystem>& system : Scenes::FindComponents<ParticleSystem>()) {
+        const Ref<Canvas> canvas = Canvas::RootOf(system->GetNode());
+        if (!canvas || canvas->GetSpace() == CanvasSpace::World) continue;
+        // The corners of what it would draw, taken back to the screen through the canvas that it is drawn on.
+        DrawList list(CameraView::OfScreen(Screen::Size()));
+        list.AddRenderer(*system);
+        const RectTransform& sheet = RectTransform::Of(canvas->GetNode());
+        const auto onScreen = [&](const DrawVertex& corner) {
+            return sheet.LocalToScreen(XY(canvas->GetNode().PointToLocal(corner.position)));
+        };
+        for (const DrawList::Item& item : list.Items()) {
+            const std::span<const DrawVertex> corners = list.VerticesOf(item);
+            for (size_t quad = 0; quad + 4 <= corners.size(); quad += 4) {
+                for (size_t side = 0; side < 4; ++side) {
+                    const float length =
+                        glm::distance(onScreen(corners[quad + side]), onScreen(corners[quad + (side + 1) % 4]));
+                    largest = std::max(largest, length);
+                }
+            }
+        }
+    }
+    return largest;
 }
 
 int PlayTest::Setting(const char* name, int usual) {

@@ -32,6 +32,9 @@ public:
     /// Every node of every scene, active or not: a count that grows with each restart shows a leak.
     static int CountNodes();
 
+    /// The longest side of the largest particle drawn now on a screen laid over the game, in pixels; 0 for none.
+    static float LargestParticleOnTheScreens();
+
     /// A whole number from the environment, by which a slow test is made to run longer than its quick check.
     static int Setting(const char* name, int usual);
 
