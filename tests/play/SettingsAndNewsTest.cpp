@@ -188,6 +188,31 @@ TEST_F(SettingsAndNewsTest, TheAccountButtonShowsTheAccountAsItIsAndAPressDoesWh
     EXPECT_FALSE(Controls::CanPress("StartPanel/Start"));
 }
 
+// The title comes back under the loading screen of the last trip to the map, and shows only once that has gone.
+TEST_F(SettingsAndNewsTest, ALogOutShowsTheLoadingScreenWholeAndThenTheTitleToStartAgain) {
+    constexpr std::array kTitleControls{"StartPanel/Start", "StartPanel/Agreement/Toggle", "StartPanel/Terms",
+                                        "StartPanel/Policy", "GameInfo/Age"};
+    // Back on the map from a climb, by way of the loading screen.
+    EnterLevel("100101");
+    Do("climb 10");
+    Touch("HUD/Pause");
+    Touch("Ways/Leave");
+    Touch("Settings/Open");
+    Game().Click("Account/Switch");
+    int loadingFrames = 0;
+    for (int frame = 0; frame < 10 * 60 && !Controls::CanPress("StartPanel/Start") && !HasFailure(); ++frame) {
+        Game().RunFrames();
+        if (!IsShown("TitleScreen/MenuLoader")) continue;
+        if (++loadingFrames == 60) Look("log-out-loading");
+        for (const char* control : kTitleControls)
+            EXPECT_FALSE(Controls::CanPress(control)) << control << " shows through the loading screen";
+    }
+    EXPECT_GT(loadingFrames, 0);
+    ASSERT_TRUE(Controls::CanPress("StartPanel/Start"));
+    EXPECT_FALSE(IsShown("TitleScreen/MenuLoader"));
+    Look("log-out-title");
+}
+
 TEST_F(SettingsAndNewsTest, ThePauseScreenFoldsOutItsSwitches) {
     EnterLevel("100101");
     Do("climb 10");
