@@ -813,6 +813,71 @@ TEST_F(TutorialTest, AHandByAnEdgeOfTheScreenTurnsOverToKeepItsGloveOnIt) {
     }
 }
 
+class TheSurvivorsHand : public TutorialTest, public WithParamInterface<std::tuple<const char*, Vec2i>> {};
+
+// Words in the level that point at the survivor are no use without the hand: while they show, so does all of it.
+TEST_P(TheSurvivorsHand, ShowsWholeWheneverItsWordsShowAsTheClimbMovesTheCamera) {
+    const auto [language, size] = GetParam();
+    m_Options.engine.screenSize = size;
+    SpeakFirst(language);
+    EnterMap();
+    Route::ToLevel(Game(), kFirstLevel);
+    Node& guide = *Scenes::FindNode("Guide");
+    const Ref<Node> survivor = guide.FindChild("Survivor");
+    Node& hand = *survivor->FindChild("Sheet/Hand");
+    Node& words = *survivor->FindChild("Sheet/Label");
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    int checked = 0;
+    const auto expectHandWithItsWords = [&](std::string_view when) {
+        const Rect area = ScreenFootprint(words);
+        const bool shown = area.max.x > 1 && area.min.x < screen.max.x - 1 && area.max.y > 1 &&
+                           area.min.y < screen.max.y - 1;  // a pixel's edge is not a sight
+        if (!survivor->IsActive() || !shown) return;
+        ++checked;
+        const std::array<Rect, 2> gloves = GloveOf(hand);
+        // A spot by the very edge may leave the tip of a finger over it, whichever way the hand is turned.
+        const float tip = gloves[1].Width() / 10;
+        const Rect allowed{screen.min - tip, screen.max + tip};
+        for (const Rect& glove : gloves) {
+            EXPECT_TRUE(allowed.Contains(glove.min) && allowed.Contains(glove.max))
+                << "\"" << words.GetComponentInChildren<Text>()->GetText() << "\" shows " << when << " from "
+                << ToText(ScreenFootprint(words).min) << " to " << ToText(ScreenFootprint(words).max)
+                << ", with the glove from " << ToText(glove.min) << " to " << ToText(glove.max) << " on a screen "
+                << ToText(screen.max);
+        }
+    };
+
+    // As a newcomer comes to it: a tap on each hand below, then the swing up towards him.
+    for (const char* name : {"Snow", "Higher"}) {
+        Game().TapWorld(guide.FindChild(name)->Position2D());
+        RunUntil([&] { return !guide.FindChild(name)->IsActive(); });
+    }
+    for (int frame = 0; frame < 240 && survivor->IsActive(); ++frame) {
+        Game().RunFrames();
+        expectHandWithItsWords(fmt::format("{} frames after the hand below was reached", frame));
+        if (frame == 150) Game().Shot(ShotFile(fmt::format("hand-survivor-{}-{}", language, size.x)));
+    }
+    // And where a swing may leave the camera: just within and just beyond either side, and the top.
+    RunUntil([&] { return survivor->IsActive(); });
+    for (const Vec2 place : {Vec2(0.95f, 0.5f), Vec2(1.04f, 0.5f), Vec2(1.1f, 0.5f), Vec2(1.2f, 0.5f),
+                             Vec2(0.05f, 0.5f), Vec2(-0.04f, 0.5f), Vec2(-0.1f, 0.5f), Vec2(0.5f, 1.1f)}) {
+        for (int frame = 0; frame < kPopFrames; ++frame) {
+            PutOnScreen(*survivor, place);
+            Game().RunFrames();
+        }
+        expectHandWithItsWords(fmt::format("at ({}, {})", place.x, place.y));
+    }
+    EXPECT_GT(checked, 4) << "times that the words were on the screen";
+}
+
+std::string LanguageAndSize(const TestParamInfo<TheSurvivorsHand::ParamType>& info) {
+    const auto [language, size] = info.param;
+    return fmt::format("{}At{}x{}", std::string_view(language) == "en" ? "English" : "Chinese", size.x, size.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguageAndSize, TheSurvivorsHand,
+                         Combine(Values("en", "zh-CN"), Values(Vec2i(540, 960), Vec2i(360, 640))), LanguageAndSize);
+
 // The progress as it is stored, and as a cloud copy brings it back.
 TEST_F(TutorialTest, TheStoredProgressKeepsToItsVersionAndEachStepNumberIsReportedOnce) {
     EnterMap();

@@ -29,23 +29,35 @@ void UIKeepInView::OnLateUpdate() {
     const Rect allowed{Vec2(m_Margin) / screen, Vec2(1) - Vec2(m_Margin, m_Margin + m_TopBand) / screen};
 
     rect.SetAnchoredPosition(m_Home);
-    // The label belongs to the thing that its sheet hangs from: while that is off the screen, so is the label, which
-    // would otherwise stand at the screen's edge for something far out of sight.
-    if (!Rect{Vec2(0), Vec2(1)}.Contains(XY(camera->WorldToViewport(Owner().Position())))) return;
     Rect area = Footprint(rect, *camera);
-    if (m_MayGoBelow && area.max.y > allowed.max.y) {
-        rect.SetAnchoredPosition(m_BelowAt);
-        area = Footprint(rect, *camera);
-    }
-    const Vec2 shift{area.min.x < allowed.min.x   ? allowed.min.x - area.min.x
-                     : area.max.x > allowed.max.x ? allowed.max.x - area.max.x
-                                                  : 0,
-                     std::min(allowed.max.y - area.max.y, 0.0f)};
+    // The label belongs to the thing that its sheet hangs from: while that is off the screen, so is the label, on the
+    // same side. Where it stands beside that thing, its own place may still be on the screen, with nothing to point at.
+    const Vec2 owner = XY(camera->WorldToViewport(Owner().Position()));
+    const Vec2 shift =
+        Rect{Vec2(0), Vec2(1)}.Contains(owner) ? IntoView(rect, *camera, area, allowed) : OutOfView(area, owner);
     if (shift == Vec2(0) || area.Width() <= 0 || area.Height() <= 0) return;
     // The label lies flat in a plane that faces the camera, so the units in which it is placed and the screen's are
     // in proportion. Its footprint is drawn at its own scale, which a pop changes, and its place is not.
     const Vec2 placed = rect.Size() * XY(GetNode().LocalScale());
     rect.SetAnchoredPosition(rect.AnchoredPosition() + shift * placed / area.Size());
+}
+
+Vec2 UIKeepInView::IntoView(RectTransform& rect, const Camera& camera, Rect& area, const Rect& allowed) const {
+    if (m_MayGoBelow && area.max.y > allowed.max.y) {
+        rect.SetAnchoredPosition(m_BelowAt);
+        area = Footprint(rect, camera);
+    }
+    return {area.min.x < allowed.min.x   ? allowed.min.x - area.min.x
+            : area.max.x > allowed.max.x ? allowed.max.x - area.max.x
+                                         : 0,
+            std::min(allowed.max.y - area.max.y, 0.0f)};
+}
+
+Vec2 UIKeepInView::OutOfView(const Rect& area, Vec2 owner) {
+    const auto beyond = [](float at, float low, float high) {
+        return at > 1 ? std::max(1 - low, 0.0f) : at < 0 ? std::min(-high, 0.0f) : 0;
+    };
+    return {beyond(owner.x, area.min.x, area.max.x), beyond(owner.y, area.min.y, area.max.y)};
 }
 
 Node& UIKeepInView::Owner() const {

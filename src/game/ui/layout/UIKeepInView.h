@@ -12,7 +12,7 @@ class RectTransform;
 ///
 /// A label that would reach into that bar moves to `m_BelowAt` instead, if it may, and down out of the bar if it is
 /// still in it there. Distances are in units of the screen's canvas. While the thing that its sheet hangs from is off
-/// the screen, it keeps its own place by that thing, off the screen too.
+/// the screen, the label is put off the screen too, on the same side.
 class UIKeepInView final : public Component {
 public:
     static void Describe(Type<UIKeepInView>& type);
@@ -25,6 +25,11 @@ private:
     Node& Owner() const;
     /// Where the label is on the screen, from 0 to 1 each way.
     static Rect Footprint(const RectTransform& rect, const Camera& camera);
+    /// How far to move the label, from 0 to 1 each way, to bring it within what is allowed, once it has gone below
+    /// if it would reach into the top bar; its area is then that below.
+    Vec2 IntoView(RectTransform& rect, const Camera& camera, Rect& area, const Rect& allowed) const;
+    /// How far to move it to take it off the screen on the side where its owner is.
+    static Vec2 OutOfView(const Rect& area, Vec2 owner);
 
     float m_Margin = 24;
     float m_TopBand = 0;
