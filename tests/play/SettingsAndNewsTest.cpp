@@ -1,7 +1,9 @@
+#include "engine/base/Strings.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/cloud/CloudDataManager.h"
 #include "game/devtools/TestDevice.h"
 #include "game/menus/map/LevelMenu.h"
@@ -23,6 +25,7 @@ class UILanguageScreen;
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class SettingsAndNewsTest : public MenuScreenTest {
 public:
@@ -211,6 +214,50 @@ TEST_F(SettingsAndNewsTest, ALogOutShowsTheLoadingScreenWholeAndThenTheTitleToSt
     ASSERT_TRUE(Controls::CanPress("StartPanel/Start"));
     EXPECT_FALSE(IsShown("TitleScreen/MenuLoader"));
     Look("log-out-title");
+}
+
+// The game keeps an account on this computer, with a Log in and a Log out in the settings, and its terms say so.
+TEST_F(SettingsAndNewsTest, TheTermsOfUseTellOfTheAccountThatTheSettingsOffer) {
+    EnterMap();
+    Touch("Settings/Open");
+    for (const char* language : {"en", "zh-CN"}) {
+        P_GameManager::instance->SetLanguage(language);
+        Game().RunFrames(2);
+        ASSERT_TRUE(Controls::CanPress("Account/Switch"));
+        Touch("Links/Terms");
+        const std::string terms = ToLower(WordsOn("PublisherAlert"));
+        EXPECT_THAT(terms, HasSubstr(ToLower(Global::Translate("Settings/LogIn")))) << language;
+        EXPECT_THAT(terms, HasSubstr(ToLower(Global::Translate("Settings/Account")))) << language;
+        EXPECT_THAT(Text::FindOverflowing(), testing::IsEmpty());
+        Game().Shot(ShotFile(fmt::format("terms-{}", language)));
+        Touch("PublisherAlert/Dialog/Positive");
+    }
+}
+
+// The splash, the title and the credits name one team, and the Chinese credits are in Chinese.
+TEST_F(SettingsAndNewsTest, TheTitleAndTheCreditsNameOneTeamInTheWordsOfTheLanguage) {
+    std::string presents, studio;
+    const auto shownText = [](std::string_view path) {
+        const Ref<Node> node = Scenes::FindNode(path);
+        return node && Canvas::PlacementOf(*node).alpha > 0 ? node->GetComponent<Text>()->GetText() : std::string();
+    };
+    Game();
+    Route::SkipTutorials();
+    Localization::SetLanguage("zh-CN");  // as on a Chinese computer
+    RunUntil([&] { return !(presents = shownText("Splash/Studio")).empty(); });
+    RunUntil([&] { return !(studio = shownText("GameInfo/Studio")).empty() && Route::IsAtTitle(); });
+    Route::ToMap(Game());
+    Touch("Settings/Open");
+    Touch("Game/Credits");
+    Game().Shot(ShotFile("credits-zh-CN"));
+    std::string team = WordsOn("Credits/Dialog/Team");
+    EXPECT_EQ(team, "托瓦恩团队|");
+    team.pop_back();
+    EXPECT_THAT(presents, HasSubstr(team));
+    EXPECT_THAT(studio, HasSubstr(team));
+    const std::string credits = WordsOn("Credits/Dialog");
+    EXPECT_THAT(credits, Not(HasSubstr(" and ")));
+    EXPECT_THAT(credits, Not(HasSubstr(", ")));
 }
 
 TEST_F(SettingsAndNewsTest, ThePauseScreenFoldsOutItsSwitches) {
