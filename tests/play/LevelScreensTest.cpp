@@ -550,6 +550,28 @@ TEST_F(SlowLevelScreensTest, ATimeOutEndsOnAScreenOfItsOwn) {
     EXPECT_FALSE(isShown("FailView/Dialog/TimeUp"));
 }
 
+// A time-limit level won once, then played again until the clock runs out: the end says the chest is the player's
+// from before, and not that this climb won it.
+TEST_F(SlowLevelScreensTest, ATimeOutAfterTheChestWasWonSaysItWasWonBefore) {
+    EnterLevel("100405");
+    const Value climb = Do("climb");
+    ASSERT_TRUE(climb["finished"].AsBool()) << climb["cause"].ToText();
+    Game().ClickWhenReady("NextGroup/NextButton", 30);  // the chest's prizes
+    Game().ClickWhenReady("NormalButtons/Retry", 30);
+    Route::ToFirstShot(Game());
+    BeginClimb();
+    RunUntil(IsShown<UIGameOver>, 60);
+    WatchDeath();
+    ASSERT_EQ(TextAt("FailView/Dialog/Banner/Title"), "Time's up!");
+    const std::pair<const char*, const char*> languages[]{{"en", "on an earlier climb"}, {"zh-CN", "之前的攀登"}};
+    for (const auto& [language, before] : languages) {
+        Localization::SetLanguage(language);
+        Game().RunFrames();
+        EXPECT_THAT(TextAt("FailView/Dialog/Won/Line"), testing::HasSubstr(before)) << language;
+    }
+    Look("limit-timeout-won-before");
+}
+
 TEST_F(LevelScreensTest, TheConfettiFallsBehindTheSummitRibbon) {
     EnterLevel(kLevel);
     BeginClimb();
