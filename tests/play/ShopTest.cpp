@@ -245,7 +245,7 @@ TEST_F(ShopTest, EachGiftPackIsTakenOnceAndPaysForWhatIsOwnedAlready) {
     Touch("Content/Take");
     Game().Shot(ShotFile("receipt-en"));
     const std::string receipt = DismissMessage();
-    EXPECT_THAT(receipt, HasSubstr("You got 1000 coins and 3 Radars!"));
+    EXPECT_THAT(receipt, HasSubstr("You got Coins ×1000 and Radar ×3!"));
     EXPECT_FALSE(HasChinese(receipt)) << receipt;
     EXPECT_EQ(Preferences::GetString("android_gift"), "3001");
     EXPECT_THAT(WordsOn("GiftPack"), HasSubstr("Expedition Pack"));
@@ -263,11 +263,10 @@ TEST_F(ShopTest, EachGiftPackIsTakenOnceAndPaysForWhatIsOwnedAlready) {
     EXPECT_FALSE(HasChinese(amends)) << amends;
     EXPECT_EQ(Saved().m_NumCredits, 1000 + 5000 + 30000);
 
-    // The Chinese receipt is worded as it always was.
     P_GameManager::instance->SetLanguage("zh-CN");
     TouchInList("3003/Take");
     Game().Shot(ShotFile("receipt-zh-CN"));
-    EXPECT_THAT(DismissMessage(), HasSubstr("已成功购买:角色薇恩"));
+    EXPECT_THAT(DismissMessage(), HasSubstr("获得角色薇恩"));
     P_GameManager::instance->SetLanguage("en");
     TouchInList("3002/Take");
     DismissMessage();
@@ -282,6 +281,58 @@ TEST_F(ShopTest, EachGiftPackIsTakenOnceAndPaysForWhatIsOwnedAlready) {
     EXPECT_EQ(Saved().m_CurrentCharId, "1000151");
     Touch("Shop/Close");
     EXPECT_FALSE(Controls::CanPress("GiftPack"));
+}
+
+// Whatever is taken, for coins or for nothing, its receipt says in one form that it was got: each thing by its name,
+// and a count after a ×.
+TEST_F(ShopTest, EveryReceiptTellsWhatWasGotInOneForm) {
+    const auto inOneForm = [](const std::string& receipt, std::string_view start, std::string_view end) {
+        if (!receipt.starts_with(start) || !receipt.ends_with(end)) return false;
+        for (size_t at = 0; at < receipt.size(); ++at) {
+            const bool startsANumber = std::isdigit(receipt[at]) && (at == 0 || !std::isdigit(receipt[at - 1]));
+            if (startsANumber && !receipt.substr(0, at).ends_with("×")) return false;
+        }
+        return true;
+    };
+    struct Language {
+        const char* code;
+        const char* start;
+        const char* end;
+        std::vector<std::pair<const char*, const char*>> takes;
+    };
+    const Language languages[]{
+        {"en",
+         "You got ",
+         "!",
+         {{"Coins", "coinScrollItem/1001/Take"},
+          {"Gadgets", "4001/Pay"},
+          {"Gadgets", "2001/Take"},
+          {"Gifts", "3001/Take"},
+          {"Climbers", "1000156/Take"}}},
+        {"zh-CN",
+         "获得",
+         "！",
+         {{"Coins", "coinScrollItem/1002/Take"},
+          {"Gadgets", "4001/Pay"},
+          {"Gadgets", "2001/Take"},
+          {"Gifts", "3003/Take"},
+          {"Climbers", "1000155/Take"}}},
+    };
+    OpenShop("Coins");
+    for (const Language& language : languages) {
+        P_GameManager::instance->SetLanguage(language.code);
+        for (const auto& [tab, path] : language.takes) {
+            SetCoins(5000);
+            Touch(fmt::format("Tabs/{}", tab));
+            TouchInList(path);
+            const std::string receipt =
+                Scenes::FindNode("UIMessageBox/Dialog/Message")->GetComponent<Text>()->GetText();
+            Game().Shot(ShotFile(fmt::format("receipt-{}-{}", tab, language.code)));
+            EXPECT_TRUE(inOneForm(receipt, language.start, language.end)) << receipt;
+            EXPECT_THAT(receipt, Not(HasSubstr(":")));
+            Touch("Button1");
+        }
+    }
 }
 
 TEST_F(ShopTest, TheGadgetScreenOffersOnlyItsOwnGadgetsBundleWithAProductId) {

@@ -1,6 +1,7 @@
 #include "game/progression/shop/Receipts.h"
 
 #include "engine/base/Strings.h"
+#include "engine/platform/Localization.h"
 #include "game/core/Global.h"
 #include "game/core/config/ShopBundleConfig.h"
 #include "game/progression/shop/BundleGrant.h"
@@ -18,7 +19,8 @@ void Show(std::string message, std::function<void()> onDismissed = {}) {
 }  // namespace
 
 void Receipts::ShowItem(std::string_view nameTerm, int count) {
-    Show(FormatText(Global::Translate("PurchaseItemSuccess"), Global::Translate(nameTerm), count));
+    // A climber or a helicopter, of which there is only ever one, goes without a count where the language allows.
+    Show(FormatText(Localization::TranslatePlural("PurchaseItemSuccess", count), Global::Translate(nameTerm), count));
 }
 
 void Receipts::ShowBundle(const ShopBundleConfigItem& bundle) {
