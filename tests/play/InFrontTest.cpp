@@ -10,6 +10,7 @@
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
 #include "game/core/save/GameData.h"
+#include "game/core/save/LevelData.h"
 #include "game/endless/EndlessModeManager.h"
 #include "game/missions/MissionStatus.h"
 #include "game/missions/UserMissionItem.h"
@@ -130,6 +131,32 @@ TEST_P(InFrontTest, TheToastOfAShareAtTheEndOfAClimbCoversNeitherItsWordsNorItsB
     for (const Pointers::Control& control : Pointers::PressableControls())
         EXPECT_FALSE(covered.Overlaps(RectTransform::Of(*control.node).ScreenRect())) << control.node->Path();
     Game().Shot(LanguageShot("share-toast-over-the-end-of-a-climb"));
+}
+
+// Asked for a rating at the end of a climb, the player rates: the toast that thanks them comes up while the offer to
+// share the new best still covers the buttons, and must stand clear of them, as they are seen through its shade.
+TEST_P(InFrontTest, TheToastOfARatingAtTheEndOfAClimbCoversNoneOfItsButtons) {
+    EnterEndlessInTheLanguage();
+    Global::GameData()->GetLevelData("100201")->m_Status = LevelStatus::Completed;  // settled in enough to be asked
+    Do("climb 40");
+    Game().ClickWhenReady("SOS/CallForHelp", 30);
+    Game().ClickWhenReady("Endless/OpenGroup/Open", 30);
+    Game().ClickWhenReady("NextGroup/NextButton", 30);
+    // The player lets the request for a rating wait until the end of the climb, and its offer to share, are in.
+    RunUntil([] { return bool(Scenes::FindNode("UIMessageBox/Dialog/Buttons/Button1")); }, 30);
+    Game().ClickWhenReady("PublisherAlert/Dialog/Positive", 30);
+    Game().RunSeconds(0.5f);  // for the toast to pop up in full
+
+    const Ref<Node> pill = Scenes::FindNode("PublisherToast/Pill");
+    ASSERT_TRUE(pill && pill->IsActive());
+    ASSERT_TRUE(Scenes::FindNode("UIMessageBox/Dialog/Buttons/Button1")) << "the offer to share is still open";
+    const Rect covered = RectTransform::Of(*pill).ScreenRect();
+    for (const char* path : {"EndlessButtons/Map", "EndlessButtons/Retry"}) {
+        const Ref<Node> button = Scenes::FindNode(path);
+        ASSERT_TRUE(button && Canvas::PlacementOf(*button).alpha >= 1) << path << " is not in sight";
+        EXPECT_FALSE(covered.Overlaps(RectTransform::Of(*button).ScreenRect())) << path;
+    }
+    Game().Shot(LanguageShot("rating-toast-over-the-end-of-a-climb"));
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, InFrontTest, testing::Values("en", "zh-CN"),

@@ -71,6 +71,55 @@ std::string LabelsOf(Node& node) {
     return Join(labels, " ");
 }
 
+/// Whether the graphic, as it is placed, hides whatever was drawn before it at this point of the canvas.
+bool Hides(const Canvas::Item& item, Vec2 canvasPoint) {
+    const std::optional<Rect> solid = item.graphic ? item.graphic->SolidRect() : std::nullopt;
+    if (!solid || item.placement.alpha < 1) return false;
+    const std::optional<Vec2> local = item.placement.toCanvas.Undo(canvasPoint);
+    return local && solid->Contains(*local);
+}
+
+bool IsWithin(const Node& node, const Node& root) {
+    for (const Node* at = &node; at; at = at->Holder()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+/// Whether the control shows at this point of the screen: one of its graphics that takes the pointer is there, and
+/// nothing drawn after it hides it.
+bool IsInSightAt(const Node& control, Vec2 screenPoint) {
+    const std::optional<Vec2> canvasPoint = Canvas::CanvasToScreen().Undo(screenPoint);
+    if (!canvasPoint || !Rect{Vec2(0), Screen::Size()}.Contains(screenPoint)) return false;
+    bool seen = false;
+    for (const Canvas* layer : Canvas::Layers()) {
+        if (Canvas::RootOf(layer->GetNode())->GetSpace() == CanvasSpace::World) continue;
+        for (const Canvas::Item& item : layer->Items()) {
+            if (item.placement.alpha <= 0 || !item.graphic) continue;
+            if (IsWithin(item.graphic->GetNode(), control)) {
+                seen = seen || IsHit(item, *canvasPoint);
+            } else if (seen && Hides(item, *canvasPoint)) {
+                seen = false;
+            }
+        }
+    }
+    return seen;
+}
+
+/// Those of the controls that are shown and enabled that meet the test at their centres.
+std::vector<Control> ControlsWhere(const std::function<bool(const Node&, Vec2 centre)>& test) {
+    Canvas::SettleAll();
+    std::vector<Control> controls;
+    for (const Ref<RectTransform>& rect : Scenes::FindComponents<RectTransform>()) {
+        Node& node = rect->GetNode();
+        const Ref<Selectable> selectable = node.GetComponent<Selectable>();
+        if (!TakesPresses(node) || (selectable && !selectable->AcceptsInput())) continue;
+        if (Canvas::PlacementOf(node).alpha > 0 && test(node, rect->ScreenCenter()))
+            controls.push_back({node, LabelsOf(node), rect->ScreenCenter()});
+    }
+    return controls;
+}
+
 }  // namespace
 
 std::vector<Ref<Node>> Raycast(Vec2 screenPoint) {
@@ -128,16 +177,11 @@ Ref<Node> PressTarget(Vec2 screenPoint) {
 }
 
 std::vector<Control> PressableControls() {
-    Canvas::SettleAll();
-    std::vector<Control> controls;
-    for (const Ref<RectTransform>& rect : Scenes::FindComponents<RectTransform>()) {
-        Node& node = rect->GetNode();
-        const Ref<Selectable> selectable = node.GetComponent<Selectable>();
-        if (!TakesPresses(node) || (selectable && !selectable->AcceptsInput())) continue;
-        if (Canvas::PlacementOf(node).alpha > 0 && PressTarget(rect->ScreenCenter()) == &node)
-            controls.push_back({node, LabelsOf(node), rect->ScreenCenter()});
-    }
-    return controls;
+    return ControlsWhere([](const Node& node, Vec2 centre) { return PressTarget(centre) == &node; });
+}
+
+std::vector<Control> ControlsInSight() {
+    return ControlsWhere(IsInSightAt);
 }
 
 }  // namespace torvane::Pointers

@@ -27,5 +27,8 @@ struct Control {
 
 /// Every control that a finger could press now: shown, enabled and not covered.
 std::vector<Control> PressableControls();
+/// Every control that the player sees and could press, now or once what lies over it has closed: shown and enabled,
+/// and covered, if at all, only by what lets it show through, such as the shade behind a dialog.
+std::vector<Control> ControlsInSight();
 
 }  // namespace torvane::Pointers

@@ -44,7 +44,7 @@ Rect ToastOverlay::PoppedUpArea() const {
 std::optional<float> ToastOverlay::TopOfCoveredControls() const {
     const Rect area = PoppedUpArea();
     std::optional<float> top;
-    for (const Pointers::Control& control : Pointers::PressableControls()) {
+    for (const Pointers::Control& control : Pointers::ControlsInSight()) {
         const Rect covered = RectTransform::Of(*control.node).ScreenRect();
         if (area.Overlaps(covered)) top = std::max(top.value_or(covered.max.y), covered.max.y);
     }

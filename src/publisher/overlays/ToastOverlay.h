@@ -10,7 +10,8 @@ namespace torvane {
 /// A line that pops up for a moment and takes no input. It comes up low in the middle, over the way already climbed
 /// in a level. Where controls lie there, as on a screen whose buttons are at its foot, it rises just above them, so
 /// that it hides neither what the player is to press nor the title at the head of the screen; only where they reach
-/// up to the middle of the screen does it go below the top bar instead.
+/// up to the middle of the screen does it go below the top bar instead. Buttons seen through the shade of a dialog
+/// count too, as the player presses them next.
 class ToastOverlay final : public Component {
 public:
     static void Describe(Type<ToastOverlay>& type);
@@ -20,7 +21,7 @@ public:
 private:
     /// Where the pill lies on the screen, in pixels, as it is once it has popped up in full where it is now.
     Rect PoppedUpArea() const;
-    /// The top, in pixels, of the highest control that a finger could press under the popped-up pill.
+    /// The top, in pixels, of the highest control in sight under the popped-up pill.
     std::optional<float> TopOfCoveredControls() const;
     /// Lifts the pill to stand this far clear above a height in pixels; false, leaving it, if that is too high.
     bool RiseAbove(float top);
