@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -243,6 +244,36 @@ TEST_F(MapTest, ALevelIsBoughtOnlyWithEnoughCoins) {
     EXPECT_EQ(Global::GameData()->m_NumCredits, 0);
     EXPECT_EQ(Level("Priced").m_Status, LevelStatus::Playable);
     EXPECT_TRUE(Controls::CanPress("Playable/Play"));
+}
+
+// A hidden route keeps its name to itself until it is bought, and is headed as one whether or not it can be yet.
+TEST_F(MapTest, AHiddenRouteIsHeadedAsOneBeforeItCanBeBought) {
+    const auto headings = [] {
+        std::vector<std::string> shown;
+        for (const Ref<Text>& text : Scenes::FindNode("LevelMenu/Launcher")->GetComponentsInChildren<Text>()) {
+            const Node& node = text->GetNode();
+            if (Canvas::PlacementOf(node).alpha > 0 && (node.PathEndsWith("Heading") || node.PathEndsWith("Name")))
+                shown.push_back(text->GetText());
+        }
+        return shown;
+    };
+    Press("Zone/Open");
+    Press(Popup("Priced"));
+    EXPECT_EQ(Level("Priced").m_Status, LevelStatus::Locked);
+    EXPECT_TRUE(Controls::CanPress("Level/Back"));
+    for (const char* language : {"zh-CN", "en"}) {
+        P_GameManager::instance->SetLanguage(language);
+        Game().RunFrames(2);
+        EXPECT_THAT(headings(), testing::ElementsAre(Localization::Translate("Map/HiddenRoute"))) << language;
+    }
+    Look("hidden-route-locked");
+
+    ComeBackFrom({"One", "Two"}, 3);
+    Settle();
+    Settle();
+    Press(Popup("Priced"));
+    EXPECT_TRUE(Controls::CanPress("ForSale/Unlock"));
+    EXPECT_THAT(headings(), testing::ElementsAre(Localization::Translate("Map/HiddenRoute")));
 }
 
 TEST_F(MapTest, CompletingAZoneOpensTheNextAndTheHelicopterFliesThere) {

@@ -36,6 +36,7 @@ void UILevelInfo::Describe(Type<UILevelInfo>& type) {
     type.Required("m_missionInfo", &UILevelInfo::m_missionInfo);
     type.Required("m_TextUnlockCost", &UILevelInfo::m_TextUnlockCost);
     type.Required("m_TextLockedText", &UILevelInfo::m_TextLockedText);
+    type.Required("m_LockedRouteHeading", &UILevelInfo::m_LockedRouteHeading);
     type.Required("m_Tap", &UILevelInfo::m_Tap);
     type.State("m_currentLevelId", &UILevelInfo::m_currentLevelId);
     type.Operation("ButtonPlay", &UILevelInfo::ButtonPlay);
@@ -90,6 +91,7 @@ Ref<UIGroup> UILevelInfo::PreparePanelFor(const LevelData& level) {
     const LevelConfigItem* required = Global::LevelConfig().GetLevelById(level.Config()->requireLevelId);
     const bool needsEndless = required && required->leveltype == LevelType::Endless;
     m_TextLockedText->SetTerm(needsEndless ? "Level_Uncompleted_Endless" : "Level_Uncompleted");
+    m_LockedRouteHeading->SetActive(level.Config()->requireCoinCount > 0);
     return m_UIGroupLocked;
 }
 

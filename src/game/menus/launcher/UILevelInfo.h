@@ -32,6 +32,9 @@ private:
     Ref<UIGroup> m_missionInfo;
     Ref<Text> m_TextUnlockCost;
     Ref<Text> m_TextLockedText;
+    /// A hidden route's name stays hidden until the route is bought, so its locked notice carries the heading that
+    /// its unlock panel has in place of the name.
+    Ref<Node> m_LockedRouteHeading;
     Ref<Node> m_Tap;
 
     Ref<UIGroup> m_currentGroup;
