@@ -446,6 +446,35 @@ TEST_P(TheHandAtTheFirstLevelsEnd, PointsBesideTheWordsOnTheScreenUnderACentredH
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, TheHandAtTheFirstLevelsEnd, Values("en", "zh-CN"),
                          [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
 
+class TheHandOnTheFirstNewspaper : public TutorialTest, public WithParamInterface<const char*> {};
+
+// Frame by frame through a whole tap: neither the glove nor the ring that spreads from its fingertip lies on the words.
+TEST_P(TheHandOnTheFirstNewspaper, LeavesEveryLetterOfItsButtonInSightThroughItsTap) {
+    SpeakFirst(GetParam());
+    ASSERT_NO_FATAL_FAILURE(
+        PlayUntil([] { return bool(Scenes::FindComponent<UIMapScreenSharePanel>()); }, "the first newspaper"));
+    RunUntil(IsGuideHandShown);
+    Game().RunSeconds(1);
+    Node& hand = *Scenes::FindNode(kGuideHand);
+    const Image& ring = *hand.FindChild("Ripple")->GetComponent<Image>();
+    Text& words = *Scenes::FindNode("Buttons/Go")->GetComponentInChildren<Text>();
+    const Rect lines = words.GetRect().ScreenRect(words.LinesRect());
+    for (int frame = 0; frame < 70; ++frame) {
+        Game().RunFrames();
+        if (frame % 10 == 0) Game().Shot(ShotFile(fmt::format("newspaper-hand-{}-{:02}", GetParam(), frame)));
+        for (const Rect& glove : GloveOf(hand))
+            EXPECT_FALSE(glove.Overlaps(lines)) << "the glove covers \"" << words.GetText() << "\" at " << frame;
+        if (ring.Alpha() <= 0) continue;
+        const Rect disc = RectTransform::Of(ring.GetNode()).ScreenRect();
+        const Vec2 nearest = glm::clamp(disc.Center(), lines.min, lines.max);
+        EXPECT_GE(glm::distance(nearest, disc.Center()), disc.Width() / 2)
+            << "the ring covers \"" << words.GetText() << "\" at " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, TheHandOnTheFirstNewspaper, Values("en", "zh-CN"),
+                         [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
+
 TEST_F(TutorialTest, EveryLineFitsItsBoxOnTheScreenInBothLanguagesAtEachHeightItIsShownAt) {
     EnterLevel(kFirstLevel);
     m_IsLooking = true;

@@ -31,7 +31,12 @@ REGISTER_COMPONENT(TutorialHand);
 
 void TutorialHand::Describe(Type<TutorialHand>& type) {
     type.Required("m_Glove", &TutorialHand::m_Glove);
+    type.Field("m_Ring", &TutorialHand::m_Ring);
     type.Field("m_FollowsCamera", &TutorialHand::m_FollowsCamera);
+}
+
+void TutorialHand::OnCreate() {
+    if (m_Ring) m_RingSize = m_Ring->Size();
 }
 
 void TutorialHand::PointAt(std::span<const Vec2> spots, const Rect& words) {
@@ -44,12 +49,28 @@ void TutorialHand::PointAt(std::span<const Vec2> spots, const Rect& words) {
         for (const Vec2 facing : std::span(kFacings).first(m_FollowsCamera ? 2 : kFacings.size())) {
             Face(facing);
             const float fit = Fit(words);
-            if (fit >= kWhollyFits) return;
+            if (fit >= kWhollyFits) return FitRing(words);
             if (fit > best) best = fit, bestPose = {spot, facing};
         }
     }
     GetNode().SetLocalPosition(WithZ(bestPose.first, GetNode().LocalPosition().z));
     Face(bestPose.second);
+    FitRing(words);
+}
+
+// The ring spreads from the fingertip as far as it can without washing over a letter: beside short words on a narrow
+// button that is not far.
+void TutorialHand::FitRing(const Rect& words) {
+    if (!m_Ring) return;
+    float diameter = m_RingSize.x;
+    if (Area(words) > 0) {
+        const RectTransform& hand = RectTransform::Of(GetNode());
+        const Vec2 tip = hand.LocalToScreen(Vec2(0));
+        const float pixelsPerUnit = glm::distance(hand.LocalToScreen(Vec2(1, 0)), tip);
+        const float room = glm::distance(glm::clamp(tip, words.min, words.max), tip);
+        if (pixelsPerUnit > 0) diameter = std::min(diameter, 2 * room / pixelsPerUnit);
+    }
+    m_Ring->SetSize(Vec2(diameter));
 }
 
 // A hand in the world turns over only when the camera has taken the glove off the screen, so that it does not flap.

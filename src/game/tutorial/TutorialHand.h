@@ -8,11 +8,14 @@
 
 namespace torvane {
 
+class RectTransform;
+
 /// The tapping hand of the tutorials, which keeps its glove on the screen and off the words of what it points at.
 ///
 /// The glove reaches down and to the right of the fingertip. Where that would leave the screen or lie over the words,
 /// the hand is turned over, left for right or top for bottom, and failing that taps at the next spot it is given. One
-/// that hangs in the world turns only left for right, as the camera moves.
+/// that hangs in the world turns only left for right, as the camera moves. The ring of its tap stops short of the
+/// words.
 class TutorialHand final : public Component {
 public:
     static void Describe(Type<TutorialHand>& type);
@@ -24,12 +27,17 @@ public:
     std::array<Rect, 2> GloveOnScreen() const;
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
     /// How far the glove lies within the screen and off the words, from 0 to 1: 1 is wholly.
     float Fit(const Rect& words) const;
     void Face(Vec2 facing);
+    /// Sizes the ring that spreads from the fingertip to keep clear of the words.
+    void FitRing(const Rect& words);
 
     Ref<Node> m_Glove;
+    Ref<RectTransform> m_Ring;
+    Vec2 m_RingSize{0};  // as authored, in its parent's units
     /// A hand that hangs in the world stays where it is put, and turns over as the camera moves.
     bool m_FollowsCamera = false;
 };
