@@ -19,6 +19,7 @@
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
+#include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/LevelData.h"
@@ -40,6 +41,7 @@
 #include "game/missions/views/UIMissionToast.h"
 #include "game/presentation/audio/SFXLib.h"
 #include "game/progression/map/MapZoneManager.h"
+#include "game/progression/zones/ZoneConfig.h"
 #include "game/progression/zones/ZoneData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/framework/UIRoot.h"
@@ -217,6 +219,79 @@ TEST_F(MissionTest, FoldedOnTheMapTheyHideNoMarkerOfThePeak) {
     EXPECT_TRUE(panel->IsExpand());
     EXPECT_GT(RectTransform::Of(panel->GetNode()).ScreenRect().max.y, foldedTop);
 }
+
+struct OpenedPeak {
+    const char* zoneId;
+    const char* endlessId;
+    /// Its numbered levels that the player has done.
+    int levelsDone;
+};
+
+class UnfoldedMissions : public MissionTest, public testing::WithParamInterface<OpenedPeak> {};
+
+// The peak is opened and its endless marker tapped, with the missions as a visit to the map leaves them: unfolded.
+TEST_P(UnfoldedMissions, LeaveTheSelectedMarkerInSightAndTheirArrowOverNoOther) {
+    const OpenedPeak peak = GetParam();
+    EnterMap();
+    GameData& game = *Global::GameData();
+    for (const ZoneConfigItem& zone : Global::ZoneConfig().zones) {
+        if (zone.id == peak.zoneId) break;
+        for (const LevelConfigItem* level : Global::LevelConfig().GetLevelsByZoneId(zone.id))
+            if (!level->IsSideLevel()) game.GetLevelData(level->id)->m_Status = LevelStatus::Completed;
+    }
+    const std::vector<const LevelConfigItem*> levels = Global::LevelConfig().GetLevelsByZoneId(peak.zoneId);
+    for (int done = 0; done < peak.levelsDone; ++done)
+        game.GetLevelData(levels[done]->id)->m_Status = LevelStatus::Completed;
+    game.VerifyStatus();
+    game.GetLevelData(peak.endlessId)->m_Status = LevelStatus::Playable;
+    // Its news read and today's chest taken, so that the map comes up with nothing in front of it.
+    for (const ZoneConfigItem& zone : Global::ZoneConfig().zones)
+        game.GetZoneData(zone.id)->m_ShowNews = game.GetZoneData(zone.id)->m_ShowComplete = true;
+    game.m_DailyLandingTime = "20270115_true";
+    // The map sets up the peaks that it can reach as it is built.
+    P_GameManager::instance->LoadMainMenu();
+    RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); });
+    Game().RunSeconds(2);
+    if (Controls::CanPress("PublisherAlert/Dialog/Negative")) Game().Click("PublisherAlert/Dialog/Negative");
+    Game().RunSeconds(1);
+    MapZoneManager::instance()->OpenZone(peak.zoneId);
+    Game().RunSeconds(1.5f);
+
+    const auto markerOf = [](std::string_view levelId) {
+        for (const Ref<LevelInfoPanel>& marker : Scenes::FindComponents<LevelInfoPanel>())
+            if (marker->IsLive() && marker->LevelId() == levelId) return marker;
+        return Ref<LevelInfoPanel>();
+    };
+    const Ref<LevelInfoPanel> endless = markerOf(peak.endlessId);
+    ASSERT_TRUE(endless);
+    Game().Tap(RectTransform::Of(endless->GetNode()).ScreenCenter());
+    Game().RunSeconds(1.5f);
+    const Ref<UIMissionInfo> panel = UIRoot::FindInChild<UIMissionInfo>();
+    ASSERT_TRUE(panel && panel->m_GroupActive && panel->IsExpand());
+    Game().Shot(ShotFile(fmt::format("missions-unfolded-over-{}-{}", peak.zoneId, peak.levelsDone)));
+
+    const Rect missions = RectTransform::Of(panel->GetNode()).ScreenRect();
+    const Rect arrow = RectTransform::Of(*panel->GetNode().FindChild("Expand")).ScreenRect();
+    const Rect launcher = RectTransform::Of(*Scenes::FindNode("Launcher/Level")).ScreenRect();
+    const Rect selected = RectTransform::Of(endless->GetNode()).ScreenRect();
+    for (const Rect& cover : {missions, arrow, launcher})
+        EXPECT_FALSE(cover.Overlaps(selected)) << "the endless marker just selected is hidden";
+    // Within the panel it covers nothing that the panel does not: the peak behind moves with the camera.
+    EXPECT_TRUE(missions.Contains(arrow.min) && missions.Contains(arrow.max))
+        << "the arrow stands out of the panel, up to " << arrow.max.y << " over its top at " << missions.max.y;
+    for (const Ref<LevelInfoPanel>& marker : Scenes::FindComponents<LevelInfoPanel>()) {
+        if (!marker->IsLive()) continue;
+        const Rect face = RectTransform::Of(marker->GetNode()).ScreenRect();
+        if (missions.Contains(face.min) && missions.Contains(face.max)) continue;  // wholly behind the panel
+        EXPECT_FALSE(face.Overlaps(arrow)) << "the arrow covers the marker of " << marker->LevelId();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheMap, UnfoldedMissions,
+                         testing::Values(OpenedPeak{"1002", "100209", 4}, OpenedPeak{"1002", "100209", 1}),
+                         [](const auto& info) {
+                             return fmt::format("Zone{}With{}Done", info.param.zoneId, info.param.levelsDone);
+                         });
 
 TEST_F(SlowMissionTest, EmptySlotsRefillByTimerAcrossARelaunchAndByAdvert) {
     InEarlierLaunch([this] {

@@ -10,6 +10,7 @@
 #include "game/core/save/LevelData.h"
 #include "game/menus/launcher/UILevelInfo.h"
 #include "game/menus/launcher/UIZoneInfo.h"
+#include "game/missions/views/UIMissionInfo.h"
 #include "game/progression/map/MapZoneManager.h"
 
 namespace torvane {
@@ -100,6 +101,19 @@ void UILevelLauncher::RefreshTip() {
     if (m_isFadeIn || showName == m_UIGroupLevelName->m_GroupActive) return;
     m_UIGroupLevelName->SetActiveStateWithFade(showName, kNameFadeSeconds);
     if (!showName) limitLevelPanel->SetActive(false);
+}
+
+float UILevelLauncher::SettledTop() const {
+    float top = 0;
+    for (const Ref<UIGroup> panel : {m_UIGroupZoneInfoPanel.As<UIGroup>(), m_UIGroupLevelInfoPanel.As<UIGroup>()}) {
+        if (panel && panel->m_GroupActive) top = std::max(top, RectTransform::Of(panel->GetNode()).ScreenRect().max.y);
+    }
+    const Ref<UIMissionInfo> missions = GetNode().GetComponentInChildren<UIMissionInfo>();
+    if (!missions || !missions->m_GroupActive || !m_UIGroupLevelInfoPanel->m_GroupActive) return top;
+    const RectTransform& frame = RectTransform::Of(missions->GetNode());
+    const Rect shown = frame.ScreenRect();
+    const float pixelsPerUnit = frame.Height() > 0 ? shown.Height() / frame.Height() : 0;
+    return std::max(top, shown.min.y + missions->GetHeight() * pixelsPerUnit);
 }
 
 void UILevelLauncher::RefreshData() {

@@ -15,6 +15,9 @@ public:
 
     /// Slides in from below the screen.
     void FadeIn();
+    /// How high on the screen its panels reach once they have come to rest, in pixels from the bottom; 0 when none
+    /// is up. The missions above an endless level's panel count at the size they are growing or shrinking to.
+    float SettledTop() const;
 
 private:
     void OnStart() override;

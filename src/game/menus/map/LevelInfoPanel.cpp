@@ -221,6 +221,10 @@ void LevelInfoPanel::OnDisable() {
     RefreshColor(true);
 }
 
+std::string LevelInfoPanel::LevelId() const {
+    return m_LevelData ? m_LevelData->m_LevelId : std::string();
+}
+
 void LevelInfoPanel::ButtonSelect() {
     if (!m_AnimPanel) MapZoneManager::instance()->SelectLevel(m_LevelData->m_LevelId);
 }

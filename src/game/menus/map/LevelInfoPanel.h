@@ -33,6 +33,8 @@ public:
     void PreparePlayLevelCompletedAnim(bool force);
     void PlayUnlockAni();
     void ButtonSelect();
+    /// The level that it stands for, once it has been given one.
+    std::string LevelId() const;
 
     /// The one pop-up whose completion run is due or playing. No other can be selected meanwhile.
     static inline Ref<LevelInfoPanel> m_AnimPanel;

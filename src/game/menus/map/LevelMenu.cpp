@@ -1,6 +1,7 @@
 #include "game/menus/map/LevelMenu.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr auto kSetUpWatch = "CR_InitialiseOnceGameDataSetup";
 constexpr auto kGoalPopupsShowing = "GoalPopupsShowing";
+constexpr auto kKeepingInSight = "KeepingSelectedInSight";
 constexpr std::string_view kGuidedZoneId = "1001";
 /// The event's entry lies below this many of the menu's children.
 constexpr int kEventEntryDepth = 3;
@@ -41,6 +43,8 @@ constexpr float kGoalPopupDelaySeconds = 0.4f;
 constexpr float kSettleSeconds = 0.3f;
 constexpr float kArrivalSeconds = 3;
 constexpr float kUsualDuration = -1;
+/// How far above the panels a marker that they would hide is brought, in shares of its height.
+constexpr float kClearanceOverThePanels = 0.2f;
 
 /// What the map shows first: the level, or without one the zone.
 struct JumpTarget {
@@ -97,6 +101,8 @@ void LevelMenu::OnStart() {
     GlobalEvents::OnSubMenuShown.Subscribe(this, &LevelMenu::SubMenuActivated);
     GlobalEvents::OnSubMenuCleard.Subscribe(this, &LevelMenu::OnSubMenuCleard);
     GlobalEvents::OnShowNext.Subscribe(this, &LevelMenu::SubPanel);
+    GlobalEvents::OnLevelSelect.Subscribe(this, [this](const std::string&) { KeepSelectedInSight(); });
+    GlobalEvents::OnMenuSizeChanged.Subscribe(this, &LevelMenu::KeepSelectedInSight);
     Util::RemoveChildren(m_UIGroupSpawnedUIGoalPopups->GetNode());
     Util::RemoveChildren(m_UIGroupSpawnedUIPopups->GetNode());
     SubMenuDeActivated();
@@ -235,6 +241,31 @@ void LevelMenu::OnZoneOpened(const std::string& zoneId) {
     }
     for (const auto& [popupsZoneId, popups] : m_SpawnedUIPopups) {
         for (const Ref<Node>& popup : popups) popup->SetActive(popupsZoneId == zoneId);
+    }
+}
+
+// The missions that unfold above an endless level's panel reach half-way up the screen, over the very marker that
+// was tapped to show them.
+void LevelMenu::KeepSelectedInSight() {
+    if (!isScaleWolrd) return;
+    StopSequences(kKeepingInSight);
+    StartSequence(kKeepingInSight, CR_KeepSelectedInSight());
+}
+
+Sequence LevelMenu::CR_KeepSelectedInSight() {
+    co_await NextFrame();  // for the panels to take their new sizes
+    co_await Until([] { return !ScrollRectMover::IsMoving(); });
+    const std::string& selected = Map().m_currentSelectedLevel;
+    for (const auto& [zoneId, popups] : m_SpawnedUIPopups) {
+        for (const Ref<Node>& popup : popups) {
+            const Ref<LevelInfoPanel> marker = popup ? popup->GetComponent<LevelInfoPanel>() : nullptr;
+            if (!marker || !popup->IsActive() || marker->LevelId() != selected) continue;
+            const Rect face = RectTransform::Of(*popup).ScreenRect();
+            const float hidden =
+                m_UIGroupLevelLauncher->SettledTop() + kClearanceOverThePanels * face.Height() - face.min.y;
+            if (hidden > 0) m_ScrollRect_Map->MoveMapBy({0, hidden}, m_PanningTransitionDurationStandard);
+            co_return;
+        }
     }
 }
 

@@ -69,6 +69,9 @@ private:
     void OnZoneSelected(const std::string& zoneId);
     void OnZoneOpened(const std::string& zoneId);
     void OnZoneClosed();
+    /// Slides the opened zone up until the selected level's marker stands clear of the panels at the foot.
+    void KeepSelectedInSight();
+    Sequence CR_KeepSelectedInSight();
     void OnSubMenuCleard();
     void SubPanel(NextPanelType next);
     void HandleEventLoadLevelRequest(const std::string& levelId);

@@ -64,6 +64,13 @@ void ScrollRectMover::MoveMap(const Vec3& position, float duration) {
     CenterOnItem(position, duration, m_MovementTransitionSpeed, m_MovementTransitionSpeed);
 }
 
+void ScrollRectMover::MoveMapBy(Vec2 pixels, float duration) {
+    // What now lies that far the other way from the middle is brought to the middle.
+    const RectTransform& mask = *m_MaskTransform;
+    const std::optional<Vec2> there = mask.ScreenToLocal(mask.ScreenCenter() - pixels);
+    if (there) MoveMap(mask.GetNode().PointToWorld(WithZ(*there)), duration);
+}
+
 void ScrollRectMover::CenterOnItem(const Vec3& position, float duration, const Curve& curveX, const Curve& curveY) {
     const Vec2 start = m_ScrollRect->NormalizedPosition();
     const Vec2 target = ScrollPositionCentredOn(position);

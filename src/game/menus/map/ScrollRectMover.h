@@ -25,9 +25,11 @@ public:
     /// At rest, and free to scroll.
     static bool IsAvailable() { return Instance && !Instance->m_IsUserDisable && !IsMoving(); }
 
-    // These three take effect at once if the duration is 0, or the mover is hidden.
+    // These take effect at once if the duration is 0, or the mover is hidden.
     /// Brings a point of the world to the middle of the window.
     void MoveMap(const Vec3& position, float duration);
+    /// Slides the map across the window by so many pixels, as far as it goes.
+    void MoveMapBy(Vec2 pixels, float duration);
     void CenterOnItem(const Vec3& position, float duration, const Curve& curveX, const Curve& curveY);
     void ScaleMap(const Vec3& scale, float duration);
 
