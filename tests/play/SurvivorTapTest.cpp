@@ -1,5 +1,5 @@
-// A tap on a survivor where he is drawn brings the climber in to him: in the yard, and in every level from the places
-// where a player hangs or swings with the survivor in sight.
+// A tap on a survivor where he is drawn brings the climber in to him, and leaves him hanging on his rope: in the yard,
+// and in every level from the places where a player hangs or swings with the survivor in sight.
 #include <random>
 
 #include "engine/physics/CircleCollider2D.h"
@@ -29,6 +29,10 @@ namespace {
 
 /// A survivor is taken within this of the tap on him.
 constexpr float kTakenWithin = 2;  // seconds
+/// After so long the climber who took him still hangs on his rope, alive.
+constexpr float kHangsOnAfter = 3;  // seconds
+/// The hook that took him holds no farther than this from where he was.
+constexpr float kWhereHeStood = 2;
 /// How long a tap is watched before it counts as one that never took him.
 constexpr float kWatchSeconds = 5;
 /// Holds to rest from lie on a grid this fine, in bands of distance from the survivor that end at these, on every
@@ -36,11 +40,8 @@ constexpr float kWatchSeconds = 5;
 constexpr float kGridSpacing = 2;
 constexpr float kNearest = 6;
 constexpr std::array kBands{12.0f, 20.0f, 30.0f};
-constexpr int kSides = 8;
-/// Places tried for each survivor, and the taps wanted of them: from rests, and from swings that start at one.
-constexpr size_t kTriesEach = 40;
-constexpr int kRestsEach = 6;
-constexpr int kSwingsEach = 3;
+/// Places tried on each side of a survivor, for a tap from a rest there and one from a swing that starts there.
+constexpr size_t kTriesEachSide = 10;
 constexpr unsigned kShuffleSeed = 7;
 /// A climber at rest hangs about this far below his hold.
 constexpr float kHangBelow = 6.4f;
@@ -172,27 +173,61 @@ TEST_P(SurvivorTapTest, ATapOnASurvivorWithinTheRopesReachTakesHim) {
     Game().Shot(ShotFile(fmt::format("survivor-tapped-{}", GetParam())));
     EXPECT_TRUE(taken) << "the climber hangs "
                        << Distance(Climber().m_RigidBody->Position(), survivor.GetNode().Position2D()) << " from him";
-    // Snow behind him still holds the hook; the bare wall does not, once he is no longer there to hold it.
-    Game().RunSeconds(0.1f);
-    EXPECT_EQ(Climber().m_Grapple->IsOut(), GetParam() == 0);
+    // Snow behind him holds the hook, and on the bare wall so does the piton that he hung from.
+    Game().RunSeconds(kHangsOnAfter);
+    Game().Shot(ShotFile(fmt::format("survivor-taken-{}", GetParam())));
+    EXPECT_EQ(LevelManager::instance->m_GameState, GameState::Normal);
+    EXPECT_TRUE(Climber().m_Grapple->m_GrappleAttached);
+    ASSERT_FALSE(Climber().m_Grapple->m_PivotList().empty());
+    EXPECT_LT(Distance(Climber().m_Grapple->m_PivotList().front(), survivor.GetNode().Position2D()), kWhereHeStood)
+        << "the hook holds elsewhere";
 }
 
 INSTANTIATE_TEST_SUITE_P(InSnowAndOnTheWall, SurvivorTapTest, testing::Values(0, 1));
 
 enum class Outcome { Tapped, NoRest, NoSwing, OutOfSight };
 
+/// After a survivor is taken, the climber hangs on his rope, or the rope lets him go, which it never should: he hit
+/// a wall so hard that it dazed him, or it left him with nothing to hold. Or an animal, a fall of rock or a blast of
+/// the level came for him as he hung there, as it would for anyone who stays.
+/// A swing can also carry him into the survivor in the very moment of the tap, before the shot, which then finds
+/// only what the survivor stood on.
+enum class After { HangsOn, LetGo, Hazard, TakenBeforeTheShot };
+
 /// A place tried, and what came of it.
 struct Try {
     Outcome outcome;
     float seconds = 0;
+    After after = After::HangsOn;
 };
 
-/// One tap on a survivor, and how long it took to take him.
+/// Which way the climber starts from, seen from the survivor.
+enum class Side { Below, Left, Right, Above };
+
+std::string_view Words(Side side) {
+    switch (side) {
+        case Side::Below: return "below";
+        case Side::Left: return "to the left of";
+        case Side::Right: return "to the right of";
+        case Side::Above: return "above";
+    }
+    return "";
+}
+
+Side SideOf(Vec2 away) {
+    if (-away.y > std::abs(away.x)) return Side::Below;
+    if (away.y > std::abs(away.x)) return Side::Above;
+    return away.x < 0 ? Side::Left : Side::Right;
+}
+
+/// One tap on a survivor, how long it took to take him, and how the climber fared after.
 struct Tap {
     std::string survivor;
     std::string from;
+    Side side;
     bool swinging;
     float seconds;
+    After after;
 };
 
 /// Every survivor of the levels of a zone, tapped as he is drawn from rests on every side of him and at every
@@ -302,8 +337,9 @@ protected:
         return drawn;
     }
 
-    /// The seconds from the tap until he is taken, or the whole watch if he is not.
-    float TimeToTake(const Pickup& survivor, Vec2 drawn) {
+    /// The seconds from the tap until he is taken, or the whole watch if he is not, and whether the climber then
+    /// hangs on his rope, alive, a while later.
+    Try Take(const Pickup& survivor, Vec2 drawn) {
         Game().Tap(drawn);
         float seconds = 0;
         std::ignore = Game().RunUntil(
@@ -312,7 +348,28 @@ protected:
                 return !IsWaiting(survivor);
             },
             kWatchSeconds);
-        return IsWaiting(survivor) ? kWatchSeconds : seconds;
+        if (IsWaiting(survivor)) return {Outcome::Tapped, kWatchSeconds};
+        if (seconds <= Playtest::kFrameTime) return {Outcome::Tapped, seconds, After::TakenBeforeTheShot};
+        return {Outcome::Tapped, seconds, WhatCameAfter()};
+    }
+
+    /// How the climber who has just taken a survivor fares for a while: on his rope, or without it by the rope's own
+    /// doing, or by something of the level that came for him.
+    After WhatCameAfter() {
+        const float taken = Clock::Time();
+        std::optional<After> after;
+        std::ignore = Game().RunUntil(
+            [&] {
+                if (!IsClimbing()) after = After::Hazard;  // killed on his rope: nothing that the rope did
+                if (IsClimbing() && !Climber().m_Grapple->IsOut()) {
+                    const bool knocked = Climber().m_LastTimeDisconnectedFromGrapple >= taken;
+                    const bool dazed = Climber().Behaviour() == BehaviourState::Dazed;
+                    after = knocked && !dazed ? After::Hazard : After::LetGo;
+                }
+                return after.has_value();
+            },
+            kHangsOnAfter);
+        return after.value_or(After::HangsOn);
     }
 
     /// Tries the survivor from a perch, and from a swing that starts there when asked.
@@ -322,13 +379,13 @@ protected:
         if (swing && !Swing(perches)) return {Outcome::NoSwing};
         const std::optional<Vec2> drawn = TapOn(survivor);
         if (!drawn) return {Outcome::OutOfSight};
-        return {Outcome::Tapped, TimeToTake(survivor, *drawn)};
+        return Take(survivor, *drawn);
     }
 
-    /// Every hold from which the climber would hang near enough to tap the survivor, in an order that spreads the
-    /// first few over the sides and the distances.
-    static std::vector<Perch> PerchesAround(Vec2 survivor) {
-        std::array<std::vector<Perch>, kSides * kBands.size()> groups;
+    /// Every hold from which the climber would hang near enough to tap the survivor, by the side of him that it lies
+    /// on, each in an order that spreads the first few over the distances.
+    static std::map<Side, std::vector<Perch>> PerchesAround(Vec2 survivor) {
+        std::map<Side, std::array<std::vector<Perch>, kBands.size()>> groups;
         const float farthest = kBands.back();
         for (float x = -farthest; x <= farthest; x += kGridSpacing) {
             for (float y = -farthest; y <= farthest + kHangBelow; y += kGridSpacing) {
@@ -338,51 +395,59 @@ protected:
                 if (Length(away) < kNearest || band == kBands.end()) continue;
                 if (!IsRestingHoldAt(perch.hold) || !HasRoom(perch.below)) continue;
                 if (Physics2D::Linecast(perch.below, perch.hold, Solids())) continue;
-                const float turn = std::atan2(away.y, away.x) / (2 * kPi) + 0.5f;
-                const int side = std::min(kSides - 1, static_cast<int>(turn * kSides));
-                groups.at((band - kBands.begin()) * kSides + side).push_back(perch);
+                groups[SideOf(away)].at(band - kBands.begin()).push_back(perch);
             }
         }
         std::mt19937 shuffle(kShuffleSeed);
-        for (std::vector<Perch>& group : groups) std::ranges::shuffle(group, shuffle);
-        std::vector<Perch> perches;
-        for (size_t index = 0; perches.size() < kTriesEach; ++index) {
-            const size_t before = perches.size();
-            for (const std::vector<Perch>& group : groups) {
-                if (index < group.size() && perches.size() < kTriesEach) perches.push_back(group[index]);
+        std::map<Side, std::vector<Perch>> perches;
+        for (auto& [side, bands] : groups) {
+            for (std::vector<Perch>& band : bands) std::ranges::shuffle(band, shuffle);
+            std::vector<Perch>& spread = perches[side];
+            for (size_t index = 0; spread.size() < kTriesEachSide; ++index) {
+                const size_t before = spread.size();
+                for (const std::vector<Perch>& band : bands) {
+                    if (index < band.size() && spread.size() < kTriesEachSide) spread.push_back(band[index]);
+                }
+                if (spread.size() == before) break;
             }
-            if (perches.size() == before) break;
         }
         return perches;
     }
 
+    /// From each side of the survivor, a tap while the climber hangs at rest and one while he swings.
     std::vector<Tap> TapSurvivor(int slot) {
         const Pickup& survivor = Slot(slot);
-        const std::string name = fmt::format("survivor {} at {}", survivor.GetComponent<InGamePickup>()->m_id,
-                                             Describe(survivor.GetNode().Position2D()));
+        const Vec2 where = survivor.GetNode().Position2D();
+        const std::string name =
+            fmt::format("survivor {} at {}", survivor.GetComponent<InGamePickup>()->m_id, Describe(where));
         std::vector<Tap> taps;
-        int rests = 0;
-        int swings = 0;
         std::map<Outcome, int> missed;
-        const std::vector<Perch> perches = PerchesAround(survivor.GetNode().Position2D());
-        for (const Perch& perch : perches) {
-            if (rests == kRestsEach && swings == kSwingsEach) break;
-            const bool swing = rests == kRestsEach || (swings < kSwingsEach && rests > 2 * swings);
-            const Try tried = TryFrom(survivor, perch, swing, perches);
-            if (tried.outcome != Outcome::Tapped) {
-                ++missed[tried.outcome];
-                continue;
+        std::vector<Perch> everywhere;
+        const std::map<Side, std::vector<Perch>> perches = PerchesAround(where);
+        for (const auto& [side, some] : perches) std::ranges::copy(some, std::back_inserter(everywhere));
+        for (const auto& [side, some] : perches) {
+            bool rested = false;
+            bool swung = false;
+            for (const Perch& perch : some) {
+                if (rested && swung) break;
+                const bool swing = rested;
+                const Try tried = TryFrom(survivor, perch, swing, everywhere);
+                if (tried.outcome != Outcome::Tapped) {
+                    ++missed[tried.outcome];
+                    continue;
+                }
+                const std::string from = fmt::format("{} {}, {} him", swing ? "swinging from" : "hanging at",
+                                                     Describe(perch.below), Words(side));
+                taps.push_back({name, from, side, swing, tried.seconds, tried.after});
+                (swing ? swung : rested) = true;
             }
-            const std::string from =
-                fmt::format("{} {}", swing ? "swinging from" : "hanging at", Describe(perch.below));
-            taps.push_back({name, from, swing, tried.seconds});
-            ++(swing ? swings : rests);
         }
-        EXPECT_GE(rests, 1) << name << " could be tapped from no rest: of " << perches.size() << " holds around him, "
-                            << missed[Outcome::NoRest] << " gave none, and from " << missed[Outcome::OutOfSight]
-                            << " he was out of sight";
-        EXPECT_GE(swings, 1) << name << " could be tapped from no swing: " << missed[Outcome::NoSwing]
-                             << " swings did not start";
+        const auto count = [&](bool swinging) { return std::ranges::count(taps, swinging, &Tap::swinging); };
+        EXPECT_GE(count(false), 1) << name << " could be tapped from no rest: of " << everywhere.size()
+                                   << " holds around him, " << missed[Outcome::NoRest] << " gave none, and from "
+                                   << missed[Outcome::OutOfSight] << " he was out of sight";
+        EXPECT_GE(count(true), 1) << name << " could be tapped from no swing: " << missed[Outcome::NoSwing]
+                                  << " swings did not start";
         return taps;
     }
 
@@ -407,15 +472,21 @@ TEST_P(SlowSurvivorTapTest, ATapOnASurvivorTakesHimWithinTwoSecondsFromWhereverH
         for (const Tap& tap : taps) {
             seconds.push_back(tap.seconds);
             EXPECT_LE(tap.seconds, kTakenWithin) << tap.survivor << ", " << tap.from;
+            EXPECT_NE(tap.after, After::LetGo) << tap.survivor << ", " << tap.from << ": within " << kHangsOnAfter
+                                               << " s of taking him, the climber lost his rope";
         }
         if (seconds.empty()) continue;
         const std::vector<float> sorted = Sorted(seconds);
         const auto over = std::ranges::count_if(sorted, [](float s) { return s > kTakenWithin; });
         const auto swinging = std::ranges::count_if(taps, &Tap::swinging);
-        RecordProperty(row.id, fmt::format("{} survivors, {} taps ({} swinging), {} over {} s, median {:.2f} s, worst "
-                                           "{:.2f} s",
-                                           survivors, sorted.size(), swinging, over, kTakenWithin,
-                                           sorted[sorted.size() / 2], sorted.back()));
+        const auto from = [&](Side side) { return std::ranges::count(taps, side, &Tap::side); };
+        const auto hazards = std::ranges::count(taps, After::Hazard, &Tap::after);
+        RecordProperty(row.id, fmt::format("{} survivors, {} taps ({} swinging; {} below, {} left, {} right, {} "
+                                           "above), {} over {} s, median {:.2f} s, worst {:.2f} s; {} met a hazard "
+                                           "after",
+                                           survivors, sorted.size(), swinging, from(Side::Below), from(Side::Left),
+                                           from(Side::Right), from(Side::Above), over, kTakenWithin,
+                                           sorted[sorted.size() / 2], sorted.back(), hazards));
     }
 }
 

@@ -212,7 +212,8 @@ Sequence GrappleInputManager::CR_MovePlayerSmoothlyToCorrectZ() {
 
 Sequence GrappleInputManager::CR_DisconnectGrappleFromHardSurface() {
     co_await Seconds(m_TimeToStayOnHardSnowSurface);
-    m_Grapple->RetractGrappleLineBackToPlayer();
+    // Unless the hook has found a better hold meanwhile, where a survivor was taken.
+    if (m_Grapple->IsOnHardIce()) m_Grapple->RetractGrappleLineBackToPlayer();
 }
 
 }  // namespace torvane

@@ -78,6 +78,8 @@ void GrappleScript::Describe(Type<GrappleScript>& type) {
     type.Field("m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple",
                &GrappleScript::m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple);
     type.Field("m_ShuntAngularVelocityToApply", &GrappleScript::m_ShuntAngularVelocityToApply);
+    type.Field("m_TimeToStopAtPickup", &GrappleScript::m_TimeToStopAtPickup);
+    type.Field("m_SecondsToStopAtPickup", &GrappleScript::m_SecondsToStopAtPickup);
     type.Required("m_ReelInSpeedOverTimeForFirstConnectingToDynamic",
                   &GrappleScript::m_ReelInSpeedOverTimeForFirstConnectingToDynamic);
     type.Required("m_SpeedToRopeLength", &GrappleScript::m_SpeedToRopeLength);
@@ -142,6 +144,8 @@ void GrappleScript::FireGrappleAtValidPosition(const Vec3& target) {
     m_GrappleHookEnd->LaunchGrapple(LaunchPoint(), target);
     m_LastFirePosition = target;
     m_GrappleFiringOut = true;
+    // Aimed at, so that it counts even if the climber swings into it before the hook arrives.
+    m_PickupAtHook = Pickup::WaitingAt(XY(target));
     if (P_GameManager::instance) P_GameManager::instance->m_LastPlaceConnectedGrappleTo = XY(target);
 }
 
@@ -167,7 +171,6 @@ void GrappleScript::AttachRopeOnHookReachingTarget(Vec2 grapplePoint) {
     if (!std::exchange(m_GrappleFiringOut, false)) return;
 
     m_CurrentActivePivot = grapplePoint;
-    m_PickupAtHook = Pickup::WaitingAt(grapplePoint);
     m_GrappleAttached = true;
     m_TimeGrappleConnected = Clock::Time();
     m_MaxDistanceClimbedSoFar =
@@ -226,6 +229,7 @@ void GrappleScript::ResetGrappleToPlayer() {
 void GrappleScript::ReleaseGrappleRope() {
     m_SurfaceIsHardIce = m_GrappleAttached = m_GrappleFiringOut = m_HeldByPickupAlone = false;
     m_PickupAtHook = {};
+    m_TimePickupTaken = -kInfinity;
     m_Path.Clear();
     m_Rope->SetPointCount(1);
     m_Rope->SetPoint(0, GetNode().Position());
@@ -263,8 +267,7 @@ void GrappleScript::OnPhysicsStep() {
     if (ropeCollisions) UpdateBends();
     distanceToPivot = GetRopeLengthOfLastPiece();
     currentTrueRopeLength = GetTotalRopeLength();
-    // Once the survivor or item that alone held the hook is taken, the bare wall behind it holds nothing.
-    if (m_HeldByPickupAlone && !IsReelingInToPickup()) return RetractGrappleLineBackToPlayer();
+    if (m_PickupAtHook && !IsReelingInToPickup()) HoldWhereThePickupWas();
     ReelIn();
 }
 
@@ -284,6 +287,16 @@ void GrappleScript::SlipBehindRock() {
     m_CurrentActivePivot = m_PivotList().front();
     m_Path.Clear();
     m_Path.SetHook(m_CurrentActivePivot);
+}
+
+/// A survivor is taken where he hung or stood, on his piton or in his snow, and the climber who took him hangs there
+/// in turn: from that spot, and no longer from whatever the hook had bitten behind him, a crust that is giving way, a
+/// loose rock or hard ice that it would slip off.
+void GrappleScript::HoldWhereThePickupWas() {
+    m_PickupAtHook = {};
+    m_SurfaceIsHardIce = false;
+    DisconnectGrappleFromAttachedObject();
+    m_TimePickupTaken = Clock::Time();
 }
 
 float GrappleScript::DesiredRopeLength() const {
@@ -314,6 +327,9 @@ void GrappleScript::ReelIn() {
         body.SetVelocity(body.Velocity() + speed * direction);
     }
     if (IsReelingInToPickup()) body.AddForce(BrakeAcrossRope(direction, body.Velocity()));
+    // Hauled in at speed, he would fly on past where the survivor was into whatever lies beyond. He stops there.
+    if (Clock::Time() < m_TimePickupTaken + m_SecondsToStopAtPickup)
+        body.AddForce(-body.Mass() / m_TimeToStopAtPickup * body.Velocity());
 }
 
 /// A pull along the rope alone cannot beat a swing: the faster the climber circles, the harder he is flung out, and he

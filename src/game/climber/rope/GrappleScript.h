@@ -37,8 +37,9 @@ public:
     void AttachToDynamicObject(DynamicObject& target);
     void AttachToHardIce() { m_SurfaceIsHardIce = true; }
     /// Nothing behind holds the hook, only the survivor or item that the shot is aimed at, so it is no anchor to
-    /// come back to.
+    /// come back to. Once he is taken, the hook keeps the spot where he was, as after any pickup.
     void AttachToPickupAlone() { m_HeldByPickupAlone = true; }
+    bool IsOnHardIce() const { return m_SurfaceIsHardIce; }
 
     /// These two act only while the rope is out, the first with a sound.
     void RetractGrappleLineBackToPlayer();
@@ -97,6 +98,7 @@ private:
     void UpdateBends();
     void SlipBehindRock();
     void ReelIn();
+    void HoldWhereThePickupWas();
     float DesiredRopeLength() const;
     bool IsReelingInToPickup() const;
     Vec2 BrakeAcrossRope(Vec2 direction, Vec2 velocity) const;
@@ -130,10 +132,12 @@ private:
     bool m_MovingAllTheWayToTarget = false;
     bool m_SurfaceIsHardIce = false;
     bool m_HeldByPickupAlone = false;
-    /// Waiting where the hook holds: the rope reels the climber all the way in, as far as it takes to reach it.
+    /// Waiting where the hook holds: the rope reels the climber all the way in, as far as it takes to reach it, and
+    /// once it is taken holds on where it was.
     Ref<Pickup> m_PickupAtHook;
     float m_TimeIntoCurrentBoost = 0;
     float m_TimeGrappleConnected = 0;
+    float m_TimePickupTaken = -kInfinity;
 
     // Tuning. Times are seconds.
     int m_MaxNumRopeBends = 20;  // counting the hook
@@ -158,6 +162,9 @@ private:
     float m_SpeedWhereSwooshSoundAtMax = 40;
     float m_ShuntImpulseMagWhenStuckOnLedgeOffGrapple = 10000;  // a force, for one step
     float m_ShuntAngularVelocityToApply = 300;                  // degrees a second
+    /// Once he has taken a pickup at the hook, the climber's speed falls away with this time constant, for so long.
+    float m_TimeToStopAtPickup = 0.1f;
+    float m_SecondsToStopAtPickup = 0.5f;
     Curve m_ReelInSpeedOverTimeForFirstConnectingToDynamic;
     Curve m_SpeedToRopeLength;
     Curve m_SpeedToRopeLengthPullingInObjects;
