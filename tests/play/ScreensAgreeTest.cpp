@@ -68,18 +68,21 @@ TEST_F(ScreensAgreeTest, TheAchievementsAndTheBestScoresCountTheLevelsClimbedToT
     EXPECT_THAT(Rows("PublisherScores"), Contains(HasSubstr("Levels completed|9|")));
 }
 
-TEST_F(ScreensAgreeTest, AnEndlessClimbScoresTheHeightThatItsDisplayShowedAtTheEnd) {
+// The height display goes up and down with the climber, and the end of the climb scores the best he reached.
+TEST_F(ScreensAgreeTest, AnEndlessClimbShowsWhereTheClimberIsAndScoresTheBestHeightThatHeReached) {
     EnterEndless(kEndlessLevel);
-    // The bot's last swing carries the climber higher than where the rope then leaves it hanging.
+    // The bot's last swing carries the climber higher than where the rope then leaves him hanging.
     Do("climb 40");
     RunUntil([] { return Controls::CanPress("SOS/CallForHelp"); }, 30);
     const std::string shown = Words("HUD/Height/Figure");
+    const int best = Manager().m_MaxHeightReachedThisAttempt;
     Game().Shot(ShotFile("endless-hanging-for-help"));
+    EXPECT_EQ(shown, FormatNumber(Manager().m_CurrentHeight, "F0"));
+    EXPECT_LT(std::stoi(shown), best) << "he hangs below the best height of the climb";
 
     Game().Click("SOS/CallForHelp");
     RunUntil([] { return Controls::CanPress("UIGetGadget/Endless/OpenGroup/Open"); }, 30);
-    EXPECT_EQ(Words("UIGetGadget/Endless/Current"), shown);
-    EXPECT_EQ(shown, std::to_string(Manager().m_MaxHeightReachedThisAttempt));
+    EXPECT_EQ(Words("UIGetGadget/Endless/Current"), std::to_string(best));
 }
 
 TEST_F(ScreensAgreeTest, TheCoinsForAFirstShareShowOnTheMapOnceTheNewsIsClosed) {

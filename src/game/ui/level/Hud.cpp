@@ -184,10 +184,9 @@ void Hud::GadgetIcon() {
 void Hud::OnUpdate() {
     const bool isClimbing = LevelManager::instance->m_GameState == GameState::Normal;
     if (!m_GroupActive || !isClimbing || Attempt::Mode() != GameMode::Endless) return;
-    // The climb's best so far, which is what it scores: the height where the climber hangs now can be lower.
-    const int height = Attempt::HeightReached();
-    m_CurrentHeight = static_cast<float>(height);
-    m_Text_HeightReached->SetText(std::to_string(height));
+    // Where the climber is now, which falls with him; the end of the climb scores the best instead.
+    m_CurrentHeight = EndlessModeManager::instance->m_CurrentHeight;
+    m_Text_HeightReached->SetText(FormatNumber(m_CurrentHeight, "F0"));
 }
 
 void Hud::OnDisable() {
