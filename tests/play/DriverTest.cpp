@@ -1,6 +1,8 @@
 // The driver itself, and the programs as a script or a player starts them.
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/controls/Button.h"
 #include "play/PlayTest.h"
@@ -117,6 +119,47 @@ TEST_F(DriverTest, QuittingRunsTheHooksAndTheNextLaunchFindsWhatTheyStored) {
     InEarlierLaunch([&] { AddProbe(); });
     Game();
     EXPECT_EQ(Preferences::GetString("hooks"), "pause quit");
+}
+
+// A copy of the game plays on apart: what it does, to its memory or its files, is lost with it, and it says why it
+// could not do what it was asked.
+TEST_F(DriverTest, ACopyOfTheGamePlaysOnWithoutTouchingThisOneOrItsFiles) {
+    Do("skip-tutorials");
+    Do("start");
+    ASSERT_TRUE(DataFiles::Write("kept.txt", "as it was"));
+    const auto files = [&] {
+        // By their names and what they hold, shortly.
+        std::map<std::string, size_t> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_DataFolder.Path())) {
+            if (entry.is_regular_file())
+                found[entry.path()] = std::hash<std::string>()(Files::Read(entry.path()).value_or(""));
+        }
+        return found;
+    };
+    const std::map<std::string, size_t> before = files();
+    const float time = Clock::Time();
+
+    const Value copy = Game().InCopy([&] {
+        Game().RunSeconds(2);
+        Preferences::SetString("copy", "was here");
+        Preferences::Save();
+        const bool changed = DataFiles::Write("made.txt", "by the copy") && DataFiles::Delete("kept.txt");
+        return Value::Map{{"changed", changed},
+                          {"made", DataFiles::Read("made.txt").value_or("")},
+                          {"kept", DataFiles::Read("kept.txt").has_value()},
+                          {"time", Clock::Time()}};
+    });
+    EXPECT_EQ(copy["changed"], true);
+    EXPECT_EQ(copy["made"], "by the copy") << "it reads what it wrote";
+    EXPECT_EQ(copy["kept"], false) << "and not what it removed";
+    EXPECT_GT(copy["time"].AsFloat(), time + 1);
+
+    EXPECT_EQ(Clock::Time(), time);
+    EXPECT_EQ(Preferences::GetString("copy"), "");
+    EXPECT_EQ(files(), before);
+
+    EXPECT_THAT([&] { Game().InCopy([]() -> Value { throw PlaytestError("no way on"); }); },
+                testing::ThrowsMessage<PlaytestError>(HasSubstr("no way on")));
 }
 
 TEST_F(DriverTest, TheProgramAnswersEachLineAndExitsWithOneAfterAFailure) {

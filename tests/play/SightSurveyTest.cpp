@@ -1,8 +1,9 @@
 // Every place where a person can hang, in every level and in every endless sub-level each way round: from each, a way
 // on in the part of the screen that the HUD leaves free, nothing that matters under the HUD, and the flag in reach
-// whatever the hazards have done. Each case prints a line of counts; TORVANE_SIGHT_SHOTS=1 pictures the first places
-// that break each rule in build/shots/.
+// whatever the hazards have done. The survey leaves the game exactly as it found it. Each case prints a line of counts;
+// TORVANE_SIGHT_SHOTS=1 pictures the first places that break each rule in build/shots/.
 #include "play/EndlessFixture.h"
+#include "play/Trace.h"
 #include "playtest/bot/ClimbRoute.h"
 #include "playtest/sight/Hanging.h"
 #include "playtest/sight/Survey.h"
@@ -39,7 +40,9 @@ class SightLevelTest : public PlayTest, public testing::WithParamInterface<std::
 TEST_P(SightLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheFlagInReach) {
     EnterLevel(GetParam());
     Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }});
+    const Trace before = TakeTrace(Game());
     survey.Run();
+    ExpectSameTrace(before, TakeTrace(Game()), "after the survey");
     Report(Game(), survey, GetParam());
 }
 
@@ -60,7 +63,9 @@ TEST_P(SightSubLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheSubLevelAbov
     Survey survey(Game(), {.area = Rect{Vec2(-kInfinity), Vec2(kInfinity, top)}, .goalHeight = top, .putBack = [&] {
                                FillEverySpawnPoint(false);
                            }});
+    const Trace before = TakeTrace(Game());
     survey.Run();
+    ExpectSameTrace(before, TakeTrace(Game()), "after the survey");
     Report(Game(), survey, SubLevelCaseName({GetParam(), 0}));
 }
 

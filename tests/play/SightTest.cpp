@@ -9,6 +9,7 @@
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
 #include "play/PlayTest.h"
+#include "play/Trace.h"
 #include "playtest/Command.h"
 #include "playtest/sight/ClimbGraph.h"
 #include "playtest/sight/Hanging.h"
@@ -178,6 +179,52 @@ TEST_F(DriverSightTest, TheFirstSightAnswersForWhereTheClimberIsWhenHeHangsFromN
     EXPECT_NEAR(after["y"].AsDouble(), before["y"].AsDouble(), 0.5) << ToJson(after);
 }
 
+// The first sight surveys the level: hangs the climber from every place, takes the survivors and brings down the
+// crusts. Afterwards the game is as it was, and plays on as it would have without it.
+TEST_F(DriverSightTest, TheFirstSightLeavesTheGameAsItWasAndPlayingOnAsItWouldHave) {
+    EnterLevel("RescueYard");
+    Do("hang 0 15");
+    const Trace before = TakeTrace(Game());
+    ExpectSameTrace(before, TakeTrace(Game()), "taking it twice");
+
+    // What the game is a few seconds on, played on in a copy without the sight. The copy does not draw.
+    const auto playOn = [&] {
+        Game().RunSeconds(3);
+        return Value::Map{{"state", Execute(Game(), "state")}, {"components", EveryComponent()}};
+    };
+    const Value withoutSight = Game().InCopy(playOn);
+
+    Do("sight");
+    ExpectSameTrace(before, TakeTrace(Game()), "after the first sight");
+    const Value withSight = playOn();
+    EXPECT_EQ(ToJson(withoutSight["state"]), ToJson(withSight["state"]));
+    EXPECT_TRUE(withoutSight["components"] == withSight["components"]) << "3 s on";
+}
+
+// What a survey made in a copy of the game brings back is what one made here finds.
+TEST_F(DriverSightTest, ASurveyInACopyOfTheGameFindsWhatOneHereFinds) {
+    EnterLevel("SightYard");
+    const auto options = [&] { return Survey::Options{.revive = [&] { return Survey::Restart(Game()); }}; };
+    Survey inCopy(Game(), options());
+    inCopy.Run();
+    Survey here(Game(), options());
+    here.RunHere();
+    EXPECT_EQ(ToJson(inCopy.Report()), ToJson(here.Report()));
+
+    for (const Vec2 place : {Vec2(0, 15), Vec2(2, 19), Vec2(0, 37)}) {
+        Do(fmt::format("hang {} {}", place.x, place.y));
+        const Ref<Node> hung = Hanging::SurfaceAt(XY(LevelManager::instance->m_Player->m_Grapple->m_LastFirePosition));
+        const Sight sight;
+        const Survey::Prospect copied = inCopy.From(hung.Get(), sight), found = here.From(hung.Get(), sight);
+        EXPECT_EQ(copied.goalReachable, found.goalReachable) << place.x << ", " << place.y;
+        ASSERT_EQ(copied.wayOn.has_value(), found.wayOn.has_value()) << place.x << ", " << place.y;
+        if (!found.wayOn) continue;
+        EXPECT_EQ(copied.wayOn->hold, found.wayOn->hold);
+        EXPECT_EQ(copied.wayOn->piece, found.wayOn->piece);
+        EXPECT_EQ(copied.wayOn->tap, found.wayOn->tap);
+    }
+}
+
 class SlowDriverSightTest : public PlayTest {};
 
 // Far up an endless climb the mountain below has been left behind: sight judges the sub-level the climber is in.
@@ -188,9 +235,14 @@ TEST_F(SlowDriverSightTest, FarUpAnEndlessClimbSightJudgesTheSubLevelTheClimberI
     Do("climb 300");
     const Value climber = Do("state")["climber"];
     Do(fmt::format("hang {} {}", climber["x"].AsDouble(), climber["y"].AsDouble() + 6));
+    // Long enough for the SOS button to come up.
+    Do("wait 6");
+    const Trace before = TakeTrace(Game());
     const Value seen = Execute(Game(), "sight");
     ASSERT_TRUE(seen["ok"].AsBool()) << ToJson(seen);
     EXPECT_TRUE(seen["flagReachable"].AsBool()) << ToJson(seen);
+    // The height, the best, the haul and the SOS button are as they were.
+    ExpectSameTrace(before, TakeTrace(Game()), "after the first sight");
 }
 
 TEST_F(DriverSightTest, OnceTheOnlyCrustHasGoneTheSnowBelowItIsADeadEnd) {
@@ -233,7 +285,7 @@ TEST_F(DriverSightTest, ASurvivorTakenAtOnePlaceWaitsAgainForTheNext) {
     std::vector<long> waitingBeforeEachPlace;
     Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); },
                            .putBack = [&] { waitingBeforeEachPlace.push_back(waiting()); }});
-    survey.Run();
+    survey.RunHere();
     ASSERT_FALSE(waitingBeforeEachPlace.empty());
     EXPECT_LT(std::ranges::min(waitingBeforeEachPlace), 3) << "no place took a survivor, so this shows nothing";
 

@@ -1,6 +1,13 @@
 #include "playtest/Playtest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/BinaryValue.h"
 #include "engine/base/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -27,6 +34,54 @@ Vec2 OnScreen(Vec2 position) {
     if (!Rect{Vec2(0), Screen::Size()}.Contains(position))
         throw PlaytestError("{}, {} is off the screen", position.x, position.y);
     return position;
+}
+
+std::string LastError() {
+    return std::strerror(errno);
+}
+
+/// All of it, however the pipe splits it.
+bool WriteAll(int to, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(to, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+std::string ReadAll(int from) {
+    std::string bytes;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t read = ::read(from, chunk, sizeof chunk);
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return bytes;
+        bytes.append(chunk, static_cast<size_t>(read));
+    }
+}
+
+/// In the copy: plays, and writes what came of it for the original to read.
+[[noreturn]] void PlayInCopy(const std::function<Value()>& play, int to) {
+    Files::KeepChangesInMemory();
+    Value::List faults;
+    Value outcome;
+    {
+        const LogListener listener([&](const LogLine& line) {
+            if (line.level == LogLevel::Fault) faults.emplace_back(line.text);
+        });
+        try {
+            outcome = Value::Map{{"answer", play()}};
+        } catch (const std::exception& error) {
+            outcome = Value::Map{{"error", error.what()}};
+        } catch (...) {
+            outcome = Value::Map{{"error", "something that is no error was thrown"}};
+        }
+    }
+    outcome.Set("faults", std::move(faults));
+    // Without running this program's ends: the original still owns the window, the sound and the files.
+    _exit(WriteAll(to, ToBinary(outcome)) ? 0 : 1);
 }
 
 }  // namespace
@@ -56,6 +111,36 @@ bool Playtest::RunUntil(const std::function<bool()>& condition, float timeout) {
         RunFrames();
     }
     return true;
+}
+
+Value Playtest::InCopy(const std::function<Value()>& play) {
+    int ends[2];
+    if (pipe(ends) != 0) throw PlaytestError("the game cannot be copied: {}", LastError());
+    // What this process has yet to write out would otherwise be written twice.
+    std::fflush(nullptr);
+    const pid_t copy = fork();
+    if (copy < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        throw PlaytestError("the game cannot be copied: {}", LastError());
+    }
+    if (copy == 0) {
+        close(ends[0]);
+        PlayInCopy(play, ends[1]);
+    }
+    close(ends[1]);
+    const std::string bytes = ReadAll(ends[0]);
+    close(ends[0]);
+    int status = 0;
+    while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) throw PlaytestError("the copy of the game was killed by signal {}", WTERMSIG(status));
+    const std::optional<Value> outcome = ParseBinary(bytes);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !outcome)
+        throw PlaytestError("the copy of the game ended without saying what came of it");
+    for (const Value& fault : (*outcome)["faults"].AsList()) Log::Write(LogLevel::Fault, fault.AsText());
+    if ((*outcome)["error"].IsText()) throw PlaytestError("{}", (*outcome)["error"].AsText());
+    return (*outcome)["answer"];
 }
 
 void Playtest::RunQueuedInput() {

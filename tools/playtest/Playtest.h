@@ -36,6 +36,12 @@ public:
     /// False if the time ran out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeout = kDefaultTimeout);
 
+    /// Plays on in a copy of this process and gives what `play` answers there, while this one, with its files and its
+    /// screen, stays exactly as it was. What the copy writes is kept in its memory and lost with it. A PlaytestError
+    /// or any other failure there is thrown here, and faults that the copy logs are logged here too. The copy must not
+    /// draw: the threads that draw stay with this one.
+    Value InCopy(const std::function<Value()>& play);
+
     // Input. Each runs the frames that it takes for the game to see it.
 
     void Tap(Vec2 position, PointerButton button = PointerButton::Left);

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/base/Log.h"
 
@@ -21,6 +23,32 @@ constexpr uintmax_t kAsItIs = std::numeric_limits<uintmax_t>::max();
 /// Screenshots are written on a thread of their own.
 std::atomic<uintmax_t> s_FreeSpaceForTesting = kAsItIs;
 
+/// What has been written, or removed as nothing, since the disk was left alone.
+struct KeptChanges {
+    std::mutex mutex;
+    bool isKeeping = false;
+    std::map<fs::path, std::optional<std::string>> files;
+
+    /// Whether the file is kept here, and what it holds if so.
+    std::optional<std::optional<std::string>> Find(const fs::path& path) {
+        const std::scoped_lock lock(mutex);
+        if (!isKeeping) return std::nullopt;
+        const auto kept = files.find(path.lexically_normal());
+        return kept != files.end() ? std::optional(kept->second) : std::nullopt;
+    }
+
+    bool Keep(const fs::path& path, std::optional<std::string> bytes) {
+        const std::scoped_lock lock(mutex);
+        if (isKeeping) files[path.lexically_normal()] = std::move(bytes);
+        return isKeeping;
+    }
+};
+
+KeptChanges& Kept() {
+    [[clang::no_destroy]] static KeptChanges kept;
+    return kept;
+}
+
 std::error_code WriteInPlace(const fs::path& path, std::string_view bytes, Durability durability) {
     const File file(std::fopen(path.c_str(), "wb"));
     const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
@@ -32,6 +60,7 @@ std::error_code WriteInPlace(const fs::path& path, std::string_view bytes, Durab
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
+    if (std::optional<std::optional<std::string>> kept = Kept().Find(path)) return std::move(*kept);
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     const File file(error ? nullptr : std::fopen(path.c_str(), "rb"));
@@ -44,7 +73,9 @@ std::optional<std::string> Read(const fs::path& path) {
 
 std::optional<std::string> Read(const fs::path& path, uintmax_t largest) {
     std::error_code error;
-    if (const uintmax_t size = fs::file_size(path, error); !error && size > largest) {
+    const std::optional<std::optional<std::string>> kept = Kept().Find(path);
+    if (const uintmax_t size = kept ? (*kept ? (*kept)->size() : 0) : fs::file_size(path, error);
+        !error && size > largest) {
         Log::Error("{} is {} bytes long, more than such a file can be ({}), so it is not read", path.string(), size,
                    largest);
         return std::nullopt;
@@ -58,11 +89,23 @@ std::error_code Write(const fs::path& path, std::string_view bytes, Durability d
     if (error) return error;
 
     if (bytes.size() > s_FreeSpaceForTesting) return std::make_error_code(std::errc::no_space_on_device);
+    if (Kept().Keep(path, std::string(bytes))) return {};
     const fs::path temporary = path.string() + ".tmp";
     error = WriteInPlace(temporary, bytes, durability);
     if (!error) fs::rename(temporary, path, error);
     if (error) unlink(temporary.c_str());
     return error;
+}
+
+std::error_code Remove(const fs::path& path) {
+    std::error_code error;
+    if (!Kept().Keep(path, std::nullopt)) fs::remove(path, error);
+    return error;
+}
+
+void KeepChangesInMemory() {
+    const std::scoped_lock lock(Kept().mutex);
+    Kept().isKeeping = true;
 }
 
 std::optional<uintmax_t> FreeSpace(const fs::path& folder) {

@@ -23,6 +23,13 @@ enum class Durability {
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes,
                                     Durability durability = Durability::SurvivePowerLoss);
 
+/// Removes the file if there is one; no error if there is none.
+std::error_code Remove(const std::filesystem::path& path);
+
+/// For a copy of the program that must leave the disk as it found it: from now on what is written or removed is kept
+/// in memory, where Read finds it, and no file is touched. Nothing puts the disk back in use.
+void KeepChangesInMemory();
+
 /// The bytes that can still be written on the disk that holds the folder, if the system says.
 std::optional<uintmax_t> FreeSpace(const std::filesystem::path& folder);
 /// For tests: from now on the disk seems to have no more than this free, and a longer write fails as it would on a

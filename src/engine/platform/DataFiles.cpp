@@ -51,7 +51,7 @@ bool WriteIfRoom(std::string_view name, std::string_view bytes) {
 
 bool Delete(std::string_view name) {
     std::error_code error = make_error_code(std::errc::invalid_argument);
-    if (const auto path = PathOf(name)) fs::remove(*path, error);
+    if (const auto path = PathOf(name)) error = Files::Remove(*path);
     return Succeeded(error, "delete", name);
 }
 

@@ -688,9 +688,8 @@ void P_GameManager::CheckLoadedData() const {
 
 void P_GameManager::DeleteSaveFile() {
     Log::Info("Deleting save file: {}", m_MainSaveDataFileName);
-    std::error_code error;
-    fs::remove(m_MainSaveDataFileName, error);
-    if (error) Log::Error("The save file could not be deleted: {}", error.message());
+    if (const std::error_code error = Files::Remove(m_MainSaveDataFileName))
+        Log::Error("The save file could not be deleted: {}", error.message());
 }
 
 }  // namespace torvane

@@ -30,6 +30,31 @@ void ClimbGraph::Knock(int from, int to) {
     if (from != to) m_Places[from].falls.insert(to);
 }
 
+Value ClimbGraph::ToValue() const {
+    const auto numbers = [](const auto& from) { return Value::List(from.begin(), from.end()); };
+    Value::List pieces;
+    for (const Piece& piece : m_Pieces) pieces.emplace_back(Value::List{piece.comesDown, numbers(piece.places)});
+    Value::List places;
+    for (const Place& place : m_Places)
+        places.emplace_back(Value::List{place.piece, place.seesGoal, numbers(place.taps), numbers(place.falls)});
+    return Value::Map{{"pieces", std::move(pieces)}, {"places", std::move(places)}};
+}
+
+ClimbGraph ClimbGraph::FromValue(const Value& value) {
+    ClimbGraph graph;
+    for (const Value& piece : value["pieces"].AsList()) {
+        Piece& made = graph.m_Pieces.emplace_back(Piece{.comesDown = piece.AsList()[0].AsBool()});
+        for (const Value& place : piece.AsList()[1].AsList()) made.places.push_back(place.AsInt());
+    }
+    for (const Value& place : value["places"].AsList()) {
+        const Value::List& parts = place.AsList();
+        Place& made = graph.m_Places.emplace_back(Place{.piece = parts[0].AsInt(), .seesGoal = parts[1].AsBool()});
+        for (const Value& to : parts[2].AsList()) made.taps.insert(to.AsInt());
+        for (const Value& to : parts[3].AsList()) made.falls.insert(to.AsInt());
+    }
+    return graph;
+}
+
 std::vector<bool> ClimbGraph::ReachingGoal(const std::vector<bool>& gone) const {
     // Backwards from the places that see the goal, along the taps.
     std::vector<std::vector<int>> tappedFrom(m_Places.size());

@@ -3,6 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/Value.h"
+
 namespace torvane {
 
 /// The places where a climber can hang, each on a piece of the mountain that holds a hook, joined from one to another
@@ -31,6 +33,10 @@ public:
     std::vector<bool> ReachingGoal(const std::vector<bool>& gone) const;
     /// Where the climber can come from these places, by taps and by falls.
     std::vector<bool> ReachedFrom(const std::vector<int>& places) const;
+
+    /// All of it, to be made again by FromValue.
+    Value ToValue() const;
+    static ClimbGraph FromValue(const Value& value);
 
     struct DeadEnd {
         int place;

@@ -53,24 +53,14 @@ Survey::Options OptionsHere(Playtest& game) {
     return options;
 }
 
-/// The survey of this level, made now if there is none: it moves the climber about and puts the hazards back, and
-/// then hangs him where he hung before, if he did, or puts him where he was, as a crust or hard ice that has let go
-/// of him leaves him.
+/// The survey of this level, made now if there is none. It is made in a copy of the game, and leaves this one as it
+/// was.
 const Survey& SurveyHere(Playtest& game) {
     Surveyed& cached = Cache();
     if (cached.survey && cached.level == LevelManager::instance) return *cached.survey;
-
-    const PlayerController& climber = *LevelManager::instance->m_Player;
-    const std::optional<Vec2> hungFrom =
-        Hanging::Hangs() ? std::optional(XY(climber.m_Grapple->m_LastFirePosition)) : std::nullopt;
-    const std::optional<Vec2> stoodAt = !hungFrom && LevelManager::instance->m_GameState == GameState::Normal
-                                            ? std::optional(climber.GetNode().Position2D())
-                                            : std::nullopt;
     cached.survey.emplace(game, OptionsHere(game));
     cached.level = LevelManager::instance;
     cached.survey->Run();
-    if (hungFrom) Hanging(game).HangNear(*hungFrom);
-    if (stoodAt) Hanging(game).PutClimberAt(*stoodAt);
     return *cached.survey;
 }
 
@@ -120,12 +110,11 @@ constexpr Command kCommands[]{
      "the HUD and the screen's edges, or null if none is); flagReachable; and underHud, what is "
      "more than half hidden (kind, part, x, y), with the SOS button up at a rest on snow in an endless climb, as it "
      "comes up for a climber who stays put. The first in a level surveys it, as survey does (in an endless climb, "
-     "the sub-level the climber is in), and then hangs the climber again where he hung, or, once a crust or hard ice "
-     "has let go of him, puts him back where he was."},
+     "the sub-level the climber is in), in a copy of the game that leaves this one exactly as it was."},
     {"survey", SurveyLevel,
      "Hangs the climber from every part of the level that holds a hook, about 2 apart and along each rim, and judges "
-     "each place: rests, noWayOn, underHud, deadEnd, and the findings. Takes minutes; the hazards are put back "
-     "afterwards."},
+     "each place: rests, noWayOn, underHud, deadEnd, and the findings. Takes minutes, in a copy of the game that "
+     "leaves this one exactly as it was."},
 };
 
 }  // namespace

@@ -97,6 +97,19 @@ std::string_view Survey::RuleName(Rule rule) {
 
 void Survey::Run() {
     FindPieces();
+    // It plays for minutes, hangs the climber from place after place and brings down whatever he hooks.
+    Take(m_Game.InCopy([this] {
+        Explore();
+        return Found();
+    }));
+}
+
+void Survey::RunHere() {
+    FindPieces();
+    Explore();
+}
+
+void Survey::Explore() {
     for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
         if (pickup->m_PickupState == PickupState::NotCollected) m_Waiting.push_back(pickup);
     }
@@ -120,6 +133,125 @@ void Survey::Run() {
     }
     PutBack();
     Judge();
+}
+
+namespace {
+
+Value ToValue(Vec2 point) {
+    return Value::List{point.x, point.y};
+}
+
+Vec2 ToVec2(const Value& value) {
+    return {value.AsList()[0].AsFloat(), value.AsList()[1].AsFloat()};
+}
+
+Value ToValue(const std::optional<Vec2>& point) {
+    return point ? ToValue(*point) : Value();
+}
+
+std::optional<Vec2> ToOptionalVec2(const Value& value) {
+    return value.IsNull() ? std::nullopt : std::optional(ToVec2(value));
+}
+
+template <class Container>
+Value ToValue(const Container& pointsByPiece) {
+    Value::List list;
+    for (const auto& [piece, point] : pointsByPiece) list.push_back(Value::List{piece, ToValue(point)});
+    return list;
+}
+
+std::vector<std::pair<int, Vec2>> ToPointsByPiece(const Value& value) {
+    std::vector<std::pair<int, Vec2>> points;
+    for (const Value& item : value.AsList()) points.emplace_back(item.AsList()[0].AsInt(), ToVec2(item.AsList()[1]));
+    return points;
+}
+
+Value ToValue(const std::vector<int>& numbers) {
+    return Value::List(numbers.begin(), numbers.end());
+}
+
+std::vector<int> ToNumbers(const Value& value) {
+    std::vector<int> numbers;
+    for (const Value& item : value.AsList()) numbers.push_back(item.AsInt());
+    return numbers;
+}
+
+}  // namespace
+
+Value Survey::Found() const {
+    Value::List rests;
+    for (const Rest& rest : m_Rests) {
+        Value::List hidden;
+        for (const Sight::Hidden& thing : rest.hidden)
+            hidden.emplace_back(Value::List{thing.kind, thing.part, ToValue(thing.at)});
+        rests.emplace_back(Value::Map{{"piece", rest.piece},
+                                      {"place", rest.place},
+                                      {"anchor", ToValue(rest.anchor)},
+                                      {"climber", ToValue(rest.climber)},
+                                      {"died", rest.died},
+                                      {"sees", ToValue(rest.sees)},
+                                      {"seesUnderHud", ToValue(rest.seesUnderHud)},
+                                      {"goal", ToValue(rest.goal)},
+                                      {"goalPiece", rest.goalPiece},
+                                      {"ownHighest", ToValue(rest.ownHighest)},
+                                      {"goalTap", ToValue(rest.goalTap)},
+                                      {"tapOn", ToValue(rest.tapOn)},
+                                      {"ownHigherTap", ToValue(rest.ownHigherTap)},
+                                      {"holds", ToValue(rest.holds)},
+                                      {"hidden", std::move(hidden)}});
+    }
+    Value::List pieces;
+    for (const Piece& piece : m_Pieces) pieces.push_back(ToValue(piece.rests));
+    Value::List findings;
+    for (const Finding& finding : m_Findings) {
+        findings.emplace_back(Value::List{static_cast<int>(finding.rule), finding.surface, ToValue(finding.anchor),
+                                          ToValue(finding.climber), finding.what});
+    }
+    Value::List leadsOn;
+    for (const bool leads : m_LeadsOn) leadsOn.emplace_back(leads);
+    return Value::Map{{"rests", std::move(rests)},     {"pieces", std::move(pieces)},
+                      {"graph", m_Graph.ToValue()},    {"seenFromStart", ToValue(m_SeenFromStart)},
+                      {"leadsOn", std::move(leadsOn)}, {"findings", std::move(findings)}};
+}
+
+void Survey::Take(const Value& found) {
+    for (const Value& item : found["rests"].AsList()) {
+        const auto toMap = [](const Value& points) {
+            const std::vector<std::pair<int, Vec2>> list = ToPointsByPiece(points);
+            return std::map<int, Vec2>(list.begin(), list.end());
+        };
+        Rest& rest = m_Rests.emplace_back(Rest{.piece = item["piece"].AsInt(),
+                                               .place = item["place"].AsInt(),
+                                               .anchor = ToVec2(item["anchor"]),
+                                               .climber = ToVec2(item["climber"]),
+                                               .died = item["died"].AsBool(),
+                                               .sees = toMap(item["sees"]),
+                                               .seesUnderHud = toMap(item["seesUnderHud"]),
+                                               .goal = ToOptionalVec2(item["goal"]),
+                                               .goalPiece = item["goalPiece"].AsText(),
+                                               .ownHighest = ToOptionalVec2(item["ownHighest"]),
+                                               .goalTap = ToOptionalVec2(item["goalTap"]),
+                                               .tapOn = toMap(item["tapOn"]),
+                                               .ownHigherTap = ToOptionalVec2(item["ownHigherTap"]),
+                                               .holds = ToPointsByPiece(item["holds"])});
+        for (const Value& thing : item["hidden"].AsList()) {
+            const Value::List& parts = thing.AsList();
+            rest.hidden.push_back({parts[0].AsText(), parts[1].AsText(), ToVec2(parts[2])});
+        }
+    }
+    const Value::List& pieces = found["pieces"].AsList();
+    if (pieces.size() != m_Pieces.size())
+        throw PlaytestError("the copy of the game surveyed {} pieces where there are {}", pieces.size(),
+                            m_Pieces.size());
+    for (size_t piece = 0; piece < m_Pieces.size(); ++piece) m_Pieces[piece].rests = ToNumbers(pieces[piece]);
+    m_Graph = ClimbGraph::FromValue(found["graph"]);
+    m_SeenFromStart = ToPointsByPiece(found["seenFromStart"]);
+    for (const Value& leads : found["leadsOn"].AsList()) m_LeadsOn.push_back(leads.AsBool());
+    for (const Value& item : found["findings"].AsList()) {
+        const Value::List& parts = item.AsList();
+        m_Findings.push_back({static_cast<Rule>(parts[0].AsInt()), parts[1].AsText(), ToVec2(parts[2]),
+                              ToVec2(parts[3]), parts[4].AsText()});
+    }
 }
 
 void Survey::FindPieces() {

@@ -49,9 +49,12 @@ public:
 
     Survey(Playtest& game, Options options);
 
-    /// Takes some seconds of real time for each piece. Hazards are put back as a new life puts them, and pickups as
-    /// they waited at the start, before each place and at the end.
+    /// Takes some seconds of real time for each piece, in a copy of the game: this one is left exactly as it was.
+    /// Hazards are put back as a new life puts them, and pickups as they waited at the start, before each place.
     void Run();
+    /// The same in this game, which is left as the survey leaves it: the hazards and pickups put back at the end, but
+    /// the climber where the last place left him, and the clock minutes on.
+    void RunHere();
 
     int Rests() const;
     int Count(Rule rule) const;
@@ -116,6 +119,11 @@ private:
     };
 
     void FindPieces();
+    /// All but finding the pieces.
+    void Explore();
+    /// What the survey found, to be taken into a survey of the same pieces in another copy of the game.
+    Value Found() const;
+    void Take(const Value& found);
     void LookFromStart();
     void StartClimbing();
     /// Hangs from a grid over the piece and along its edge.
