@@ -55,6 +55,14 @@ bool Delete(std::string_view name) {
     return Succeeded(error, "delete", name);
 }
 
+bool Rename(std::string_view from, std::string_view to) {
+    std::error_code error = make_error_code(std::errc::invalid_argument);
+    const auto path = PathOf(from);
+    const auto newPath = PathOf(to);
+    if (path && newPath) fs::rename(*path, *newPath, error);
+    return Succeeded(error, "rename", from);
+}
+
 std::vector<std::string> List(std::string_view folder) {
     std::vector<std::string> names;
     std::error_code ignored;

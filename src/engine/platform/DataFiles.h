@@ -27,6 +27,8 @@ std::optional<std::string> Read(std::string_view name);
 [[nodiscard]] bool WriteIfRoom(std::string_view name, std::string_view bytes);
 /// True if the file is gone, or never was. A failure is logged.
 bool Delete(std::string_view name);
+/// Gives the file another name, in place of any file that had it. A failure is logged.
+bool Rename(std::string_view from, std::string_view to);
 /// The files directly in a sub-folder, sorted, by the names that the other calls take.
 std::vector<std::string> List(std::string_view folder = ".");
 

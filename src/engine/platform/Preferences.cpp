@@ -47,11 +47,13 @@ void Save() {
 }
 
 void Load() {
-    const std::string text = DataFiles::Read(kFile).value_or("{}");
-    values = ParseJson(text).value_or(Value());
-    if (!values.IsMap()) {
-        const std::string copy = fmt::format("{}.damaged", kFile);
-        if (DataFiles::Write(copy, text)) Log::Error("The preferences cannot be read; they are kept as {}", copy);
+    // A file that is there but cannot be read, or is too long to be, is as damaged as one that does not parse.
+    const std::optional<std::string> text = DataFiles::Read(kFile);
+    values = text ? ParseJson(*text).value_or(Value()) : Value(Value::Map{});
+    if (!values.IsMap() || (!text && DataFiles::Exists(kFile))) {
+        // Set aside whole, so that the defaults stored in its place overwrite nothing.
+        const std::string aside = fmt::format("{}.damaged", kFile);
+        if (DataFiles::Rename(kFile, aside)) Log::Error("The preferences cannot be read; they are kept as {}", aside);
         DeleteAll();
     }
     storedValues = values;

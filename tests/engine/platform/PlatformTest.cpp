@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/base/Files.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/FramePacer.h"
@@ -113,7 +114,7 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAside) {
     EXPECT_EQ(DataFiles::Read("preferences.json.damaged"), "{\"count\":");
 }
 
-TEST_F(PlatformTest, AFileLargerThanAnyOfTheGamesOwnIsNotRead) {
+TEST_F(PlatformTest, AFileLargerThanAnyOfTheGamesOwnIsNotReadButKeptAside) {
     const std::string preferences = R"({"count":3})";
     const std::string tooLong = preferences + std::string(DataFiles::kLargestFileBytes, ' ');
     ASSERT_TRUE(DataFiles::Write("preferences.json", tooLong));
@@ -122,7 +123,15 @@ TEST_F(PlatformTest, AFileLargerThanAnyOfTheGamesOwnIsNotRead) {
     EXPECT_FALSE(Preferences::HasKey("count"));
     const std::string why =
         fmt::format("preferences.json is {} bytes long, more than such a file can be", tooLong.size());
-    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr(why), HasSubstr(why)));
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                ElementsAre(HasSubstr(why), HasSubstr(why), HasSubstr("kept as preferences.json.damaged")));
+
+    // The preferences that the game stores from now on go beside it.
+    Preferences::SetInt("count", 4);
+    Preferences::Save();
+    // Compared whole, so that a failure does not print four megabytes.
+    EXPECT_TRUE(Files::Read(DataFiles::PathOf("preferences.json.damaged").value()) == tooLong);
+    EXPECT_EQ(DataFiles::Read("preferences.json"), R"({"count":4})");
 
     // As long as it may be.
     ASSERT_TRUE(DataFiles::Write("preferences.json", tooLong.substr(0, DataFiles::kLargestFileBytes)));
