@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
-
-#include <chrono>
+#include <time.h>
 
 #include "engine/base/BinaryValue.h"
 #include "engine/base/DateTime.h"
@@ -21,15 +20,21 @@ TEST(FormatsTest, JsonKeepsTheLastOfAKeyThatComesTwiceInTheFirstOnesPlace) {
     EXPECT_EQ(ToJson(*ParseJson(R"({"a":1,"b":[{"c":2,"c":3}],"a":4})")), R"({"a":4,"b":[{"c":3}]})");
 }
 
-/// The quickest of a few runs, in seconds, which leaves out the moments when the machine was busy with other work.
-double QuickestRun(const std::function<void()>& work) {
-    double quickest = std::numeric_limits<double>::max();
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+/// The least processor time that this thread spent on a few runs, in seconds. Time spent waiting while other programs
+/// had the processor is not counted, and the least of several leaves out the runs that lost their caches to them.
+double LeastProcessorTime(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    double least = std::numeric_limits<double>::max();
+    for (int run = 0; run < 5; ++run) {
+        const double start = now();
         work();
-        quickest = std::min(quickest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        least = std::min(least, now() - start);
     }
-    return quickest;
+    return least;
 }
 
 TEST(FormatsTest, JsonTakesTimeInProportionToItsLength) {
@@ -46,11 +51,13 @@ TEST(FormatsTest, JsonTakesTimeInProportionToItsLength) {
     };
     const auto secondsFor = [&](int entries) {
         const std::string json = text(entries);
-        return QuickestRun([&] { EXPECT_EQ(ToJson(*ParseJson(json)).size(), json.size()); });
+        return LeastProcessorTime([&] { EXPECT_EQ(ToJson(*ParseJson(json)).size(), json.size()); });
     };
-    // Four times the length takes about four times as long; work that grew with its square would take sixteen.
-    constexpr int kEntries = 20'000;
-    EXPECT_LT(secondsFor(4 * kEntries), 8 * secondsFor(kEntries));
+    // Sixteen times the length takes about sixteen times as long, a little more once it outgrows the caches; work that
+    // grew with its square would take 256 times as long. The margin between the two leaves room for a busy machine.
+    constexpr int kEntries = 2'500;
+    constexpr int kGrowth = 16;
+    EXPECT_LT(secondsFor(kGrowth * kEntries), 4 * kGrowth * secondsFor(kEntries));
 }
 
 TEST(FormatsTest, BinaryValuesRoundTripAndEveryTruncationIsRefused) {
