@@ -12,23 +12,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Beside the program in a build tree, or under share/ in an installed one.
-fs::path FindBakedContent() {
-    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& folder : {programFolder / "data", programFolder.parent_path() / "share/torvane"}) {
-        if (std::error_code ignored; fs::exists(folder / "manifest.json", ignored)) return folder;
-    }
-    throw StartupError(
-        fmt::format("The game's data is missing from {}: run ./play to build it.", (programFolder / "data").string()));
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
 }  // namespace
 
 App::Content::Content() {
-    Resources::AddFolder(FindBakedContent());
+    const std::optional<fs::path> folder = FindContent();
+    if (!folder) {
+        throw StartupError(fmt::format("The game's data is missing from {}: run ./play to build it.",
+                                       (ProgramFolder() / "data").string()));
+    }
+    Resources::AddFolder(*folder);
 }
 App::Content::~Content() {
     Resources::RemoveAllFolders();
+}
+
+std::optional<fs::path> App::FindContent() {
+    for (const fs::path& folder : {ProgramFolder() / "data", ProgramFolder().parent_path() / "share/torvane"}) {
+        if (std::error_code ignored; fs::exists(folder / "manifest.json", ignored)) return folder;
+    }
+    return std::nullopt;
 }
 
 App::App(const EngineOptions& options, uint64_t seed) : m_Engine(options), m_Publisher(std::make_unique<StandIn>()) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 
@@ -16,6 +18,9 @@ public:
     App(const EngineOptions& options, uint64_t seed);
     /// Ends as a phone ends an app: the pause hooks run, then the quit hooks.
     ~App();
+
+    /// Beside the program in a build tree, or under share/ in an installed one.
+    static std::optional<std::filesystem::path> FindContent();
 
     Engine& GetEngine() { return m_Engine; }
     StandIn& Publisher() { return *m_Publisher; }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/StartupError.h"
+#include "engine/scene/Resources.h"
 
 namespace torvane {
 namespace {
@@ -41,7 +42,11 @@ int main(int argc, char** argv) {
         Play(options);
     } catch (const StartupError& error) {
         fmt::print(stderr, "{}\n", error.what());
-        // For a player who started the game from a menu, who would see nothing else.
+        // Nothing is left to save, and a box that nobody answers must not outlast a request to end.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { std::_Exit(EXIT_FAILURE); });
+        // For a player who started the game from a menu, who would see nothing else. Where the desktop cannot show
+        // its own box, the game draws one with its own font.
+        if (const std::optional<std::filesystem::path> content = App::FindContent()) Resources::AddFolder(*content);
         Desktop::Alert("Torvane cannot start", error.what());
         return EXIT_FAILURE;
     }

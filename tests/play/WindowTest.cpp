@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "play/WindowManager.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
 #include "support/SceneTest.h"
@@ -30,6 +31,10 @@ bool Eventually(const std::function<bool()>& condition) {
 
 class WindowTest : public SceneTest {
 protected:
+    WindowTest() : WindowTest(std::vector<std::string>{}) {}
+    /// With more of the display server's options.
+    explicit WindowTest(std::vector<std::string> displayOptions) : m_Display(DisplayCommand(displayOptions)) {}
+
     void SetUp() override {
         ASSERT_TRUE(Eventually([&] { return m_Display.Output().ends_with('\n'); })) << m_Display.Errors();
         setenv("DISPLAY", fmt::format(":{}", Trim(m_Display.Output())).c_str(), 1);
@@ -45,9 +50,29 @@ protected:
         return {static_cast<uint8_t>(file[at + 2]), static_cast<uint8_t>(file[at + 1]), static_cast<uint8_t>(file[at])};
     }
 
+    /// The window of that name, once it is on the display.
+    static std::optional<std::string> FindWindow(std::string_view name) {
+        // xdotool cannot read a name that is kept only as UTF-8.
+        Process search({"xwininfo", "-name", std::string(name), "-int"});
+        if (search.Wait() != 0) return std::nullopt;
+        const std::string output = search.Output();
+        const size_t id = output.find("id: ");
+        if (id == std::string::npos) return std::nullopt;
+        return Split(output.substr(id + 4), ' ').front();
+    }
+
     TempFolder m_Folder;
-    Process m_Display{{"Xvfb", "-displayfd", "1", "-noreset", "-fbdir", m_Folder.Path(), "-screen", "0",
-                       fmt::format("{}x{}x24", kDisplaySize.x, kDisplaySize.y)}};
+    Process m_Display;
+
+private:
+    std::vector<std::string> DisplayCommand(const std::vector<std::string>& options) const {
+        std::vector<std::string> command{
+            "Xvfb",     "-displayfd", "1",
+            "-noreset", "-fbdir",     m_Folder.Path(),
+            "-screen",  "0",          fmt::format("{}x{}x24", kDisplaySize.x, kDisplaySize.y)};
+        command.insert(command.end(), options.begin(), options.end());
+        return command;
+    }
 };
 
 Sequence CR_WaitFor(std::function<bool()> condition, std::string what) {
@@ -118,20 +143,127 @@ TEST_F(WindowTest, AFolderThatCannotBeUsedIsToldInAWindowAsWellUntilThePlayerClo
     const std::filesystem::path file = m_Folder.Path() / "not-a-folder";
     ASSERT_FALSE(Files::Write(file, ""));
     Process game({BuildFolder() / "torvane", "--data-dir", file});
-    // xdotool cannot read the box's name, which is kept only as UTF-8.
     std::string box;
     ASSERT_TRUE(Eventually([&] {
-        Process search({"xwininfo", "-name", "Torvane cannot start", "-int"});
-        if (search.Wait() != 0) return false;
-        const std::string output = search.Output();
-        const size_t id = output.find("id: ");
-        if (id != std::string::npos) box = Split(output.substr(id + 4), ' ').front();
+        box = FindWindow("Torvane cannot start").value_or("");
         return !box.empty();
     })) << game.Errors();
     EXPECT_THAT(game.Errors(), testing::HasSubstr("choose another folder with --data-dir"));
 
     EXPECT_TRUE(RunXdotool(fmt::format("key --window {} Return", box)));
     EXPECT_EQ(game.Wait(), 1);
+
+    // Asked to end, as a desktop that logs out asks every program, it goes with its box.
+    Process again({BuildFolder() / "torvane", "--data-dir", file});
+    ASSERT_TRUE(Eventually([] { return FindWindow("Torvane cannot start").has_value(); })) << again.Errors();
+    EXPECT_EQ(again.Terminate(5s), 1);
+}
+
+/// A display with none of the fonts that the desktop's own box writes with, as on a new machine.
+class FontlessDisplayTest : public WindowTest {
+protected:
+    FontlessDisplayTest() : WindowTest({"-fp", "built-ins"}) {}
+
+    /// Where the game's box lies on the display, with its writing and its button, from the display's top left.
+    struct Box {
+        Rect panel{Vec2(kDisplaySize), Vec2(0)};
+        Rect writing = panel;
+        Rect button = panel;
+        int lines = 0;  // of writing above the button
+    };
+
+    /// Nothing while there is no button to be seen: the box is drawn in a frame or two, and the display is black.
+    std::optional<Box> Look() const {
+        const std::string file = Files::Read(m_Folder.Path() / "Xvfb_screen0").value();
+        const auto shownAt = [&](int x, int y) {
+            const char* const pixel =
+                &file[file.size() - 4 * static_cast<size_t>((kDisplaySize.y - y) * kDisplaySize.x - x)];
+            return Color32{static_cast<uint8_t>(pixel[2]), static_cast<uint8_t>(pixel[1]),
+                           static_cast<uint8_t>(pixel[0])};
+        };
+        const auto isOrange = [](Color32 color) {
+            return color.r > 230 && color.g > 110 && color.g < 160 && color.b < 90;
+        };
+        const auto isWriting = [](Color32 color) { return color.r > 200 && color.g > 200 && color.b > 200; };
+
+        Box box;
+        std::vector<bool> writtenRows(kDisplaySize.y);
+        for (int y = 0; y < kDisplaySize.y; ++y) {
+            for (int x = 0; x < kDisplaySize.x; ++x) {
+                const Color32 color = shownAt(x, y);
+                const auto grow = [&](Rect& rect) {
+                    rect = {glm::min(rect.min, Vec2(x, y)), glm::max(rect.max, Vec2(x + 1, y + 1))};
+                };
+                if (color != Color32::From(kBlack)) grow(box.panel);
+                if (isOrange(color)) grow(box.button);
+                if (isWriting(color)) grow(box.writing), writtenRows[y] = true;
+            }
+        }
+        if (box.button.min.x > box.button.max.x) return std::nullopt;
+        for (int y = 1; y < box.button.min.y; ++y) box.lines += writtenRows[y] && !writtenRows[y - 1];
+        return box;
+    }
+};
+
+// The desktop's box once showed nothing here, and the game's own box for a long path was wider than the display.
+TEST_F(FontlessDisplayTest, TheGameWritesTheBoxItselfWrappedToTheDisplayAndEveryWayOfClosingItEndsTheGame) {
+    std::filesystem::path file = m_Folder.Path();
+    for (int folder = 1; folder <= 8; ++folder) file /= fmt::format("a-folder-with-a-rather-long-name-{}", folder);
+    std::filesystem::create_directories(file);
+    file /= "file";
+    ASSERT_FALSE(Files::Write(file, ""));
+    ASSERT_GT(file.string().size(), 300u);
+
+    struct Shown {
+        Process& game;
+        std::string window;
+        Vec2 okButton;
+    };
+    // Each way gives the game's exit status, or -2 if the box stays. A game left running is ended with the test.
+    const auto whenClosed = [](Shown& shown) {
+        return Eventually([] { return !FindWindow("Torvane cannot start"); }) ? shown.game.Wait() : -2;
+    };
+    const auto pressKey = [&](const char* key) {
+        return [=](Shown& shown) {
+            EXPECT_TRUE(RunXdotool(fmt::format("key --window {} {}", shown.window, key)));
+            return whenClosed(shown);
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<int(Shown&)>>> ways{
+        {"Return", pressKey("Return")},
+        {"Escape", pressKey("Escape")},
+        {"OK",
+         [&](Shown& shown) {
+             EXPECT_TRUE(RunXdotool(fmt::format("mousemove {} {} click 1", shown.okButton.x, shown.okButton.y)));
+             return whenClosed(shown);
+         }},
+        {"the close button",
+         [&](Shown& shown) {
+             WindowManager::Close(std::stoull(shown.window));
+             return whenClosed(shown);
+         }},
+        {"SIGTERM", [](Shown& shown) { return shown.game.Terminate(5s).value_or(-2); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        Process game({BuildFolder() / "torvane", "--data-dir", file});
+        std::optional<Box> box;
+        ASSERT_TRUE(Eventually([&] { return (box = Look()).has_value(); })) << game.Errors();
+        EXPECT_THAT(game.Errors(), testing::HasSubstr("(Not a directory): choose another folder with --data-dir"));
+
+        // Whole on the display, with room round the writing, which is broken into lines, the path too.
+        EXPECT_GT(box->panel.min.x, 0);
+        EXPECT_LT(box->panel.max.x, kDisplaySize.x);
+        EXPECT_GT(box->writing.min.x, box->panel.min.x + 8);
+        EXPECT_LT(box->writing.max.x, box->panel.max.x - 8);
+        EXPECT_GE(box->lines, 6);
+        EXPECT_LT(box->button.max.y, box->panel.max.y);
+
+        // Only once it is drawn: the desktop's own box may open a window of that name on its way to failing.
+        Shown shown{game, FindWindow("Torvane cannot start").value_or(""), box->button.Center()};
+        ASSERT_FALSE(shown.window.empty());
+        EXPECT_EQ(close(shown), 1);
+    }
 }
 
 TEST_F(WindowTest, AFirstLaunchSpeaksTheSystemsLanguageAndALaterOneKeepsTheChoice) {

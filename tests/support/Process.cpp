@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Files.h"
@@ -42,6 +43,22 @@ int Process::Wait() {
 int Process::Terminate() {
     if (m_Id > 0) kill(m_Id, SIGTERM);
     return Wait();
+}
+
+std::optional<int> Process::Terminate(std::chrono::milliseconds patience) {
+    if (m_Id <= 0) return std::nullopt;
+    kill(m_Id, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (int status = 0; std::chrono::steady_clock::now() < deadline;) {
+        if (waitpid(m_Id, &status, WNOHANG) == m_Id) {
+            m_Id = 0;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(m_Id, SIGKILL);
+    Wait();
+    return std::nullopt;
 }
 
 std::string Process::Output() const {

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ public:
     int Wait();
     /// Sends SIGTERM, and waits.
     int Terminate();
+    /// Sends SIGTERM and waits that long at most. One that is still running then is killed, and gives nothing.
+    std::optional<int> Terminate(std::chrono::milliseconds patience);
 
     // What it has written so far.
     std::string Output() const;

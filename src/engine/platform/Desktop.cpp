@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AlertBox.h"
 
 namespace torvane::Desktop {
 namespace {
@@ -33,8 +34,10 @@ void Alert(const std::string& title, const std::string& text) {
     // Unseen windows are for tests and tools, which would wait for ever on a box that nobody closes.
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
-    // This works before SDL's video starts, and fails at once without a display.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    // This works before SDL's video starts, and fails at once without a display, or without the display's own fonts.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return;
+    Log::Info("The desktop cannot show its box ({}), so the game draws its own", SDL_GetError());
+    AlertBox::Show(title, text);
 }
 
 std::string Clipboard() {

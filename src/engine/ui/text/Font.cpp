@@ -170,6 +170,10 @@ Atlas::Stamp Font::Glyph(char32_t character, int pixelSize, float outlinePixels)
     });
 }
 
+Atlas::Coverage Font::Paint(char32_t character, int pixelSize) {
+    return FaceFor(character).Paint(character, pixelSize, 0);
+}
+
 std::optional<char32_t> Font::FindNamed(std::string_view name) const {
     const auto found = m_Names.find(name);
     return found == m_Names.end() ? std::nullopt : std::optional(found->second);

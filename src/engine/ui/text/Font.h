@@ -22,6 +22,8 @@ public:
     float Kerning(char32_t first, char32_t second);
     /// The character's picture in the atlas, grown on all sides by the outline.
     Atlas::Stamp Glyph(char32_t character, int pixelSize, float outlinePixels);
+    /// The same picture on its own, for drawing where there is no GL to hold the atlas.
+    Atlas::Coverage Paint(char32_t character, int pixelSize);
     /// The character that an icon font keeps under a name.
     std::optional<char32_t> FindNamed(std::string_view name) const;
 
