@@ -222,17 +222,17 @@ TEST_F(DailyRewardsTest, TheCheerThatPaysTheBonusThrowsSmallPiecesAndNoSheetOver
     CountTheBonus();
     Touch("Foot/Collect");
     ASSERT_EQ(Bonus()->State(), State::Close);
-    float largest = 0;
+    Piece largest;
     int framesWithPieces = 0;
     for (int frame = 0; frame < 150; ++frame) {
         Game().RunFrames();
-        const float piece = LargestParticleOnTheScreens();
-        largest = std::max(largest, piece);
-        framesWithPieces += piece > 0;
+        const Piece piece = LargestParticleOnTheScreens();
+        if (piece.pixels > largest.pixels) largest = piece;
+        framesWithPieces += piece.pixels > 0;
         if (frame == 12) Game().Shot(ShotFile("DailyBonus-Cheer"));
     }
     EXPECT_GT(framesWithPieces, 60) << "frames with a cheer to see";
-    EXPECT_LT(largest, Screen::Width() / 12.0f) << "pixels across the largest piece, on a screen " << Screen::Width();
+    EXPECT_LT(largest.pixels, FingerWidth()) << "pixels across the largest piece, of " << largest.owner;
 }
 
 TEST_F(DailyRewardsTest, NoWordsPeekOutFromBehindThePeaks) {

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -570,6 +571,30 @@ TEST_F(SlowLevelScreensTest, ATimeOutAfterTheChestWasWonSaysItWasWonBefore) {
         EXPECT_THAT(TextAt("FailView/Dialog/Won/Line"), testing::HasSubstr(before)) << language;
     }
     Look("limit-timeout-won-before");
+}
+
+// Frame by frame from the flag, through the end screen's cheer, to the map where the next marker opens with a burst.
+TEST_F(LevelScreensTest, EveryCheerFromTheFlagToTheNextMarkerThrowsPiecesSmallerThanAFinger) {
+    EnterLevel(kLevel);
+    BeginClimb();
+    ReachFlag();
+    Piece largest;
+    int framesWithPieces = 0;
+    const auto watch = [&](std::string_view where) {
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            Game().RunFrames();
+            const Piece piece = LargestParticleOnTheScreens();
+            if (piece.pixels > largest.pixels) largest = piece;
+            framesWithPieces += piece.pixels > 0;
+            if (frame % 40 == 0) Game().Shot(ShotFile(fmt::format("cheer-{}-{:03}", where, frame)));
+        }
+    };
+    watch("level-end");
+    Game().ClickWhenReady("NormalButtons/Next", 30);
+    RunUntil([] { return UIRoot::IsInStartScene() && !UIRoot::IsInLoading(); }, 30);
+    watch("map");
+    EXPECT_GT(framesWithPieces, 120);
+    EXPECT_LT(largest.pixels, FingerWidth()) << "pixels across the largest piece, of " << largest.owner;
 }
 
 TEST_F(LevelScreensTest, TheConfettiFallsBehindTheSummitRibbon) {

@@ -42,30 +42,38 @@ int PlayTest::CountNodes() {
     return count;
 }
 
-float PlayTest::LargestParticleOnTheScreens() {
-    float largest = 0;
-    for (const Ref<ParticleSystem>& system : Scenes::FindComponents<ParticleSystem>()) {
-        const Ref<Canvas> canvas = Canvas::RootOf(system->GetNode());
-        if (!canvas || canvas->GetSpace() == CanvasSpace::World) continue;
-        // The corners of what it would draw, taken back to the screen through the canvas that it is drawn on.
+PlayTest::Piece PlayTest::LargestParticleOnTheScreens() {
+    Piece largest;
+    const auto measure = [&](ParticleSystem& system, const auto& onScreen) {
         DrawList list(CameraView::OfScreen(Screen::Size()));
-        list.AddRenderer(*system);
-        const RectTransform& sheet = RectTransform::Of(canvas->GetNode());
-        const auto onScreen = [&](const DrawVertex& corner) {
-            return sheet.LocalToScreen(XY(canvas->GetNode().PointToLocal(corner.position)));
-        };
+        list.AddRenderer(system);
+        size_t pieces = 0;
+        for (const DrawList::Item& item : list.Items()) pieces += list.VerticesOf(item).size() / 4;
+        if (pieces < 2) return;  // a flash or a ring, which is meant to spread round what it celebrates
         for (const DrawList::Item& item : list.Items()) {
             const std::span<const DrawVertex> corners = list.VerticesOf(item);
             for (size_t quad = 0; quad + 4 <= corners.size(); quad += 4) {
                 for (size_t side = 0; side < 4; ++side) {
-                    const float length =
-                        glm::distance(onScreen(corners[quad + side]), onScreen(corners[quad + (side + 1) % 4]));
-                    largest = std::max(largest, length);
+                    const Vec2 from = onScreen(corners[quad + side].position);
+                    const float length = glm::distance(from, onScreen(corners[quad + (side + 1) % 4].position));
+                    if (length > largest.pixels) largest = {length, system.GetNode().Path()};
                 }
             }
         }
+    };
+    for (const Ref<ParticleSystem>& system : Scenes::FindComponents<ParticleSystem>()) {
+        const Ref<Canvas> canvas = Canvas::RootOf(system->GetNode());
+        if (!canvas || canvas->GetSpace() == CanvasSpace::World) continue;
+        // The corners of what it would draw, taken back to the screen through the canvas that it is drawn on.
+        const RectTransform& sheet = RectTransform::Of(canvas->GetNode());
+        measure(*system,
+                [&](const Vec3& corner) { return sheet.LocalToScreen(XY(canvas->GetNode().PointToLocal(corner))); });
     }
     return largest;
+}
+
+float PlayTest::FingerWidth() {
+    return static_cast<float>(Screen::Width()) * 88 / 750;
 }
 
 int PlayTest::Setting(const char* name, int usual) {

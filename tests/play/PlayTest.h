@@ -32,8 +32,15 @@ public:
     /// Every node of every scene, active or not: a count that grows with each restart shows a leak.
     static int CountNodes();
 
-    /// The longest side of the largest particle drawn now on a screen laid over the game, in pixels; 0 for none.
-    static float LargestParticleOnTheScreens();
+    /// The longest side of the largest piece of a spray of particles drawn now on the screens laid over the game, in
+    /// pixels; 0 for none. Systems that draw a single piece are left out.
+    struct Piece {
+        float pixels = 0;
+        std::string owner;  // the path of the system that draws it
+    };
+    static Piece LargestParticleOnTheScreens();
+    /// The smallest that a control is made, in pixels: 88 of the 750 units across the screen.
+    static float FingerWidth();
 
     /// A whole number from the environment, by which a slow test is made to run longer than its quick check.
     static int Setting(const char* name, int usual);
