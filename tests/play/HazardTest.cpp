@@ -224,6 +224,36 @@ TEST_F(HazardTest, ATripwireDropsAnIcicleWhichShatters) {
     EXPECT_TRUE(Hazard<MeshRenderer>("Icicle").IsEnabled());
 }
 
+// The rope holds a hooked icicle as it falls, and the climber goes down with it. A tap in that fall shoots as at any
+// other time: the hook flies straight from his hand and bites into the first thing in its way, so that with the
+// icicle between him and the snow it takes the icicle again, and past it the snow, which saves him.
+TEST_F(HazardTest, TheRopeFollowsAHookedIcicleDownAndATapInTheFallHooksWhatItMeetsFirst) {
+    const IceCollapser& icicle = Hazard<IceCollapser>("Icicle");
+    PutClimberAt({88, kBand - 7});
+    Hook({100, 40});
+    RunUntil([&] { return icicle.IsInPhysicsMotion(); }, 3);
+    const std::vector<Vec2>& pivots = Climber().m_Grapple->m_PivotList();
+    const float hookedAt = pivots.front().y;
+    RunUntil([&] { return icicle.GetNode().Position().y < 34; }, 3);
+    ASSERT_TRUE(IsRoped()) << "the icicle let go of the rope before it landed";
+    EXPECT_LT(pivots.front().y, hookedAt - 5) << "the hook stayed where the icicle was";
+    ASSERT_GT(Climber().GetNode().Position().x, icicle.GetNode().Position().x) << "he hangs to its right";
+
+    const auto holds = [&](Vec2 snow) { return IsRoped() && !pivots.empty() && Distance(pivots.front(), snow) < 2; };
+    const Vec2 beyondTheIcicle{92, kBand};
+    Game().TapWorld(beyondTheIcicle);
+    Game().RunSeconds(0.2f);
+    EXPECT_FALSE(holds(beyondTheIcicle));
+    EXPECT_LT(std::abs(pivots.front().x - icicle.GetNode().Position().x), 3) << "the icicle took the hook";
+
+    const Vec2 clear{110, kBand};
+    Game().TapWorld(clear);
+    RunUntil([&] { return holds(clear); }, 1);
+    Game().RunSeconds(3);
+    EXPECT_TRUE(holds(clear)) << "the hook left the snow";
+    EXPECT_EQ(m_Death, std::nullopt);
+}
+
 TEST_F(HazardTest, ATripwireWaitsForTheClimbToStartAndStillWorksOnTheWayToTheEnd) {
     int warnings = 0;
     Collapser::OnCollapserTriggered.Subscribe(&Game(), [&] { ++warnings; });
