@@ -225,6 +225,8 @@ struct OpenedPeak {
     const char* endlessId;
     /// Its numbered levels that the player has done.
     int levelsDone;
+    /// Whose words make the missions' rows taller or shorter.
+    const char* language;
 };
 
 class UnfoldedMissions : public MissionTest, public testing::WithParamInterface<OpenedPeak> {};
@@ -233,6 +235,7 @@ class UnfoldedMissions : public MissionTest, public testing::WithParamInterface<
 TEST_P(UnfoldedMissions, LeaveTheSelectedMarkerInSightAndTheirArrowOverNoOther) {
     const OpenedPeak peak = GetParam();
     EnterMap();
+    P_GameManager::instance->SetLanguage(peak.language);
     GameData& game = *Global::GameData();
     for (const ZoneConfigItem& zone : Global::ZoneConfig().zones) {
         if (zone.id == peak.zoneId) break;
@@ -268,7 +271,7 @@ TEST_P(UnfoldedMissions, LeaveTheSelectedMarkerInSightAndTheirArrowOverNoOther) 
     Game().RunSeconds(1.5f);
     const Ref<UIMissionInfo> panel = UIRoot::FindInChild<UIMissionInfo>();
     ASSERT_TRUE(panel && panel->m_GroupActive && panel->IsExpand());
-    Game().Shot(ShotFile(fmt::format("missions-unfolded-over-{}-{}", peak.zoneId, peak.levelsDone)));
+    Game().Shot(ShotFile(fmt::format("missions-unfolded-over-{}-{}-{}", peak.zoneId, peak.levelsDone, peak.language)));
 
     const Rect missions = RectTransform::Of(panel->GetNode()).ScreenRect();
     const Rect arrow = RectTransform::Of(*panel->GetNode().FindChild("Expand")).ScreenRect();
@@ -288,9 +291,13 @@ TEST_P(UnfoldedMissions, LeaveTheSelectedMarkerInSightAndTheirArrowOverNoOther) 
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheMap, UnfoldedMissions,
-                         testing::Values(OpenedPeak{"1002", "100209", 4}, OpenedPeak{"1002", "100209", 1}),
+                         testing::Values(OpenedPeak{"1002", "100209", 4, "en"},
+                                         OpenedPeak{"1002", "100209", 4, "zh-CN"},
+                                         OpenedPeak{"1002", "100209", 1, "en"}),
                          [](const auto& info) {
-                             return fmt::format("Zone{}With{}Done", info.param.zoneId, info.param.levelsDone);
+                             const OpenedPeak& peak = info.param;
+                             return fmt::format("Zone{}With{}DoneIn{}", peak.zoneId, peak.levelsDone,
+                                                std::string_view(peak.language) == "en" ? "English" : "Chinese");
                          });
 
 TEST_F(SlowMissionTest, EmptySlotsRefillByTimerAcrossARelaunchAndByAdvert) {
