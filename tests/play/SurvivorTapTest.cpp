@@ -32,7 +32,7 @@ constexpr float kTakenWithin = 2;  // seconds
 /// After so long the climber who took him still hangs on his rope, alive.
 constexpr float kHangsOnAfter = 3;  // seconds
 /// The hook that took him holds no farther than this from where he was.
-constexpr float kWhereHeStood = 2;
+constexpr float kWhereHeStood = 3;
 /// How long a tap is watched before it counts as one that never took him.
 constexpr float kWatchSeconds = 5;
 /// Holds to rest from lie on a grid this fine, in bands of distance from the survivor that end at these, on every
@@ -187,8 +187,9 @@ INSTANTIATE_TEST_SUITE_P(InSnowAndOnTheWall, SurvivorTapTest, testing::Values(0,
 
 enum class Outcome { Tapped, NoRest, NoSwing, OutOfSight };
 
-/// After a survivor is taken, the climber hangs on his rope, or the rope lets him go, which it never should: he hit
-/// a wall so hard that it dazed him, or it left him with nothing to hold. Or an animal, a fall of rock or a blast of
+/// After a survivor is taken, the climber hangs on his rope from where the survivor was, or the rope lets him go,
+/// which it never should: he hit a wall so hard that it dazed him, it left him with nothing to hold, or it holds
+/// somewhere else. Or an animal, a fall of rock or a blast of
 /// the level came for him as he hung there, as it would for anyone who stays.
 /// A swing can also carry him into the survivor in the very moment of the tap, before the shot, which then finds
 /// only what the survivor stood on.
@@ -350,12 +351,12 @@ protected:
             kWatchSeconds);
         if (IsWaiting(survivor)) return {Outcome::Tapped, kWatchSeconds};
         if (seconds <= Playtest::kFrameTime) return {Outcome::Tapped, seconds, After::TakenBeforeTheShot};
-        return {Outcome::Tapped, seconds, WhatCameAfter()};
+        return {Outcome::Tapped, seconds, WhatCameAfter(survivor.GetNode().Position2D())};
     }
 
     /// How the climber who has just taken a survivor fares for a while: on his rope, or without it by the rope's own
     /// doing, or by something of the level that came for him.
-    After WhatCameAfter() {
+    After WhatCameAfter(Vec2 whereHeWas) {
         const float taken = Clock::Time();
         std::optional<After> after;
         std::ignore = Game().RunUntil(
@@ -369,7 +370,10 @@ protected:
                 return after.has_value();
             },
             kHangsOnAfter);
-        return after.value_or(After::HangsOn);
+        if (after) return *after;
+        // And from the spot where the survivor was, not swinging on from some hold of the way to him.
+        const std::vector<Vec2>& pivots = Climber().m_Grapple->m_PivotList();
+        return !pivots.empty() && Distance(pivots.front(), whereHeWas) < kWhereHeStood ? After::HangsOn : After::LetGo;
     }
 
     /// Tries the survivor from a perch, and from a swing that starts there when asked.
