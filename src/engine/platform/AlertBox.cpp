@@ -245,9 +245,11 @@ bool IsOk(const SDL_Event& event, const Layout& layout, Touch& touch) {
 }  // namespace
 
 bool Show(const std::string& title, const std::string& text) {
-    const Video video;
-    if (!video.IsSeen()) {
-        Log::Error("The game's own box cannot be shown either: there is no display");
+    // Without a display there is nobody to tell, and SDL's video, started only to find that out, complains of it.
+    std::optional<Video> video;
+    if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) video.emplace();
+    if (!video || !video->IsSeen()) {
+        Log::Info("The game's own box is not shown either: there is no display");
         return false;
     }
     SDL_Rect desktop{0, 0, kWidest, kWidest};
