@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -241,6 +242,8 @@ TEST_P(UnfoldedMissions, LeaveTheSelectedMarkerInSightAndTheirArrowOverNoOther) 
         if (zone.id == peak.zoneId) break;
         for (const LevelConfigItem* level : Global::LevelConfig().GetLevelsByZoneId(zone.id))
             if (!level->IsSideLevel()) game.GetLevelData(level->id)->m_Status = LevelStatus::Completed;
+        // The map's own pass opens one peak further each time, too few for the fifth.
+        game.GetZoneData(zone.id)->m_Status = ZoneStatus::Completed;
     }
     const std::vector<const LevelConfigItem*> levels = Global::LevelConfig().GetLevelsByZoneId(peak.zoneId);
     for (int done = 0; done < peak.levelsDone; ++done)
@@ -288,17 +291,43 @@ TEST_P(UnfoldedMissions, LeaveTheSelectedMarkerInSightAndTheirArrowOverNoOther) 
         if (missions.Contains(face.min) && missions.Contains(face.max)) continue;  // wholly behind the panel
         EXPECT_FALSE(face.Overlaps(arrow)) << "the arrow covers the marker of " << marker->LevelId();
     }
+    // Nor is a marker of the peak left under the bar along the top, or cut by the screen's edge, where it may be
+    // wanted next: with a peak opened the map cannot be dragged to bring it out.
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    std::vector<std::pair<std::string, Rect>> bar;
+    for (const char* path : {"TopBar/Coins", "TopBar/Settings/Open", "Buttons/Left/Shop", "Buttons/Left/SignIn",
+                             "Buttons/DailyBonus", "Buttons/GiftPack/Gift", "Buttons/GiftPack/Name"}) {
+        const Ref<Node> control = Scenes::FindNode(path);
+        if (!control || !control->IsActive()) continue;
+        bar.emplace_back(path, RectTransform::Of(*control).ScreenRect());
+        for (const Ref<Node>& part : control->Children())
+            if (part->IsActive() && part->Name() != "Alert")
+                bar.emplace_back(path, RectTransform::Of(*part).ScreenRect());
+    }
+    for (const Ref<LevelInfoPanel>& marker : Scenes::FindComponents<LevelInfoPanel>()) {
+        if (!marker->IsLive()) continue;
+        const Rect face = RectTransform::Of(marker->GetNode()).ScreenRect();
+        if (!face.Overlaps(screen)) continue;
+        if (missions.Contains(face.min) && missions.Contains(face.max)) continue;
+        EXPECT_TRUE(screen.Contains(face.min) && screen.Contains(face.max - Vec2(1)))
+            << "the marker of " << marker->LevelId() << " is cut by the screen's edge";
+        for (const auto& [path, rect] : bar)
+            EXPECT_FALSE(face.Overlaps(rect)) << "the marker of " << marker->LevelId() << " lies under " << path;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(OnTheMap, UnfoldedMissions,
-                         testing::Values(OpenedPeak{"1002", "100209", 4, "en"},
-                                         OpenedPeak{"1002", "100209", 4, "zh-CN"},
-                                         OpenedPeak{"1002", "100209", 1, "en"}),
-                         [](const auto& info) {
-                             const OpenedPeak& peak = info.param;
-                             return fmt::format("Zone{}With{}DoneIn{}", peak.zoneId, peak.levelsDone,
-                                                std::string_view(peak.language) == "en" ? "English" : "Chinese");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    OnTheMap, UnfoldedMissions,
+    testing::Values(OpenedPeak{"1002", "100209", 4, "en"}, OpenedPeak{"1002", "100209", 4, "zh-CN"},
+                    OpenedPeak{"1002", "100209", 1, "en"}, OpenedPeak{"1003", "100309", 4, "en"},
+                    OpenedPeak{"1003", "100309", 4, "zh-CN"}, OpenedPeak{"1004", "100409", 4, "en"},
+                    OpenedPeak{"1004", "100409", 4, "zh-CN"}, OpenedPeak{"1005", "100509", 4, "en"},
+                    OpenedPeak{"1005", "100509", 4, "zh-CN"}),
+    [](const auto& info) {
+        const OpenedPeak& peak = info.param;
+        return fmt::format("Zone{}With{}DoneIn{}", peak.zoneId, peak.levelsDone,
+                           std::string_view(peak.language) == "en" ? "English" : "Chinese");
+    });
 
 TEST_F(SlowMissionTest, EmptySlotsRefillByTimerAcrossARelaunchAndByAdvert) {
     InEarlierLaunch([this] {
