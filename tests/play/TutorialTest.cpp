@@ -856,12 +856,19 @@ TEST_P(TheSurvivorsHand, ShowsWholeWheneverItsWordsShowAsTheClimbMovesTheCamera)
     Node& hand = *survivor->FindChild("Sheet/Hand");
     Node& words = *survivor->FindChild("Sheet/Label");
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const auto shows = [&](Node& label) {
+        const Rect area = ScreenFootprint(label);
+        return label.IsActive() && area.max.x > 1 && area.min.x < screen.max.x - 1 && area.max.y > 1 &&
+               area.min.y < screen.max.y - 1;  // a pixel's edge is not a sight
+    };
+    const Ref<HelperForHelpTip> caller = Scenes::FindComponent<HelperForHelpTip>();
+    ASSERT_TRUE(caller);
+    Node& call = *caller->GetNode().FindChild("Sheet/Dialog");
     int checked = 0;
+    int calls = 0;
     const auto expectHandWithItsWords = [&](std::string_view when) {
         const Rect area = ScreenFootprint(words);
-        const bool shown = area.max.x > 1 && area.min.x < screen.max.x - 1 && area.max.y > 1 &&
-                           area.min.y < screen.max.y - 1;  // a pixel's edge is not a sight
-        if (!survivor->IsActive() || !shown) return;
+        if (!survivor->IsActive() || !shows(words)) return;
         ++checked;
         const std::array<Rect, 2> gloves = GloveOf(hand);
         // A spot by the very edge may leave the tip of a finger over it, whichever way the hand is turned.
@@ -874,6 +881,18 @@ TEST_P(TheSurvivorsHand, ShowsWholeWheneverItsWordsShowAsTheClimbMovesTheCamera)
                 << ", with the glove from " << ToText(glove.min) << " to " << ToText(glove.max) << " on a screen "
                 << ToText(screen.max);
         }
+        // Nor does it hide the survivor's own call for help, nor its words the call.
+        if (!shows(call)) return;
+        ++calls;
+        const Rect called = ScreenFootprint(call);
+        for (const Rect& glove : gloves)
+            EXPECT_FALSE(glove.Overlaps(called))
+                << "the glove from " << ToText(glove.min) << " to " << ToText(glove.max) << " covers the call \""
+                << call.GetComponentInChildren<Text>()->GetText() << "\" from " << ToText(called.min) << " to "
+                << ToText(called.max) << " " << when;
+        EXPECT_FALSE(area.Overlaps(called)) << "the hand's words from " << ToText(area.min) << " to "
+                                            << ToText(area.max) << " lie over the survivor's call from "
+                                            << ToText(called.min) << " to " << ToText(called.max) << " " << when;
     };
 
     // As a newcomer comes to it: a tap on each hand below, then the swing up towards him.
@@ -888,15 +907,24 @@ TEST_P(TheSurvivorsHand, ShowsWholeWheneverItsWordsShowAsTheClimbMovesTheCamera)
     }
     // And where a swing may leave the camera: just within and just beyond either side, and the top.
     RunUntil([&] { return survivor->IsActive(); });
+    // His call held up meanwhile, also by the pause button and under the stars, where the words go below the spot.
+    caller->StopShowHelp();
+    caller->ShowHelpText(true);
+    const Vec3 fromTheHand = caller->GetNode().Position() - survivor->Position();
     for (const Vec2 place : {Vec2(0.95f, 0.5f), Vec2(1.04f, 0.5f), Vec2(1.1f, 0.5f), Vec2(1.2f, 0.5f),
-                             Vec2(0.05f, 0.5f), Vec2(-0.04f, 0.5f), Vec2(-0.1f, 0.5f), Vec2(0.5f, 1.1f)}) {
+                             Vec2(0.05f, 0.5f), Vec2(-0.04f, 0.5f), Vec2(-0.1f, 0.5f), Vec2(0.5f, 1.1f),
+                             Vec2(0.9f, 0.93f), Vec2(0.9f, 0.88f), Vec2(0.5f, 0.93f), Vec2(0.1f, 0.93f)}) {
         for (int frame = 0; frame < kPopFrames; ++frame) {
             PutOnScreen(*survivor, place);
+            caller->GetNode().SetPosition(survivor->Position() + fromTheHand);  // he is where it points
             Game().RunFrames();
         }
         expectHandWithItsWords(fmt::format("at ({}, {})", place.x, place.y));
+        if (place.y > 0.85f && place.y < 1)
+            Game().Shot(ShotFile(fmt::format("hand-survivor-{}-{}-at-{}-{}", language, size.x, place.x, place.y)));
     }
     EXPECT_GT(checked, 4) << "times that the words were on the screen";
+    EXPECT_GT(calls, 3) << "times that the call was on the screen with them";
 }
 
 std::string LanguageAndSize(const TestParamInfo<TheSurvivorsHand::ParamType>& info) {

@@ -39,6 +39,20 @@ void TutorialHand::OnCreate() {
     if (m_Ring) m_RingSize = m_Ring->Size();
 }
 
+void TutorialHand::OnEnable() {
+    s_Shown.push_back(this);
+}
+
+void TutorialHand::OnDisable() {
+    std::erase(s_Shown, this);
+}
+
+std::vector<Rect> TutorialHand::GlovesShown() {
+    std::vector<Rect> gloves;
+    for (const TutorialHand* hand : s_Shown) std::ranges::copy(hand->GloveOnScreen(), std::back_inserter(gloves));
+    return gloves;
+}
+
 void TutorialHand::PointAt(std::span<const Vec2> spots, const Rect& words) {
     if (spots.empty()) return;
     float best = -1;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
@@ -25,9 +26,13 @@ public:
     void PointAt(std::span<const Vec2> spots, const Rect& words = {});
     /// Where the glove lies on the screen as the hand is now, wherever in its tap it is: its finger, and the rest.
     std::array<Rect, 2> GloveOnScreen() const;
+    /// The same for every hand that is shown, so that words can keep out from under them.
+    static std::vector<Rect> GlovesShown();
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
     /// How far the glove lies within the screen and off the words, from 0 to 1: 1 is wholly.
     float Fit(const Rect& words) const;
@@ -40,6 +45,8 @@ private:
     Vec2 m_RingSize{0};  // as authored, in its parent's units
     /// A hand that hangs in the world stays where it is put, and turns over as the camera moves.
     bool m_FollowsCamera = false;
+
+    static inline std::vector<const TutorialHand*> s_Shown;
 };
 
 }  // namespace torvane
