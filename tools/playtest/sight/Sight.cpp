@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics3D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,6 +28,7 @@
 #include "game/world/zones/InstaDeathZone.h"
 #include "game/world/zones/LavaPatch.h"
 #include "game/world/zones/Waterfall.h"
+#include "playtest/sight/Hanging.h"
 
 namespace torvane {
 namespace {
@@ -49,8 +49,6 @@ constexpr float kWaterfallTop = 6;
 /// tap so near the screen's edge is hard to make.
 constexpr float kFingertip = 44;
 constexpr float kFingerFromEdge = 22;
-/// A camera's ray goes no further than this into the scene.
-constexpr float kCameraReach = 60;
 
 constexpr Sight::HudPart kParts[]{
     {"HUD/Pause", {}},
@@ -249,14 +247,9 @@ bool Sight::IsClearForAFinger(Vec2 screenPoint) const {
 }
 
 Ref<Node> Sight::DrawnAt(Vec2 screenPoint) {
-    const Camera& camera = *Camera::Main();
-    const Vec3 eye = camera.GetNode().Position();
-    const Ray ray{eye, Normalized(ToWorld(screenPoint) - eye)};
-    const LevelManager& level = *LevelManager::instance;
-    const std::optional<RayHit3D> hit =
-        Physics3D::Raycast(ray, kCameraReach, ~level.m_LayersToIgnoreFromGrappleRaycasts);
-    if (!hit || hit->node->Layer() == level.m_LayerUngrappleableSurface) return nullptr;
-    return SurfaceOf(*hit->node);
+    // By its face, where the climbing plane is drawn at that point: a ray from the camera would also take the
+    // colliders' sides, which stand out beyond what is drawn of a piece's edge.
+    return Hanging::SurfaceAt(XY(ToWorld(screenPoint)));
 }
 
 Vec3 Sight::ToWorld(Vec2 screenPoint) {
