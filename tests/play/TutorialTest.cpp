@@ -902,8 +902,11 @@ TEST_P(TheSurvivorsHand, ShowsWholeWheneverItsWordsShowAsTheClimbMovesTheCamera)
     }
     for (int frame = 0; frame < 240 && survivor->IsActive(); ++frame) {
         Game().RunFrames();
+        const int callsBefore = calls;
         expectHandWithItsWords(fmt::format("{} frames after the hand below was reached", frame));
         if (frame == 150) Game().Shot(ShotFile(fmt::format("hand-survivor-{}-{}", language, size.x)));
+        if (callsBefore == 0 && calls == 1)
+            Game().Shot(ShotFile(fmt::format("hand-survivor-{}-{}-calling", language, size.x)));
     }
     // And where a swing may leave the camera: just within and just beyond either side, and the top.
     RunUntil([&] { return survivor->IsActive(); });
