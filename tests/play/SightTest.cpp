@@ -265,6 +265,21 @@ TEST_F(DriverSightTest, OnceTheOnlyCrustHasGoneTheSnowBelowItIsADeadEnd) {
     EXPECT_TRUE(after["wayOn"].IsNull());
 }
 
+// A crust comes down soon after it is hooked; it is back in its place before the next point of it is tried.
+TEST_F(DriverSightTest, TheSurveyHangsFromEveryPartOfACrustAndNotOnlyTheFirst) {
+    EnterLevel("SightYard");
+    const Value report = Do("survey");
+    const auto hungFrom = [&](std::string_view piece) {
+        for (const auto& [name, points] : report["hungFrom"].AsMap()) {
+            if (name.ends_with(piece)) return points.AsInt();
+        }
+        return 0;
+    };
+    // It is 8 by 6: a grid 2 apart and its rim hold a few dozen points.
+    EXPECT_GT(hungFrom("Crust"), 12) << ToJson(report["hungFrom"]);
+    EXPECT_GT(hungFrom("Low"), 12) << ToJson(report["hungFrom"]);
+}
+
 TEST_F(DriverSightTest, APlaceThatABlastCanKnockTheClimberToIsOneHeCanBeStuckAt) {
     EnterLevel("KnockYard");
     const Value report = Do("survey");

@@ -113,7 +113,8 @@ constexpr Command kCommands[]{
      "the sub-level the climber is in), in a copy of the game that leaves this one exactly as it was."},
     {"survey", SurveyLevel,
      "Hangs the climber from every part of the level that holds a hook, about 2 apart and along each rim, and judges "
-     "each place: rests, noWayOn, underHud, deadEnd, and the findings. Takes minutes, in a copy of the game that "
+     "each place: rests, hungFrom (the points hung from on each piece), noWayOn, underHud, deadEnd, and the findings. "
+     "Takes minutes, in a copy of the game that "
      "leaves this one exactly as it was."},
 };
 

@@ -333,9 +333,11 @@ std::optional<Vec2> Survey::EdgeNear(int piece, Vec2 point, Vec2 across) const {
 
 void Survey::HangAt(int piece, Vec2 point) {
     const Piece& surveyed = m_Pieces[piece];
+    // Before the piece is looked for there: a crust that the last place brought down is back in its place.
+    if (std::exchange(m_Disturbed, false)) PutBack();
     if (Hanging::SurfaceAt(point).Get() != surveyed.node.Get()) return;
 
-    PutBack();
+    m_Disturbed = true;
     Hanging hanging(m_Game);
     GrappleInputManager::Hold hold;
     const bool fleeting = surveyed.kind != Kind::Snow;
@@ -622,6 +624,12 @@ int Survey::Count(Rule rule) const {
 
 Value Survey::Report() const {
     Value report = Value::Map{{"pieces", static_cast<int>(m_Pieces.size())}, {"rests", Rests()}};
+    Value& hungFrom = report.Set("hungFrom", Value::Map{});
+    for (const Piece& piece : m_Pieces) {
+        std::set<std::pair<float, float>> points;
+        for (const int rest : piece.rests) points.emplace(m_Rests[rest].anchor.x, m_Rests[rest].anchor.y);
+        hungFrom.Set(piece.name, static_cast<int>(points.size()));
+    }
     for (const auto& [rule, name] : kRuleNames) report.Set(std::string(name), Count(rule));
     Value& findings = report.Set("findings", Value::List{});
     for (const Finding& finding : m_Findings) {

@@ -59,7 +59,7 @@ public:
     int Rests() const;
     int Count(Rule rule) const;
     const std::vector<Finding>& Findings() const { return m_Findings; }
-    /// The counts, and each finding with its place.
+    /// The counts, the number of points hung from on each piece, and each finding with its place.
     Value Report() const;
 
     /// A hold that leads on, the piece that holds it or the flag, as the driver's `get` names them, and where a
@@ -164,6 +164,8 @@ private:
     std::vector<bool> m_LeadsOn;
     std::vector<Finding> m_Findings;
     std::vector<Ref<Pickup>> m_Waiting;
+    /// Something may have moved or come down since the hazards were last put back.
+    bool m_Disturbed = true;
 };
 
 }  // namespace torvane
