@@ -138,8 +138,10 @@ TEST_F(EndlessTest, TheStarOfTheHaulSitsWithinItsPill) {
 }
 
 // The height counter and the SOS button lie over the mountain below the climber: each fades while a pickup lies
-// under it, and lets a tap through to it, and comes back once it has gone.
-TEST_F(EndlessTest, TheCountersAndTheSosButtonGiveWayToAPickupUnderThem) {
+// under it, and comes back once it has gone. A tap on the counter then goes through to the pickup, but the SOS button,
+// the way out of a climb that has stuck, takes its taps all the while, as the pause button does.
+TEST_F(EndlessTest, TheCountersAndTheSosButtonGiveWayToAPickupUnderThemAndTheSosButtonStillTakesItsTaps) {
+    constexpr float kHelpSeconds = 20;  // for the helicopter to come and lift the climber out
     EnterEndless(kLevel);
     Do("climb 10");
     GlobalEvents::OnEndlessNeedHelp.Raise(true);
@@ -150,25 +152,33 @@ TEST_F(EndlessTest, TheCountersAndTheSosButtonGiveWayToAPickupUnderThem) {
     const Ref<Pickup> pickup = *waiting;
     const Camera& camera = *Camera::Main();
     const float depth = pickup->GetNode().Position().z - camera.GetNode().Position().z;
-    for (const char* path : {"HUD/Height", "HUD/SOS/CallForHelp"}) {
-        SCOPED_TRACE(path);
-        Node& part = *Scenes::FindNode(path);
-        const Vec2 middle = RectTransform::Of(part).ScreenRect().Center();
-        const Vec3 under = camera.ScreenToWorld(WithZ(middle, depth));
-        const Vec3 away = under - Vec3(0, 30, 0);  // below the screen
+    const auto putUnder = [&](Node& part) {
+        const Vec3 under = camera.ScreenToWorld(WithZ(RectTransform::Of(part).ScreenRect().Center(), depth));
         pickup->GetNode().SetPosition(under);
         Game().RunSeconds(0.5f);
         ASSERT_EQ(pickup->m_PickupState, PickupState::NotCollected);
-        EXPECT_LE(Sight::ShownAlpha(part), 0.35f);
-        EXPECT_FALSE(Pointers::IsOverControl(middle)) << "a tap there goes to the pickup";
-        Game().Shot(ShotFile(fmt::format("endless-give-way-{}", part.Name())));
+        EXPECT_LT(Sight::ShownAlpha(part), 1);
+    };
+    const Vec3 away = pickup->GetNode().Position() - Vec3(0, 30, 0);  // below the screen
 
-        pickup->GetNode().SetPosition(away);
-        Game().RunSeconds(0.5f);
-        EXPECT_EQ(Sight::ShownAlpha(part), 1);
-    }
+    Node& height = *Scenes::FindNode("HUD/Height");
+    putUnder(height);
+    EXPECT_LE(Sight::ShownAlpha(height), 0.35f) << "faded so far that the pickup shows through";
+    EXPECT_FALSE(Pointers::IsOverControl(RectTransform::Of(height).ScreenRect().Center()))
+        << "a tap goes to the pickup";
+    Game().Shot(ShotFile("endless-give-way-Height"));
+    pickup->GetNode().SetPosition(away);
+    Game().RunSeconds(0.5f);
+    EXPECT_EQ(Sight::ShownAlpha(height), 1);
+
+    Node& sos = *Scenes::FindNode("HUD/SOS/CallForHelp");
+    putUnder(sos);
+    Game().Shot(ShotFile("endless-give-way-CallForHelp"));
+    Game().Tap(RectTransform::Of(sos).ScreenRect().Center());
+    EXPECT_FALSE(Sight::IsShown(sos)) << "the tap on the faded button went through it";
     EXPECT_TRUE(
-        Pointers::IsOverControl(RectTransform::Of(*Scenes::FindNode("HUD/SOS/CallForHelp")).ScreenRect().Center()));
+        Game().RunUntil([] { return LevelManager::instance->GetCauseOfDeath() == CauseOfDeath::SOS; }, kHelpSeconds));
+    EXPECT_EQ(pickup->m_PickupState, PickupState::NotCollected);
 }
 
 TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {

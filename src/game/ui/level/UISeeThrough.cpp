@@ -35,6 +35,7 @@ REGISTER_COMPONENT(UISeeThrough);
 void UISeeThrough::Describe(Type<UISeeThrough>& type) {
     type.Field("m_SeeThroughAlpha", &UISeeThrough::m_SeeThroughAlpha);
     type.Field("m_FadeSeconds", &UISeeThrough::m_FadeSeconds);
+    type.Field("m_KeepsTaps", &UISeeThrough::m_KeepsTaps);
     type.State("m_IsSeeingThrough", &UISeeThrough::m_IsSeeingThrough);
 }
 
@@ -47,7 +48,7 @@ void UISeeThrough::OnEnable() {
     // It comes up as it should be at once, not fading in from how it was when it went.
     m_IsSeeingThrough = LiesOverSomething();
     m_Group->SetAlpha(m_IsSeeingThrough ? m_SeeThroughAlpha : 1);
-    m_Group->SetBlocksRaycasts(!m_IsSeeingThrough);
+    m_Group->SetBlocksRaycasts(m_KeepsTaps || !m_IsSeeingThrough);
     m_SecondsToNextLook = kLookSeconds;
 }
 
@@ -56,7 +57,7 @@ void UISeeThrough::OnLateUpdate() {
     if ((m_SecondsToNextLook -= seconds) <= 0) {
         m_SecondsToNextLook = kLookSeconds;
         m_IsSeeingThrough = LiesOverSomething();
-        m_Group->SetBlocksRaycasts(!m_IsSeeingThrough);
+        m_Group->SetBlocksRaycasts(m_KeepsTaps || !m_IsSeeingThrough);
     }
     const float target = m_IsSeeingThrough ? m_SeeThroughAlpha : 1;
     const float step = m_FadeSeconds > 0 ? seconds * (1 - m_SeeThroughAlpha) / m_FadeSeconds : 1;

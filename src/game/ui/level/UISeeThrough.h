@@ -9,7 +9,8 @@ class CanvasGroup;
 
 /// A part of the HUD that lies over the mountain, and gives way to it: while something that the level placed lies
 /// under it or close by, a pickup still to be taken, a hazard, an animal or the climber himself, it fades until that
-/// shows through, and lets taps through to it. It comes back once the mountain under it is bare again.
+/// shows through, and lets taps through to it. It comes back once the mountain under it is bare again. A button that
+/// is a way out keeps its taps however faded it is.
 class UISeeThrough final : public Component {
 public:
     static void Describe(Type<UISeeThrough>& type);
@@ -23,6 +24,8 @@ public:
     float m_SeeThroughAlpha = 0.2f;
     /// How long it takes to fade either way.
     float m_FadeSeconds = 0.15f;
+    /// Taps on it reach it even while it gives way.
+    bool m_KeepsTaps = false;
 
 private:
     void OnCreate() override;
