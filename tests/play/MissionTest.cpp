@@ -520,6 +520,7 @@ TEST_F(MissionTest, TheSingleMissionCardShowsAMissionOrTheWaitForOne) {
 TEST_F(MissionTest, APickupOnTheEndlessMountainShowsItsCoinsOverItAndAddsThemToTheClimb) {
     EnterLevel(kEndless);
     Do("climb 20");
+    Game().RunSeconds(4.5f);  // the counter of a pickup that the climb took on its way has gone
     std::vector<Ref<InGamePickup>> pickups = Scenes::FindComponents<InGamePickup>();
     ASSERT_FALSE(pickups.empty());
     const Vec3 climber = LevelManager::instance->m_Player->GetNode().Position();
