@@ -310,10 +310,16 @@ TEST_F(DriverSightTest, ASurvivorTakenAtOnePlaceWaitsAgainForTheNext) {
 
 TEST_F(DriverSightTest, TheSurveyHangsFromTheRimOfAPieceWhereATapAtItsEdgeHooks) {
     EnterLevel("RimYard");
-    // At the low part of the shelf's rim nothing but the shelf is in view, and its high corner is too little above.
+    // At the low part of the shelf's rim the shelf's high corner is too little above, and the ledge in view below
+    // leads on only back through the shelf: that is the way back, not a way on.
     Do("hang 13 39");
     const Value atRim = Do("sight");
     EXPECT_TRUE(atRim["wayOn"].IsNull()) << ToJson(atRim);
+    // From the ledge, the shelf is the way on.
+    Do("hang 22 22");
+    const Value atLedge = Do("sight");
+    ASSERT_TRUE(atLedge["wayOn"].IsMap()) << ToJson(atLedge);
+    EXPECT_THAT(atLedge["wayOn"]["piece"].AsText(), testing::EndsWith("Shelf"));
 
     // The survey's grid passes 1 or 2 below the rim, where that corner is a way on; the rim itself is not.
     const Value report = Do("survey");

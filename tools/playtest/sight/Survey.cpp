@@ -42,8 +42,11 @@ constexpr std::pair<Survey::Rule, std::string_view> kRuleNames[]{
 constexpr float kCrags = 1.5f;
 /// How finely the edge of a piece is looked for across its outline.
 constexpr float kEdgeStep = 0.25f;
-/// A hold higher up the piece hung from is a way on once it is this much higher.
+/// A hold higher up the piece hung from is a way on once it is this much higher, and leads on where the climber, hung
+/// from the piece no further above the highest of its holds in view than this, has a way on: one in view there, or
+/// the piece higher up again.
 constexpr float kHigher = 3;
+constexpr float kInView = 1;
 /// Crust and hard ice are looked from this often while they hold, for as long as the largest crust holds.
 constexpr float kFleetingLookSeconds = 0.25f;
 constexpr float kFleetingSeconds = 5;
@@ -207,11 +210,11 @@ Value Survey::Found() const {
         findings.emplace_back(Value::List{static_cast<int>(finding.rule), finding.surface, ToValue(finding.anchor),
                                           ToValue(finding.climber), finding.what});
     }
-    Value::List leadsOn;
-    for (const bool leads : m_LeadsOn) leadsOn.emplace_back(leads);
-    return Value::Map{{"rests", std::move(rests)},     {"pieces", std::move(pieces)},
-                      {"graph", m_Graph.ToValue()},    {"seenFromStart", ToValue(m_SeenFromStart)},
-                      {"leadsOn", std::move(leadsOn)}, {"findings", std::move(findings)}};
+    return Value::Map{{"rests", std::move(rests)},
+                      {"pieces", std::move(pieces)},
+                      {"graph", m_Graph.ToValue()},
+                      {"seenFromStart", ToValue(m_SeenFromStart)},
+                      {"findings", std::move(findings)}};
 }
 
 void Survey::Take(const Value& found) {
@@ -246,7 +249,6 @@ void Survey::Take(const Value& found) {
     for (size_t piece = 0; piece < m_Pieces.size(); ++piece) m_Pieces[piece].rests = ToNumbers(pieces[piece]);
     m_Graph = ClimbGraph::FromValue(found["graph"]);
     m_SeenFromStart = ToPointsByPiece(found["seenFromStart"]);
-    for (const Value& leads : found["leadsOn"].AsList()) m_LeadsOn.push_back(leads.AsBool());
     for (const Value& item : found["findings"].AsList()) {
         const Value::List& parts = item.AsList();
         m_Findings.push_back({static_cast<Rule>(parts[0].AsInt()), parts[1].AsText(), ToVec2(parts[2]),
@@ -439,15 +441,16 @@ void Survey::PutBack() const {
 
 void Survey::Judge() {
     JoinPlaces();
-    m_LeadsOn = PiecesLeadingOn(std::vector<bool>(m_Pieces.size(), false));
-
+    std::map<int, Onward> onwardFrom;
     for (const Rest& rest : m_Rests) {
         if (rest.died) continue;
         const Piece& piece = m_Pieces[rest.piece];
         const bool rests = piece.kind == Kind::Snow;
-        if (rests && !WayOnFrom(rest, m_LeadsOn)) {
-            const bool underHud =
-                std::ranges::any_of(rest.seesUnderHud, [&](const auto& seen) { return m_LeadsOn[seen.first]; });
+        auto [onward, isNew] = onwardFrom.try_emplace(rest.piece);
+        if (isNew) onward->second = OnwardFrom(rest.piece, std::vector<bool>(m_Pieces.size(), false));
+        if (rests && !WayOnFrom(rest, onward->second)) {
+            const bool underHud = std::ranges::any_of(
+                rest.seesUnderHud, [&](const auto& seen) { return onward->second.pieces[seen.first]; });
             m_Findings.push_back({Rule::NoWayOn, piece.name, rest.anchor, rest.climber,
                                   underHud ? "the way on is under the HUD or at the screen's edge"
                                            : "no hold that leads on is in the free part of the screen"});
@@ -521,6 +524,21 @@ std::vector<int> Survey::PlacesAt(int piece, Vec2 point) const {
     return places;
 }
 
+Survey::Onward Survey::OnwardFrom(std::optional<int> piece, const std::vector<bool>& gone) const {
+    std::vector<bool> without = gone;
+    if (piece) without[*piece] = true;
+    Onward onward{.pieces = PiecesLeadingOn(without)};
+    if (!piece) return onward;
+    // From the top down, so that whatever is higher up the piece has been judged first.
+    std::vector<int> rests = m_Pieces[*piece].rests;
+    std::ranges::sort(rests, std::greater{}, [&](int rest) { return m_Rests[rest].anchor.y; });
+    for (const int rest : rests) {
+        const Rest& here = m_Rests[rest];
+        onward.places[rest] = SeesOnward(here, onward.pieces) || (here.ownHighest && HigherUpLeadsOn(here, onward));
+    }
+    return onward;
+}
+
 std::vector<bool> Survey::PiecesLeadingOn(const std::vector<bool>& gone) const {
     const std::vector<bool> reaches = m_Graph.ReachingGoal(gone);
     std::vector<bool> leadsOn(m_Pieces.size(), false);
@@ -559,28 +577,34 @@ void Survey::FindDeadEnds() {
     }
 }
 
-std::optional<Survey::WayOn> Survey::WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const {
+std::optional<Survey::WayOn> Survey::WayOnFrom(const Rest& rest, const Onward& onward) const {
     if (rest.goal) return WayOn{*rest.goal, rest.goalPiece, rest.goalTap};
     std::vector<WayOn> ways;
     for (const auto& [seen, point] : rest.sees) {
-        if (!leadsOn[seen]) continue;
+        if (!onward.pieces[seen]) continue;
         const auto tap = rest.tapOn.find(seen);
         ways.push_back(
             {point, m_Pieces[seen].name, tap != rest.tapOn.end() ? std::optional(tap->second) : std::nullopt});
     }
-    if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher && TopLeadsOn(rest.piece, leadsOn))
+    if (rest.ownHighest && HigherUpLeadsOn(rest, onward))
         ways.push_back({*rest.ownHighest, m_Pieces[rest.piece].name, rest.ownHigherTap});
     if (ways.empty()) return std::nullopt;
     const auto tappable = std::ranges::find_if(ways, [](const WayOn& way) { return way.tap.has_value(); });
     return tappable != ways.end() ? *tappable : ways.front();
 }
 
-bool Survey::TopLeadsOn(int piece, const std::vector<bool>& leadsOn) const {
-    const std::vector<int>& rests = m_Pieces[piece].rests;
-    const auto top = std::ranges::max_element(rests, {}, [&](int rest) { return m_Rests[rest].anchor.y; });
-    if (top == rests.end()) return false;
-    const Rest& highest = m_Rests[*top];
-    return highest.goal || std::ranges::any_of(highest.sees, [&](const auto& seen) { return leadsOn[seen.first]; });
+bool Survey::HigherUpLeadsOn(const Rest& rest, const Onward& onward) const {
+    if (rest.ownHighest->y < rest.anchor.y + kHigher) return false;
+    return std::ranges::any_of(m_Pieces[rest.piece].rests, [&](int other) {
+        const Rest& higher = m_Rests[other];
+        if (higher.anchor.y < rest.anchor.y + kHigher || higher.anchor.y > rest.ownHighest->y + kInView) return false;
+        const auto judged = onward.places.find(other);
+        return judged != onward.places.end() && judged->second;
+    });
+}
+
+bool Survey::SeesOnward(const Rest& rest, const std::vector<bool>& leadsOn) {
+    return rest.goal || std::ranges::any_of(rest.sees, [&](const auto& seen) { return leadsOn[seen.first]; });
 }
 
 std::vector<bool> Survey::GoneNow() const {
@@ -604,9 +628,9 @@ bool Survey::IsGoal(const Sight::Hold& hold) const {
 Survey::Prospect Survey::From(const Node* surface, const Sight& sight) const {
     const std::optional<int> piece = surface ? PieceOf(*surface) : std::nullopt;
     const Rest rest = Look(piece, XY(LevelManager::instance->m_Player->m_Grapple->m_LastFirePosition), sight);
-    const std::vector<bool> leadsOn = PiecesLeadingOn(GoneNow());
-    const std::optional<WayOn> wayOn = WayOnFrom(rest, leadsOn);
-    return {.wayOn = wayOn, .goalReachable = wayOn || (piece && leadsOn[*piece])};
+    const std::vector<bool> gone = GoneNow();
+    const std::optional<WayOn> wayOn = WayOnFrom(rest, OnwardFrom(piece, gone));
+    return {.wayOn = wayOn, .goalReachable = wayOn || (piece && PiecesLeadingOn(gone)[*piece])};
 }
 
 bool Survey::IsRest(const Node& surface) const {

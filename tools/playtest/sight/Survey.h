@@ -71,8 +71,9 @@ public:
     };
 
     /// What the climber has now, hanging from that piece or from none: of the holds in view, one that leads on (on
-    /// another piece from which the goal can be reached, or higher up this piece, whose top then has a way on of its
-    /// own), and whether the goal can be reached from here at all. Crusts that have come down are left out.
+    /// another piece from which the goal can be reached without coming back through this one, or higher up this piece,
+    /// whose top then has such a way on of its own), and whether the goal can be reached from here at all. Crusts
+    /// that have come down are left out.
     struct Prospect {
         std::optional<WayOn> wayOn;
         bool goalReachable = false;
@@ -136,10 +137,19 @@ private:
     /// Records what is seen from here, hanging from that point, as a rest on that piece if it is one of those
     /// surveyed.
     Rest Look(std::optional<int> piece, Vec2 anchor, const Sight& sight) const;
+    /// What leads on from a piece: the other pieces from which the goal can be reached without coming back through
+    /// it, and which of its places, by their rests, have a way on by those, or by a place further up it that has one.
+    struct Onward {
+        std::vector<bool> pieces;
+        std::map<int, bool> places;
+    };
+    Onward OnwardFrom(std::optional<int> piece, const std::vector<bool>& gone) const;
     /// A way on from that rest, if there is one; one that a finger can tap, if any can.
-    std::optional<WayOn> WayOnFrom(const Rest& rest, const std::vector<bool>& leadsOn) const;
-    /// The piece's highest place has a way on that is not further up the same piece.
-    bool TopLeadsOn(int piece, const std::vector<bool>& leadsOn) const;
+    std::optional<WayOn> WayOnFrom(const Rest& rest, const Onward& onward) const;
+    /// Of the part of his own piece in view from that rest, a place higher up has a way on.
+    bool HigherUpLeadsOn(const Rest& rest, const Onward& onward) const;
+    /// The flag, or a piece that leads on, is in view from there.
+    static bool SeesOnward(const Rest& rest, const std::vector<bool>& leadsOn);
     /// The places that a tap at that point of a piece leaves the climber at: those hooked nearest to it.
     std::vector<int> PlacesAt(int piece, Vec2 point) const;
     /// Joins each rest to where a tap from it leads, and where a hazard can knock the climber from it to.
@@ -161,7 +171,6 @@ private:
     std::vector<Rest> m_Rests;
     ClimbGraph m_Graph;
     std::vector<std::pair<int, Vec2>> m_SeenFromStart;
-    std::vector<bool> m_LeadsOn;
     std::vector<Finding> m_Findings;
     std::vector<Ref<Pickup>> m_Waiting;
     /// Something may have moved or come down since the hazards were last put back.
