@@ -158,6 +158,21 @@ void TapTheWayOn(PlayTest& test, Vec2 hang) {
     EXPECT_EQ(hooked->Path(), wayOn["piece"].AsText());
 }
 
+// A finger covers a patch some 44 pixels across: snow narrower than that, though a tap at its very middle would hook
+// it, is no way on that a person can take.
+TEST_F(DriverSightTest, SnowNarrowerThanAFingertipIsNoWayOn) {
+    EnterLevel("SliverYard");
+    Do("hang 0 15");
+    const Value seen = Do("sight");
+    EXPECT_TRUE(seen["wayOn"].IsNull()) << ToJson(seen);
+    EXPECT_TRUE(seen["flagReachable"].AsBool()) << ToJson(seen);
+    const Value report = Do("survey");
+    EXPECT_TRUE(std::ranges::any_of(report["findings"].AsList(), [](const Value& finding) {
+        return finding["rule"] == "noWayOn" && finding["piece"].AsText().ends_with("Low") &&
+               finding["what"].AsText().find("fingertip") != std::string::npos;
+    })) << ToJson(report);
+}
+
 TEST_F(DriverSightTest, ATapWhereSightSaysHooksThePieceThatItNames) {
     EnterLevel("SightYard");
     TapTheWayOn(*this, {0, 15});

@@ -451,9 +451,12 @@ void Survey::Judge() {
         if (rests && !WayOnFrom(rest, onward->second)) {
             const bool underHud = std::ranges::any_of(
                 rest.seesUnderHud, [&](const auto& seen) { return onward->second.pieces[seen.first]; });
+            const bool untappable = !WaysOnFrom(rest, onward->second).empty();
             m_Findings.push_back({Rule::NoWayOn, piece.name, rest.anchor, rest.climber,
-                                  underHud ? "the way on is under the HUD or at the screen's edge"
-                                           : "no hold that leads on is in the free part of the screen"});
+                                  untappable ? "no patch of the way on that a fingertip covers is drawn as it, clear "
+                                               "of the HUD and of the screen's edges"
+                                  : underHud ? "the way on is under the HUD or at the screen's edge"
+                                             : "no hold that leads on is in the free part of the screen"});
         }
         if (!rest.hidden.empty()) {
             std::vector<std::string> what;
@@ -578,8 +581,14 @@ void Survey::FindDeadEnds() {
 }
 
 std::optional<Survey::WayOn> Survey::WayOnFrom(const Rest& rest, const Onward& onward) const {
-    if (rest.goal) return WayOn{*rest.goal, rest.goalPiece, rest.goalTap};
+    const std::vector<WayOn> ways = WaysOnFrom(rest, onward);
+    const auto tappable = std::ranges::find_if(ways, [](const WayOn& way) { return way.tap.has_value(); });
+    return tappable != ways.end() ? std::optional(*tappable) : std::nullopt;
+}
+
+std::vector<Survey::WayOn> Survey::WaysOnFrom(const Rest& rest, const Onward& onward) const {
     std::vector<WayOn> ways;
+    if (rest.goal) ways.push_back({*rest.goal, rest.goalPiece, rest.goalTap});
     for (const auto& [seen, point] : rest.sees) {
         if (!onward.pieces[seen]) continue;
         const auto tap = rest.tapOn.find(seen);
@@ -588,9 +597,7 @@ std::optional<Survey::WayOn> Survey::WayOnFrom(const Rest& rest, const Onward& o
     }
     if (rest.ownHighest && HigherUpLeadsOn(rest, onward))
         ways.push_back({*rest.ownHighest, m_Pieces[rest.piece].name, rest.ownHigherTap});
-    if (ways.empty()) return std::nullopt;
-    const auto tappable = std::ranges::find_if(ways, [](const WayOn& way) { return way.tap.has_value(); });
-    return tappable != ways.end() ? *tappable : ways.front();
+    return ways;
 }
 
 bool Survey::HigherUpLeadsOn(const Rest& rest, const Onward& onward) const {

@@ -144,8 +144,10 @@ private:
         std::map<int, bool> places;
     };
     Onward OnwardFrom(std::optional<int> piece, const std::vector<bool>& gone) const;
-    /// A way on from that rest, if there is one; one that a finger can tap, if any can.
+    /// A way on from that rest that a fingertip can tap, if there is one.
     std::optional<WayOn> WayOnFrom(const Rest& rest, const Onward& onward) const;
+    /// Every hold in the free part of the screen that leads on from there, with where a fingertip can tap it if it can.
+    std::vector<WayOn> WaysOnFrom(const Rest& rest, const Onward& onward) const;
     /// Of the part of his own piece in view from that rest, a place higher up has a way on.
     bool HigherUpLeadsOn(const Rest& rest, const Onward& onward) const;
     /// The flag, or a piece that leads on, is in view from there.
