@@ -240,6 +240,24 @@ TEST_F(DriverSightTest, ASurveyInACopyOfTheGameFindsWhatOneHereFinds) {
     }
 }
 
+// One who comes to a hold from the side swings a while before he hangs still, and looks for the way on where he turns.
+TEST_F(DriverSightTest, AtBothEndsOfASlowSwingThePlaceIsJudgedAsARest) {
+    EnterLevel("SwingYard");
+    Do("hang 0 10");
+    ASSERT_TRUE(Do("sight")["wayOn"].IsMap()) << "hanging still, the high snow is in view";
+
+    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }, .slowSwings = true});
+    survey.Run();
+    std::vector<std::string> still, swinging;
+    for (const Survey::Finding& finding : survey.Findings()) {
+        if (finding.rule != Survey::Rule::NoWayOn || !finding.surface.ends_with("Low")) continue;
+        (finding.what.find("swing") != std::string::npos ? swinging : still).push_back(finding.what);
+    }
+    EXPECT_THAT(still, testing::IsEmpty());
+    EXPECT_THAT(swinging, testing::Not(testing::IsEmpty())) << ToJson(survey.Report());
+    EXPECT_EQ(survey.Count(Survey::Rule::DeadEnd), 0) << "he can wait at the end of his swing until it dies away";
+}
+
 class SlowDriverSightTest : public PlayTest {};
 
 // Far up an endless climb the mountain below has been left behind: sight judges the sub-level the climber is in.

@@ -43,6 +43,10 @@ constexpr float kSettleSeconds = 30;
 /// The camera has stopped when it moves less than this in so long.
 constexpr float kStill = 0.02f;
 constexpr float kStillSeconds = 0.25f;
+/// A slow swing goes through its lowest point at this speed, which takes the climber some 3 to either side on the
+/// length at which the rope holds him, and each way across it in less than so long.
+constexpr float kSlowSwingSpeed = 6;
+constexpr float kHalfSwingSeconds = 3;
 /// Around the flag's box, where a tap may still take it.
 constexpr float kFlagBerth = 1;
 /// The first shot of a climb takes the climber out of the helicopter.
@@ -171,6 +175,16 @@ bool Hanging::WaitUntilStill() {
         if (Distance(was, camera.Position()) < kStill) return true;
     }
     return false;
+}
+
+void Hanging::SwingToBothEnds(const std::function<void()>& atEnd) {
+    RigidBody2D& body = *Climber().m_RigidBody;
+    body.SetVelocity({kSlowSwingSpeed, body.Velocity().y});
+    for (const float way : {1.0f, -1.0f}) {
+        if (!m_Game.RunUntil([&] { return !Hangs() || body.Velocity().x * way <= 0; }, kHalfSwingSeconds) || !Hangs())
+            return;
+        atEnd();
+    }
 }
 
 bool Hanging::IsFleeting(const GrappleInputManager::Hold& hold) {

@@ -24,6 +24,10 @@ public:
     bool Hook(Vec2 point, const Node* surface, GrappleInputManager::Hold& hold, From from = From::Near);
     /// True once the climber is still and the camera has stopped; false if he let go or the climb ended first.
     bool WaitUntilStill();
+    /// Sets the climber, hanging still, on a slow swing, as one who came to the hold from the side swings a while
+    /// after, and calls `atEnd` as he turns at one end of it and then at the other, with the camera chasing him as in
+    /// play. Stops early if he lets go or the climb ends.
+    void SwingToBothEnds(const std::function<void()>& atEnd);
     /// Before the first shot of a climb, takes a hold in view from the start, as the player's first tap does, and
     /// waits until the climber is on the face. Throws PlaytestError if there is none.
     void StartClimbing();

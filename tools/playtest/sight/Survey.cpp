@@ -192,6 +192,7 @@ Value Survey::Found() const {
                                       {"anchor", ToValue(rest.anchor)},
                                       {"climber", ToValue(rest.climber)},
                                       {"died", rest.died},
+                                      {"stillAt", rest.stillAt},
                                       {"sees", ToValue(rest.sees)},
                                       {"seesUnderHud", ToValue(rest.seesUnderHud)},
                                       {"goal", ToValue(rest.goal)},
@@ -228,6 +229,7 @@ void Survey::Take(const Value& found) {
                                                .anchor = ToVec2(item["anchor"]),
                                                .climber = ToVec2(item["climber"]),
                                                .died = item["died"].AsBool(),
+                                               .stillAt = item["stillAt"].AsInt(),
                                                .sees = toMap(item["sees"]),
                                                .seesUnderHud = toMap(item["seesUnderHud"]),
                                                .goal = ToOptionalVec2(item["goal"]),
@@ -353,7 +355,12 @@ void Survey::HangAt(int piece, Vec2 point) {
             if (Hanging::Hangs()) AddRest(piece, XY(hold.point), Sight::Moment::Now);
         }
     } else if (hooked && hanging.WaitUntilStill()) {
-        AddRest(piece, XY(hold.point), Sight::Moment::Resting);
+        const int still = AddRest(piece, XY(hold.point), Sight::Moment::Resting);
+        // One who came to the hold from the side swings a while, and looks for the way on where he turns too.
+        if (m_Options.slowSwings) {
+            hanging.SwingToBothEnds(
+                [&] { m_Rests[AddRest(piece, XY(hold.point), Sight::Moment::Resting)].stillAt = still; });
+        }
     }
     if (State() == GameState::Normal || State() == GameState::ReadyToStart) return;
     m_Rests.push_back({.piece = piece, .anchor = point, .died = true});
@@ -364,10 +371,12 @@ void Survey::HangAt(int piece, Vec2 point) {
     StartClimbing();
 }
 
-void Survey::AddRest(int piece, Vec2 anchor, Sight::Moment moment) {
+int Survey::AddRest(int piece, Vec2 anchor, Sight::Moment moment) {
     Rest rest = Look(piece, anchor, Sight(moment));
-    m_Pieces[piece].rests.push_back(static_cast<int>(m_Rests.size()));
+    const int index = static_cast<int>(m_Rests.size());
+    m_Pieces[piece].rests.push_back(index);
     m_Rests.push_back(std::move(rest));
+    return index;
 }
 
 Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& sight) const {
@@ -445,6 +454,7 @@ void Survey::Judge() {
     for (const Rest& rest : m_Rests) {
         if (rest.died) continue;
         const Piece& piece = m_Pieces[rest.piece];
+        const std::string_view swinging = rest.stillAt >= 0 ? ", at an end of a slow swing" : "";
         const bool rests = piece.kind == Kind::Snow;
         auto [onward, isNew] = onwardFrom.try_emplace(rest.piece);
         if (isNew) onward->second = OnwardFrom(rest.piece, std::vector<bool>(m_Pieces.size(), false));
@@ -452,17 +462,19 @@ void Survey::Judge() {
             const bool underHud = std::ranges::any_of(
                 rest.seesUnderHud, [&](const auto& seen) { return onward->second.pieces[seen.first]; });
             const bool untappable = !WaysOnFrom(rest, onward->second).empty();
-            m_Findings.push_back({Rule::NoWayOn, piece.name, rest.anchor, rest.climber,
-                                  untappable ? "no patch of the way on that a fingertip covers is drawn as it, clear "
-                                               "of the HUD and of the screen's edges"
-                                  : underHud ? "the way on is under the HUD or at the screen's edge"
-                                             : "no hold that leads on is in the free part of the screen"});
+            const std::string_view why = untappable ? "no patch of the way on that a fingertip covers is drawn as "
+                                                      "it, clear of the HUD and of the screen's edges"
+                                         : underHud ? "the way on is under the HUD or at the screen's edge"
+                                                    : "no hold that leads on is in the free part of the screen";
+            m_Findings.push_back(
+                {Rule::NoWayOn, piece.name, rest.anchor, rest.climber, fmt::format("{}{}", why, swinging)});
         }
         if (!rest.hidden.empty()) {
             std::vector<std::string> what;
             for (const Sight::Hidden& hidden : rest.hidden)
                 what.push_back(fmt::format("{} at {} is under {}", hidden.kind, Where(hidden.at), hidden.part));
-            m_Findings.push_back({Rule::UnderHud, piece.name, rest.anchor, rest.climber, Join(what, "; ")});
+            m_Findings.push_back({Rule::UnderHud, piece.name, rest.anchor, rest.climber,
+                                  fmt::format("{}{}", Join(what, "; "), swinging)});
         }
     }
     FindDeadEnds();
@@ -485,6 +497,8 @@ void Survey::JoinPlaces() {
             for (const int place : PlacesAt(seen, point)) m_Graph.Join(rest.place, place);
         }
         if (rest.goal) m_Graph.JoinToGoal(rest.place);
+        // At an end of a swing he can also wait until it has died away.
+        if (rest.stillAt >= 0) m_Graph.Join(rest.place, m_Rests[rest.stillAt].place);
         // What is higher up his own piece leaves him at its top, whatever he hooks there.
         if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher) {
             const std::vector<int>& own = m_Pieces[rest.piece].rests;

@@ -29,6 +29,9 @@ public:
         std::function<bool()> revive;
         /// Puts the hazards back before each place; left out, they are reset as a new life resets them.
         std::function<void()> putBack;
+        /// Also judges each rest on snow from both ends of a slow swing below its hold, as one who came to it from
+        /// the side looks about while he swings.
+        bool slowSwings = false;
     };
 
     /// Brings a level back to its start after a death, as its restart button does.
@@ -102,6 +105,8 @@ private:
         Vec2 anchor{0};
         Vec2 climber{0};
         bool died = false;
+        /// At an end of a slow swing: the rest at which he hangs still from the same hold once it has died away.
+        int stillAt = -1;
         /// The pieces with a hold in the free part of the screen, with one such hold, and the highest such hold on
         /// its own piece.
         std::map<int, Vec2> sees;
@@ -133,7 +138,8 @@ private:
     std::optional<Vec2> EdgeNear(int piece, Vec2 point, Vec2 across) const;
     /// Hangs from that point, if it is on the piece and a tap can hook it, and records what is seen from there.
     void HangAt(int piece, Vec2 point);
-    void AddRest(int piece, Vec2 anchor, Sight::Moment moment);
+    /// Gives the rest's number.
+    int AddRest(int piece, Vec2 anchor, Sight::Moment moment);
     /// Records what is seen from here, hanging from that point, as a rest on that piece if it is one of those
     /// surveyed.
     Rest Look(std::optional<int> piece, Vec2 anchor, const Sight& sight) const;
