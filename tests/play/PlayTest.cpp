@@ -11,6 +11,8 @@
 #include "engine/render/Pixels.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/climber/gadgets/UserGadget.h"
 #include "playtest/Command.h"
 #include "playtest/Route.h"
 #include "support/Process.h"
@@ -96,6 +98,18 @@ void PlayTest::EnterMap() {
 void PlayTest::EnterLevel(const std::string& levelId) {
     EnterMap();
     Route::ToLevel(Game(), levelId);
+}
+
+void PlayTest::EnterLevelWithEveryGadget(const std::string& levelId) {
+    // Enough of each for every climb that a test starts again.
+    constexpr int kOfEach = 99;
+    EnterMap();
+    P_GadgetManager::DebugAddAllGadgets(kOfEach);
+    Route::RequestLevel(Game(), levelId);
+    std::vector<GadgetType> every;
+    for (const Ref<UserGadget>& gadget : P_GadgetManager::GetAllUserGadgets()) every.push_back(gadget->Type());
+    Route::PackGadgets(Game(), every);
+    Route::ToFirstShot(Game());
 }
 
 void PlayTest::InEarlierLaunch(const std::function<void()>& play) {

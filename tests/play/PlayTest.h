@@ -26,6 +26,8 @@ public:
     /// From wherever the game is, by way of the title and with the tutorials done, to where the first shot is possible.
     /// In place of a level's id it takes the name of a scene, which may be one of tests/content/scenes.
     void EnterLevel(const std::string& levelId);
+    /// The same for a player who has plenty of every gadget, with each that the level lets him take packed.
+    void EnterLevelWithEveryGadget(const std::string& levelId);
     /// The same, as far as the map.
     void EnterMap();
 

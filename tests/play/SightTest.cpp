@@ -4,7 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/rope/GrappleScript.h"
+#include "game/core/Global.h"
+#include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
@@ -256,6 +259,23 @@ TEST_F(DriverSightTest, AtBothEndsOfASlowSwingThePlaceIsJudgedAsARest) {
     EXPECT_THAT(still, testing::IsEmpty());
     EXPECT_THAT(swinging, testing::Not(testing::IsEmpty())) << ToJson(survey.Report());
     EXPECT_EQ(survey.Count(Survey::Rule::DeadEnd), 0) << "he can wait at the end of his swing until it dies away";
+}
+
+// A player who has gadgets climbs with their row along the foot of the screen, and packs them again after a fall.
+TEST_F(DriverSightTest, WithGadgetsPackedTheirRowIsPartOfTheHudAfterAFallToo) {
+    EnterMap();
+    Global::LevelConfig().levels.front().scenePath = "PackYard";
+    EnterLevelWithEveryGadget(Global::LevelConfig().levels.front().id);
+    const size_t packed = P_GadgetManager::GetEquipedGadgetList().size();
+    ASSERT_GT(packed, 1U);
+    EXPECT_THAT(ToJson(Do("survey")["findings"]), testing::ContainsRegex("a pickup at [^\"]* is under HUD/Gadgets"));
+
+    Do("hang 0 10");
+    LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);
+    ASSERT_TRUE(Survey::Restart(Game()));
+    EXPECT_EQ(P_GadgetManager::GetEquipedGadgetList().size(), packed);
+    Do("hang 0 10");
+    EXPECT_THAT(Sight().HudCover(), testing::Contains(testing::Field(&Sight::Cover::name, "HUD/Gadgets")));
 }
 
 class SlowDriverSightTest : public PlayTest {};

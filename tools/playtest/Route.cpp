@@ -21,7 +21,11 @@ namespace {
 constexpr auto kStartButton = "StartPanel/Start";
 constexpr auto kAgreement = "StartPanel/Agreement/Toggle";
 /// What a player presses to get on with a level, by the ends of their paths.
-constexpr std::array kOnwardControls{"TapToStart/Anywhere", "UIGroup_Container/Climb"};
+constexpr auto kClimbWithGadgets = "UIGroup_Container/Climb";
+constexpr auto kTapToStart = "TapToStart/Anywhere";
+constexpr std::array kOnwardControls{kTapToStart, kClimbWithGadgets};
+/// The tiles of the gadgets come up one by one once their screen can be left.
+constexpr float kGadgetTilesSeconds = 2;
 
 constexpr float kPatienceSeconds = 60;
 constexpr float kSecondsBetweenPresses = 0.25f;
@@ -99,6 +103,20 @@ void ToFirstShot(Playtest& game) {
         if (Clock::RealTime() > deadline) throw PlaytestError("gave up waiting for the start of the climb");
         const auto control = std::ranges::find_if(kOnwardControls, Controls::CanPress);
         if (control != kOnwardControls.end()) game.Click(*control);
+    }
+}
+
+void PackGadgets(Playtest& game, std::span<const GadgetType> gadgets) {
+    // Past the tap that starts the level; a climb that starts again at once after a fall offers no choice.
+    WaitFor(game, "the choice of gadgets", [&] {
+        if (Controls::CanPress(kTapToStart)) game.Click(kTapToStart);
+        return Controls::CanPress(kClimbWithGadgets) || CanShoot();
+    });
+    if (!Controls::CanPress(kClimbWithGadgets)) return;
+    game.RunSeconds(kGadgetTilesSeconds);
+    for (const GadgetType type : gadgets) {
+        const std::string tile = fmt::format("{}/Select", EnumName(type));
+        if (Controls::CanPress(tile)) game.Click(tile);
     }
 }
 

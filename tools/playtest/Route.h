@@ -1,6 +1,7 @@
 // The way from the title to the start of a climb, taken by real presses.
 #pragma once
 
+#include "game/climber/gadgets/GadgetType.h"
 #include "playtest/Playtest.h"
 
 namespace torvane::Route {
@@ -15,6 +16,9 @@ void ToMap(Playtest& game);
 void RequestLevel(Playtest& game, const std::string& levelId);
 /// Through the loading screen, the intro and whatever follows a restart, until the first shot is possible.
 void ToFirstShot(Playtest& game);
+/// On the way into a level, once the gadgets can be chosen, presses the tile of each of these that the player has and
+/// can take there, as a player packs them for the climb.
+void PackGadgets(Playtest& game, std::span<const GadgetType> gadgets);
 
 inline void ToLevel(Playtest& game, const std::string& levelId) {
     RequestLevel(game, levelId);

@@ -6,6 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/climber/PlayerController.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/climber/gadgets/UserGadget.h"
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/level/LevelEnd.h"
 #include "game/core/level/LevelManager.h"
@@ -80,9 +82,12 @@ std::string Where(Vec2 point) {
 Survey::Survey(Playtest& game, Options options) : m_Game(game), m_Options(std::move(options)) {}
 
 bool Survey::Restart(Playtest& game) {
-    // As a player does after a fall: no recovery, and the retry button, which a climb against the clock shows with
-    // its results.
-    static constexpr const char* kOnward[]{"Decline", "FailButtons/Retry", "NormalButtons/Retry"};
+    // As a player does after a fall: no recovery, no gadget offered for the next try, and the retry button, which a
+    // climb against the clock shows with its results; then the same gadgets packed again, which a restart unpacks.
+    static constexpr const char* kOnward[]{"Decline", "UIMessageBox/Dialog/Close", "FailButtons/Retry",
+                                           "NormalButtons/Retry"};
+    std::vector<GadgetType> packed;
+    for (const Ref<UserGadget>& gadget : P_GadgetManager::GetEquipedGadgetList()) packed.push_back(gadget->Type());
     const bool isBack = game.RunUntil([&] {
         for (const char* onward : kOnward) {
             if (Controls::CanPress(onward)) game.Click(onward);
@@ -90,6 +95,7 @@ bool Survey::Restart(Playtest& game) {
         return State() < GameState::Normal;
     });
     if (!isBack) return false;
+    if (!packed.empty()) Route::PackGadgets(game, packed);
     Route::ToFirstShot(game);
     return State() == GameState::ReadyToStart;
 }
