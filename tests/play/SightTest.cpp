@@ -261,21 +261,30 @@ TEST_F(DriverSightTest, AtBothEndsOfASlowSwingThePlaceIsJudgedAsARest) {
     EXPECT_EQ(survey.Count(Survey::Rule::DeadEnd), 0) << "he can wait at the end of his swing until it dies away";
 }
 
-// A player who has gadgets climbs with their row along the foot of the screen, and packs them again after a fall.
-TEST_F(DriverSightTest, WithGadgetsPackedTheirRowIsPartOfTheHudAfterAFallToo) {
+// A player who has gadgets climbs with their row along the foot of the screen, and packs them again after a fall. The
+// row gives way to what lies under it, as the star that was passed on the way up.
+TEST_F(DriverSightTest, WithGadgetsPackedTheirRowIsPartOfTheHudAndGivesWayToWhatLiesUnderIt) {
     EnterMap();
     Global::LevelConfig().levels.front().scenePath = "PackYard";
     EnterLevelWithEveryGadget(Global::LevelConfig().levels.front().id);
     const size_t packed = P_GadgetManager::GetEquipedGadgetList().size();
     ASSERT_GT(packed, 1U);
-    EXPECT_THAT(ToJson(Do("survey")["findings"]), testing::ContainsRegex("a pickup at [^\"]* is under HUD/Gadgets"));
+    const auto hasRow = [] {
+        const Sight sight(Sight::Moment::Resting);
+        return std::ranges::find(sight.HudCover(), "HUD/Gadgets", &Sight::Cover::name) != sight.HudCover().end();
+    };
+    Do("hang 0 40");
+    EXPECT_TRUE(hasRow());
+    Do("hang 5.5 15.5");
+    EXPECT_FALSE(hasRow());
+    EXPECT_TRUE(Do("sight")["underHud"].AsList().empty());
+    EXPECT_EQ(Do("survey")["underHud"].AsInt(), 0);
 
-    Do("hang 0 10");
     LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);
     ASSERT_TRUE(Survey::Restart(Game()));
     EXPECT_EQ(P_GadgetManager::GetEquipedGadgetList().size(), packed);
-    Do("hang 0 10");
-    EXPECT_THAT(Sight().HudCover(), testing::Contains(testing::Field(&Sight::Cover::name, "HUD/Gadgets")));
+    Do("hang 0 40");
+    EXPECT_TRUE(hasRow());
 }
 
 class SlowDriverSightTest : public PlayTest {};
