@@ -262,7 +262,7 @@ TEST_F(DriverSightTest, AtBothEndsOfASlowSwingThePlaceIsJudgedAsARest) {
 }
 
 // A player who has gadgets climbs with their row along the foot of the screen, and packs them again after a fall. The
-// row gives way to what lies under it, as the star that was passed on the way up.
+// row gives way to what lies under it, as the star and the grit that were passed on the way up.
 TEST_F(DriverSightTest, WithGadgetsPackedTheirRowIsPartOfTheHudAndGivesWayToWhatLiesUnderIt) {
     EnterMap();
     Global::LevelConfig().levels.front().scenePath = "PackYard";
@@ -275,9 +275,11 @@ TEST_F(DriverSightTest, WithGadgetsPackedTheirRowIsPartOfTheHudAndGivesWayToWhat
     };
     Do("hang 0 40");
     EXPECT_TRUE(hasRow());
-    Do("hang 5.5 15.5");
-    EXPECT_FALSE(hasRow());
-    EXPECT_TRUE(Do("sight")["underHud"].AsList().empty());
+    for (const char* overWhatWasPassed : {"hang 5.5 15.5", "hang -5.5 15.5"}) {
+        Do(overWhatWasPassed);
+        EXPECT_FALSE(hasRow()) << overWhatWasPassed;
+        EXPECT_TRUE(Do("sight")["underHud"].AsList().empty()) << overWhatWasPassed;
+    }
     EXPECT_EQ(Do("survey")["underHud"].AsInt(), 0);
 
     LevelManager::instance->m_Player->Kill(CauseOfDeath::DeathZone);

@@ -1,12 +1,14 @@
 #include "game/ui/level/UISeeThrough.h"
 
 #include "engine/base/Clock.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "game/world/base/SceneObject.h"
+#include "game/world/effects/ParticlePulse.h"
 #include "game/world/pickups/Pickup.h"
 #include "game/world/zones/InstaDeathZone.h"
 
@@ -19,13 +21,19 @@ constexpr float kBerth = 0.5f;
 constexpr float kLookSeconds = 0.05f;
 
 /// Something that the level placed and that a player looks out for: any of its objects, but a pickup already
-/// taken, and its spikes.
+/// taken, its spikes, and the grit that dribbles below something about to fall.
 bool Matters(const Node& drawn) {
     if (const Ref<SceneObject> object = drawn.GetComponentInParents<SceneObject>()) {
         const Ref<Pickup> pickup = object.As<Pickup>();
         return !pickup || pickup->m_PickupState == PickupState::NotCollected;
     }
-    return bool(drawn.GetComponentInParents<InstaDeathZone>());
+    return drawn.GetComponentInParents<InstaDeathZone>() || drawn.GetComponent<ParticlePulse>();
+}
+
+/// Models, and the grit, which is drawn as particles.
+bool IsLookedAt(const Renderer& renderer) {
+    return dynamic_cast<const MeshRenderer*>(&renderer) ||
+           (dynamic_cast<const ParticleSystem*>(&renderer) && renderer.GetComponent<ParticlePulse>());
 }
 
 }  // namespace
@@ -80,8 +88,7 @@ bool UISeeThrough::LiesOverSomething() const {
     const Rect near{drawn.min - berth, drawn.max + berth};
     // Of what the camera drew, only what is drawn there is looked at further.
     return std::ranges::any_of(Renderer::AllLive(), [&](const Renderer* renderer) {
-        if (!renderer->IsVisible() || renderer->IsOnCanvas() || !dynamic_cast<const MeshRenderer*>(renderer))
-            return false;
+        if (!renderer->IsVisible() || renderer->IsOnCanvas() || !IsLookedAt(*renderer)) return false;
         const Bounds bounds = renderer->WorldBounds();
         return !bounds.IsEmpty() && near.Overlaps(camera->BoxToScreen(bounds)) && Matters(renderer->GetNode());
     });
