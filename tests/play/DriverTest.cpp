@@ -1,9 +1,11 @@
 // The driver itself, and the programs as a script or a player starts them.
+#include "engine/audio/SoundEvent.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/controls/Button.h"
 #include "play/PlayTest.h"
 #include "playtest/Command.h"
@@ -127,6 +129,7 @@ TEST_F(DriverTest, ACopyOfTheGamePlaysOnWithoutTouchingThisOneOrItsFiles) {
     Do("skip-tutorials");
     Do("start");
     ASSERT_TRUE(DataFiles::Write("kept.txt", "as it was"));
+    ASSERT_TRUE(DataFiles::Write("untouched.txt", "as it was"));
     const auto files = [&] {
         // By their names and what they hold, shortly.
         std::map<std::string, size_t> found;
@@ -147,11 +150,15 @@ TEST_F(DriverTest, ACopyOfTheGamePlaysOnWithoutTouchingThisOneOrItsFiles) {
         return Value::Map{{"changed", changed},
                           {"made", DataFiles::Read("made.txt").value_or("")},
                           {"kept", DataFiles::Read("kept.txt").has_value()},
+                          {"untouched", DataFiles::Read("untouched.txt").value_or("")},
+                          {"sound", Resources::ReadValue(SoundEvent::kResourceKind, "FX/Cat/Jumps").has_value()},
                           {"time", Clock::Time()}};
     });
     EXPECT_EQ(copy["changed"], true);
     EXPECT_EQ(copy["made"], "by the copy") << "it reads what it wrote";
     EXPECT_EQ(copy["kept"], false) << "and not what it removed";
+    EXPECT_EQ(copy["untouched"], "as it was") << "but all else as it is on the disk";
+    EXPECT_EQ(copy["sound"], true) << "including what the game had yet to load";
     EXPECT_GT(copy["time"].AsFloat(), time + 1);
 
     EXPECT_EQ(Clock::Time(), time);

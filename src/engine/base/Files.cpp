@@ -34,7 +34,9 @@ struct KeptChanges {
         const std::scoped_lock lock(mutex);
         if (!isKeeping) return std::nullopt;
         const auto kept = files.find(path.lexically_normal());
-        return kept != files.end() ? std::optional(kept->second) : std::nullopt;
+        // Spelt out: a file that is not kept must not come back as one kept as removed.
+        if (kept == files.end()) return std::nullopt;
+        return std::optional<std::optional<std::string>>(std::in_place, kept->second);
     }
 
     bool Keep(const fs::path& path, std::optional<std::string> bytes) {
