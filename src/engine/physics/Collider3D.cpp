@@ -5,6 +5,10 @@ namespace {
 
 uint64_t lastStay = 0;
 
+/// How much the box of the quick test is wider than the shape, so that rounding never makes it miss a ray that the
+/// full test would let hit.
+constexpr float kReachSlack = 1e-4f;
+
 }  // namespace
 
 void Collider3D::OnEnable() {
@@ -26,6 +30,24 @@ std::optional<RayHit3D> Collider3D::Raycast(const Ray& ray, float length) {
     const auto hit = Intersect(toLocal * (ray.origin - GetNode().Position()), toLocal * ray.direction);
     if (!hit || hit->along > length) return std::nullopt;
     return RayHit3D{this, GetNode(), ray.PointAt(hit->along), glm::normalize(hit->normal * toLocal), hit->along};
+}
+
+bool Collider3D::MayBeHit(const Ray& ray, float length) const {
+    const Node& node = GetNode();
+    const uint32_t poseVersion = node.PoseVersion();
+    const Bounds local = LocalBounds();
+    if (!m_Reach.isKnown || m_Reach.poseVersion != poseVersion || m_Reach.local.min != local.min ||
+        m_Reach.local.max != local.max) {
+        Bounds world = local.Transformed(node.LocalToWorld());
+        if (!world.IsEmpty()) {
+            const Vec3 slack = (glm::abs(world.min) + glm::abs(world.max)) * kReachSlack + kReachSlack;
+            world = {world.min - slack, world.max + slack};
+        }
+        m_Reach = {.isKnown = true, .poseVersion = poseVersion, .local = local, .world = world};
+    }
+    if (m_Reach.world.IsEmpty()) return false;
+    const std::optional<LocalHit> entry = EnterBox(m_Reach.world, ray.origin, ray.direction);
+    return entry && entry->along <= length + std::abs(length) * kReachSlack + kReachSlack;
 }
 
 std::optional<Collider3D::LocalHit> Collider3D::EnterBox(const Bounds& box, const Vec3& origin, const Vec3& direction) {

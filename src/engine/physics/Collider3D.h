@@ -12,6 +12,9 @@ public:
 
     Bounds WorldBounds() const { return LocalBounds().Transformed(GetNode().LocalToWorld()); }
     std::optional<RayHit3D> Raycast(const Ray& ray, float length);
+    /// False only if the ray, of length 1, cannot hit it within that length: the cheap test before Raycast, by an
+    /// upright box around it that is made again only once it has moved or changed its shape.
+    bool MayBeHit(const Ray& ray, float length) const;
 
     /// Names one unbroken stay in the world; 0 while out of it.
     uint64_t Stay() const { return m_Stay; }
@@ -33,6 +36,14 @@ protected:
 
 private:
     uint64_t m_Stay = 0;
+
+    struct Reach {
+        bool isKnown = false;
+        uint32_t poseVersion = 0;
+        Bounds local;
+        Bounds world;
+    };
+    mutable Reach m_Reach;
 };
 
 }  // namespace torvane

@@ -17,7 +17,9 @@ std::optional<RayHit3D> Physics3D::Raycast(const Ray& ray, float length, LayerMa
     const Ray unit{ray.origin, Normalized(ray.direction)};
     std::optional<RayHit3D> nearest;
     for (Collider3D* collider : Collider3D::AllLive()) {
-        if (!layers.Contains(collider->GetNode().Layer()) || IsMereVolume(*collider)) continue;
+        if (!layers.Contains(collider->GetNode().Layer()) || !collider->MayBeHit(unit, length) ||
+            IsMereVolume(*collider))
+            continue;
         const std::optional<RayHit3D> hit = collider->Raycast(unit, length);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
     }
