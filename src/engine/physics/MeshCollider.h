@@ -5,6 +5,7 @@
 namespace torvane {
 
 class Mesh;
+class MeshRenderer;
 
 /// The front faces of a mesh, for rays to hit. Without a mesh of its own it takes the one that its node draws.
 class MeshCollider final : public Collider3D {
@@ -18,7 +19,15 @@ private:
     Bounds LocalBounds() const override;
     std::optional<LocalHit> Intersect(const Vec3& origin, const Vec3& direction) const override;
 
+    /// The mesh that it takes now, found without counting a share of it: rays ask for it of every collider.
+    const Mesh* MeshInUse() const;
+
     std::shared_ptr<const Mesh> m_Mesh;
+    mutable Ref<MeshRenderer> m_Renderer;  // the one on its node, once looked for
+    /// The triangles in nested boxes, for the mesh as it was at that version.
+    struct Tree;
+    mutable std::shared_ptr<const Tree> m_Tree;
+    mutable uint64_t m_TreeVersion = 0;
 };
 
 }  // namespace torvane

@@ -76,6 +76,67 @@ TEST_F(QueryTest, A3DRayFindsTheNearestFrontFaceMirroredOrNot) {
     EXPECT_FALSE(Physics3D::Raycast({{0, 0, 0}, kForward}, 18));
 }
 
+/// Where a ray meets the front of the nearest triangle, looking at every one of them.
+std::optional<float> NearestAlong(const Mesh& mesh, const Mat4& toWorld, const Ray& ray) {
+    std::optional<float> nearest;
+    for (int i = 0; i < mesh.TriangleCount() * 3; i += 3) {
+        const auto corner = [&](int k) { return Vec3(toWorld * Vec4(mesh.Positions()[mesh.Indices()[i + k]], 1)); };
+        const Vec3 a = corner(0), b = corner(1), c = corner(2), normal = FaceNormal(a, b, c);
+        if (Dot(ray.direction, normal) >= 0) continue;
+        const float along = Dot(a - ray.origin, normal) / Dot(ray.direction, normal);
+        const Vec3 at = ray.PointAt(along);
+        const bool inside = Dot(Cross(b - a, at - a), normal) >= -1e-4f &&
+                            Dot(Cross(c - b, at - b), normal) >= -1e-4f && Dot(Cross(a - c, at - c), normal) >= -1e-4f;
+        if (inside && along >= 0 && (!nearest || along < *nearest)) nearest = along;
+    }
+    return nearest;
+}
+
+TEST_F(QueryTest, A3DRayMeetsTheNearestOfManyTrianglesWhereverTheMeshHasMovedOrChanged) {
+    // A bumpy sheet of some thousands of triangles, facing the rays that come from in front of it.
+    constexpr int kSide = 40;
+    MeshData sheet;
+    for (int row = 0; row <= kSide; ++row) {
+        for (int column = 0; column <= kSide; ++column) {
+            const float x = static_cast<float>(column) / 2 - 10, y = static_cast<float>(row) / 2 - 10;
+            sheet.positions.emplace_back(x, y, std::sin(x) * std::cos(y));
+        }
+    }
+    for (uint32_t row = 0; row < kSide; ++row) {
+        for (uint32_t column = 0; column < kSide; ++column) {
+            const uint32_t corner = row * (kSide + 1) + column, above = corner + kSide + 1;
+            for (const uint32_t index : {corner, above, corner + 1, corner + 1, above, above + 1})
+                sheet.indices.push_back(index);
+        }
+    }
+    const auto mesh = std::make_shared<Mesh>(std::move(sheet));
+    const Ref<Node> rock = Add("Rock", "position: [1, 2, 10], MeshCollider: {}");
+    rock->GetComponent<MeshCollider>()->SetMesh(mesh);
+
+    RandomStream random(3);
+    const auto expectAsEveryTriangleSays = [&](const char* what) {
+        int hits = 0;
+        for (int i = 0; i < 200; ++i) {
+            const Ray ray{{random.Range(-14.0f, 14.0f), random.Range(-14.0f, 14.0f), 0},
+                          Normalized(Vec3(random.Range(-0.3f, 0.3f), random.Range(-0.3f, 0.3f), 1))};
+            const std::optional<float> expected = NearestAlong(*mesh, rock->LocalToWorld(), ray);
+            const std::optional<RayHit3D> hit = Physics3D::Raycast(ray);
+            ASSERT_EQ(hit.has_value(), expected.has_value()) << what << ", ray " << i;
+            if (hit) EXPECT_NEAR(hit->distance, *expected, 1e-3f) << what << ", ray " << i;
+            hits += hit.has_value();
+        }
+        EXPECT_GT(hits, 50) << what;
+    };
+    expectAsEveryTriangleSays("as placed");
+    rock->SetPosition({-3, 1, 14});
+    rock->SetRotation(Euler({0, 0, 30}));
+    expectAsEveryTriangleSays("moved and turned");
+    std::vector<Vec3> raised = mesh->Positions();
+    for (Vec3& point : raised) point = {point.x * 1.5f, point.y, point.z - 2};
+    mesh->SetPositions(std::move(raised));
+    expectAsEveryTriangleSays("widened and raised");
+}
+
 TEST_F(QueryTest, TriggerBoxesReportEachOtherAndEnterAfreshWhenSwitchedOn) {
     const auto lens = Add("Lens", "BoxCollider3D: {trigger: true}")->AddComponent<ContactDiary>();
     // Turned, so that its upright bounds overlap the lens though the box does not.
