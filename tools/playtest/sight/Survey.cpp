@@ -495,6 +495,7 @@ void Survey::JoinPlaces() {
         rest.place = m_Graph.AddPlace(rest.piece);
         live.push_back(index);
     }
+    IndexAnchors();
 
     for (const int index : live) {
         const Rest& rest = m_Rests[index];
@@ -534,17 +535,70 @@ void Survey::JoinPlaces() {
     }
 }
 
-std::vector<int> Survey::PlacesAt(int piece, Vec2 point) const {
-    const std::vector<int>& rests = m_Pieces[piece].rests;
-    if (rests.empty()) return {};
-    const auto distance = [&](int rest) { return Distance(m_Rests[rest].anchor, point); };
-    const Vec2 nearest = m_Rests[*std::ranges::min_element(rests, {}, distance)].anchor;
-    // A crust or hard ice is looked from again and again while it holds: each of those is a place.
-    std::vector<int> places;
-    for (const int rest : rests) {
-        if (m_Rests[rest].anchor == nearest) places.push_back(m_Rests[rest].place);
+void Survey::IndexAnchors() {
+    m_Anchors.assign(m_Pieces.size(), {});
+    for (size_t piece = 0; piece < m_Pieces.size(); ++piece) {
+        Anchors& index = m_Anchors[piece];
+        index.square = 2 * m_Options.spacing;
+        std::map<std::pair<float, float>, int> known;
+        for (const int rest : m_Pieces[piece].rests) {
+            const Vec2 at = m_Rests[rest].anchor;
+            const auto [found, isNew] = known.try_emplace({at.x, at.y}, static_cast<int>(index.anchors.size()));
+            if (isNew) index.anchors.push_back({at, {}});
+            index.anchors[found->second].places.push_back(m_Rests[rest].place);
+        }
+        for (int anchor = 0; anchor < std::ssize(index.anchors); ++anchor) {
+            const Vec2 at = index.anchors[anchor].at / index.square;
+            const std::pair square(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
+            index.bySquare[square].push_back(anchor);
+            if (anchor == 0) index.lowest = index.highest = square;
+            index.lowest = {std::min(index.lowest.first, square.first), std::min(index.lowest.second, square.second)};
+            index.highest = {std::max(index.highest.first, square.first),
+                             std::max(index.highest.second, square.second)};
+        }
     }
-    return places;
+}
+
+const std::vector<int>& Survey::PlacesAt(int piece, Vec2 point) const {
+    static const std::vector<int> kNone;
+    const Anchors& index = m_Anchors[piece];
+    if (index.anchors.empty()) return kNone;
+    // Ring by ring of squares about the point's own: once the nearest so far is nearer than the ring that comes next
+    // can be, none further out is nearer. Of two as near, the first that the piece hung from.
+    const Vec2 at = point / index.square;
+    const int x = static_cast<int>(std::floor(std::clamp(at.x, -1e6f, 1e6f)));
+    const int y = static_cast<int>(std::floor(std::clamp(at.y, -1e6f, 1e6f)));
+    int best = -1;
+    float nearest = kInfinity;
+    const auto visit = [&](int column, int row) {
+        const auto found = index.bySquare.find({column, row});
+        if (found == index.bySquare.end()) return;
+        for (const int anchor : found->second) {
+            const float distance = Distance(index.anchors[anchor].at, point);
+            if (distance < nearest || (distance == nearest && anchor < best)) {
+                nearest = distance;
+                best = anchor;
+            }
+        }
+    };
+    const int rings = std::max(
+        {x - index.lowest.first, index.highest.first - x, y - index.lowest.second, index.highest.second - y, 0});
+    for (int ring = 0; ring <= rings; ++ring) {
+        if (best >= 0 && nearest * (1 + 1e-5f) + 1e-5f < static_cast<float>(ring - 1) * index.square) break;
+        if (ring == 0) {
+            visit(x, y);
+            continue;
+        }
+        for (int along = -ring; along <= ring; ++along) {
+            visit(x + along, y - ring);
+            visit(x + along, y + ring);
+        }
+        for (int along = -ring + 1; along <= ring - 1; ++along) {
+            visit(x - ring, y + along);
+            visit(x + ring, y + along);
+        }
+    }
+    return index.anchors[best].places;
 }
 
 Survey::Onward Survey::OnwardFrom(std::optional<int> piece, const std::vector<bool>& gone) const {

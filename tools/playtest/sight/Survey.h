@@ -98,6 +98,19 @@ private:
         std::vector<int> rests;
     };
 
+    /// The points that the places on one piece hang from, each with its places, in squares of the world: the nearest
+    /// to a point is found among the few about it, and not among every place on the piece.
+    struct Anchors {
+        struct Anchor {
+            Vec2 at{0};
+            std::vector<int> places;
+        };
+        float square = 1;
+        std::vector<Anchor> anchors;  // in the order that the piece's rests first hang from them
+        std::map<std::pair<int, int>, std::vector<int>> bySquare;
+        std::pair<int, int> lowest{0, 0}, highest{0, 0};
+    };
+
     struct Rest {
         int piece = 0;
         /// Its number in the graph.
@@ -158,8 +171,10 @@ private:
     bool HigherUpLeadsOn(const Rest& rest, const Onward& onward) const;
     /// The flag, or a piece that leads on, is in view from there.
     static bool SeesOnward(const Rest& rest, const std::vector<bool>& leadsOn);
-    /// The places that a tap at that point of a piece leaves the climber at: those hooked nearest to it.
-    std::vector<int> PlacesAt(int piece, Vec2 point) const;
+    /// The places that a tap at that point of a piece leaves the climber at: those hooked nearest to it. Once the
+    /// places are in the graph.
+    const std::vector<int>& PlacesAt(int piece, Vec2 point) const;
+    void IndexAnchors();
     /// Joins each rest to where a tap from it leads, and where a hazard can knock the climber from it to.
     void JoinPlaces();
     /// The pieces with a place from which the goal can be reached, leaving out the crusts marked gone.
@@ -177,6 +192,7 @@ private:
     Options m_Options;
     std::vector<Piece> m_Pieces;
     std::vector<Rest> m_Rests;
+    std::vector<Anchors> m_Anchors;  // by piece
     ClimbGraph m_Graph;
     std::vector<std::pair<int, Vec2>> m_SeenFromStart;
     std::vector<Finding> m_Findings;
