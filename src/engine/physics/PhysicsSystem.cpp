@@ -23,14 +23,9 @@ void PhysicsSystem::Step() {
     DeliverBoxOverlaps();
 }
 
-PhysicsSystem::BoxOverlaps PhysicsSystem::FindBoxOverlaps() {
-    struct Listed {
-        BoxCollider3D* box;
-        size_t age;  // its place among the live colliders: the older of a pair comes first in its key
-        BoxCollider3D::Placement placed;
-        float start = 0, end = 0;  // along the axis swept
-    };
-    std::vector<Listed> boxes;
+void PhysicsSystem::FindBoxOverlaps() {
+    std::vector<SweptBox>& boxes = m_SweptBoxes;
+    boxes.clear();
     Vec3 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
     for (Collider3D* collider : Collider3D::AllLive()) {
         if (auto* box = dynamic_cast<BoxCollider3D*>(collider)) {
@@ -44,42 +39,49 @@ PhysicsSystem::BoxOverlaps PhysicsSystem::FindBoxOverlaps() {
     // it ends, not every other in the level.
     const Vec3 spread = highest - lowest;
     const int axis = spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
-    for (Listed& listed : boxes) {
+    for (SweptBox& listed : boxes) {
         const float middle = listed.placed.center[axis], reach = listed.placed.reach[axis];
         // A box lost to a bad number sorts first and meets none, rather than spoil the order of the rest.
         listed.start = std::isnan(middle - reach) ? -std::numeric_limits<float>::infinity() : middle - reach;
         listed.end = middle + reach;
         listed.end += std::abs(listed.end) * kSweepSlack + kSweepSlack;
     }
-    std::ranges::sort(boxes, {}, &Listed::start);
+    std::ranges::sort(boxes, {}, &SweptBox::start);
 
-    BoxOverlaps overlaps;
+    BoxOverlaps& overlaps = m_BoxOverlaps;
+    overlaps.clear();
     for (auto first = boxes.begin(); first != boxes.end(); ++first) {
         for (auto second = std::next(first); second != boxes.end() && second->start <= first->end; ++second) {
             const auto& [older, newer] =
-                std::minmax(*first, *second, [](const Listed& a, const Listed& b) { return a.age < b.age; });
+                std::minmax(*first, *second, [](const SweptBox& a, const SweptBox& b) { return a.age < b.age; });
             if (!older.box->IsTrigger() && !newer.box->IsTrigger()) continue;
             if (Physics2D::LayersCollide(older.box->GetNode().Layer(), newer.box->GetNode().Layer()) &&
                 older.placed.Overlaps(newer.placed)) {
-                overlaps[{older.box->Stay(), newer.box->Stay()}] = {*older.box, *newer.box};
+                overlaps.push_back({{older.box->Stay(), newer.box->Stay()}, older.box, newer.box});
             }
         }
     }
-    return overlaps;
+    // Each live box has a stay of its own, so no two pairs share a key.
+    std::ranges::sort(overlaps, {}, &BoxOverlap::stays);
 }
 
 void PhysicsSystem::DeliverBoxOverlaps() {
+    // Both lists are in the order of their keys, so one walk down the two finds what is in one and not the other.
     const auto tell = [](const BoxOverlaps& these, const BoxOverlaps& except, auto call) {
-        for (const auto& [stays, boxes] : these) {
-            BoxCollider3D *a = boxes.first.Get(), *b = boxes.second.Get();
-            if (except.contains(stays) || !a || !b || stays != std::pair(a->Stay(), b->Stay())) continue;
+        auto other = except.begin();
+        for (const BoxOverlap& overlap : these) {
+            while (other != except.end() && other->stays < overlap.stays) ++other;
+            if (other != except.end() && other->stays == overlap.stays) continue;
+            BoxCollider3D *a = overlap.older.Get(), *b = overlap.newer.Get();
+            if (!a || !b || overlap.stays != std::pair(a->Stay(), b->Stay())) continue;
             TellListeners(a->GetNode(), call, *b);
             TellListeners(b->GetNode(), call, *a);
         }
     };
-    const BoxOverlaps before = std::exchange(m_BoxOverlaps, FindBoxOverlaps());
-    tell(before, m_BoxOverlaps, &ITriggerListener3D::OnTriggerExit3D);
-    tell(m_BoxOverlaps, before, &ITriggerListener3D::OnTriggerEnter3D);
+    std::swap(m_BoxOverlapsBefore, m_BoxOverlaps);
+    FindBoxOverlaps();
+    tell(m_BoxOverlapsBefore, m_BoxOverlaps, &ITriggerListener3D::OnTriggerExit3D);
+    tell(m_BoxOverlaps, m_BoxOverlapsBefore, &ITriggerListener3D::OnTriggerEnter3D);
 }
 
 }  // namespace torvane

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <map>
-
 #include "engine/base/Ref.h"
+#include "engine/physics/BoxCollider3D.h"
 #include "engine/scene/Frame.h"
 
 namespace torvane {
-
-class BoxCollider3D;
 
 /// Steps the bodies and delivers their contacts, for as long as it lives.
 class PhysicsSystem {
@@ -15,14 +12,30 @@ public:
     PhysicsSystem();
 
 private:
-    /// Overlapping boxes, by their stays.
-    using BoxOverlaps = std::map<std::pair<uint64_t, uint64_t>, std::pair<Ref<BoxCollider3D>, Ref<BoxCollider3D>>>;
+    struct BoxOverlap {
+        std::pair<uint64_t, uint64_t> stays;  // the older box's first
+        Ref<BoxCollider3D> older, newer;
+    };
+    /// Overlapping boxes, in the order of their stays, each pair once.
+    using BoxOverlaps = std::vector<BoxOverlap>;
+
+    /// A box as the sweep meets it.
+    struct SweptBox {
+        BoxCollider3D* box;
+        size_t age;  // its place among the live colliders: the older of a pair comes first in its key
+        BoxCollider3D::Placement placed;
+        float start = 0, end = 0;  // along the axis swept
+    };
 
     void Step();
-    static BoxOverlaps FindBoxOverlaps();
+    /// Lists into m_BoxOverlaps what overlaps now.
+    void FindBoxOverlaps();
     void DeliverBoxOverlaps();
 
+    // Kept from frame to frame, so that a step with boxes about allocates nothing.
     BoxOverlaps m_BoxOverlaps;
+    BoxOverlaps m_BoxOverlapsBefore;
+    std::vector<SweptBox> m_SweptBoxes;
     FrameSystem m_Step{FramePhase::Physics, [this] { Step(); }};
 };
 
