@@ -707,7 +707,7 @@ TEST_F(SlowLevelScreensTest, AnEndlessClimbStoresItsRecordAndSkippingStillPays) 
     Game().RunSeconds(0.5f);
     Look("endless-pause");
     Game().Click("Resume");
-    EXPECT_EQ(TextAt("NewStage/Label"), "(not shown)");
+    EXPECT_EQ(TextAt("NewStage/Notice/Label"), "(not shown)");
 
     const int before = Coins();
     GlobalEvents::OnGetGadgetComplete.Raise();
