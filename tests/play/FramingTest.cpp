@@ -180,13 +180,15 @@ public:
 
     /// Brings every banner up at once, as they may come: none comes up over a control or a counter, whether that
     /// is shown now or not, nor over another banner, nor over the climber or above him at any rest that was looked
-    /// from. Any of them may come at the height where a stage or the best is passed.
+    /// from. Any of them may come at the height where a stage or the best is passed. What the world carries under
+    /// them, the best-height line's words among it, is looked at from each rest.
     void CheckBanners() {
         const Covers banners = Banners();
         for (const auto& [banner, area] : banners) {
             for (const HudPart& part : Sight::kHudParts) {
                 const std::optional<Rect> rect = Sight::PartRect(part);
-                if (part.kind != HudPart::Kind::Banner && rect && rect->Overlaps(area))
+                const bool isInTheHud = part.kind != HudPart::Kind::Banner && part.kind != HudPart::Kind::InTheWorld;
+                if (isInTheHud && rect && rect->Overlaps(area))
                     Add(m_Place, fmt::format("{} comes up over {}", banner, part.path));
             }
             for (const auto& [where, climber] : m_Rests) {

@@ -9,8 +9,11 @@
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
 #include "game/core/level/LevelManager.h"
+#include "game/core/save/GameData.h"
+#include "game/core/save/LevelData.h"
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
+#include "play/EndlessFixture.h"
 #include "play/PlayTest.h"
 #include "play/Trace.h"
 #include "playtest/Command.h"
@@ -391,6 +394,100 @@ TEST_F(DriverSightTest, TheSurveyHangsFromTheRimOfAPieceWhereATapAtItsEdgeHooks)
         return finding["rule"] == "noWayOn" && finding["piece"].AsText().ends_with("Shelf") &&
                finding["x"].AsDouble() > 9 && finding["y"].AsDouble() > 38.5;
     })) << ToJson(report);
+}
+
+class EndlessSightTest : public EndlessFixture {
+protected:
+    /// The endless mountain with the yard at its foot, and a best already climbed there if one is given.
+    void EnterYard(int best = 0) {
+        EnterEndless(kEndlessLevel, [&](EndlessLevelSettings& settings) {
+            // The first stage deals from the first set, and then any free name.
+            for (EndlessLevelSet& set : settings.GetEndlessLevelDifficultySets()) set.m_LevelNames = {kSubLevels[0]};
+            settings.GetEndlessLevelDifficultySets().front().m_LevelNames = {"EL_BannerYard"};
+            Global::GameData()->GetLevelData(kEndlessLevel)->m_BestClimbMeters = best;
+        });
+    }
+
+    /// Puts dynamite where the middle of that part of the HUD is drawn over the mountain, and gives the parts that
+    /// `sight` says hide something a moment later.
+    std::vector<std::string> HiddenUnder(const Rect& part) {
+        const Vec3 under = Sight::ToWorld(part.Center());
+        Do(fmt::format("spawn Hazards/Dynamite {} {}", under.x, under.y));
+        // Long enough for a part that gives way to it to have faded.
+        Do("wait 0.5");
+        const Value seen = Do("sight");
+        std::vector<std::string> parts;
+        for (const Value& hidden : seen["underHud"].AsList()) parts.push_back(hidden["part"].AsText());
+        return parts;
+    }
+
+    /// Hangs from that point of the yard, which stands where the mountain put it.
+    void HangInYard(Vec2 point) {
+        const Vec2 at = point + InYard();
+        Do(fmt::format("hang {} {}", at.x, at.y));
+    }
+
+    static Vec2 InYard() { return (*Holder(Manager().SubLevelsInUse()[0]).EachChild().begin()).Position2D(); }
+
+    static std::optional<Rect> CoverOf(const Sight& sight, std::string_view part) {
+        const auto found = std::ranges::find(sight.HudCover(), part, &Sight::Cover::name);
+        return found != sight.HudCover().end() ? std::optional(found->rect) : std::nullopt;
+    }
+};
+
+// A notice comes up whenever the climb passes a stage or the best, and stays while the climber looks about at the
+// rest he has come to, whether it is up at this moment or not: over the snow below him it hides the holds, and it
+// gives way to what was passed and still lies there.
+TEST_F(EndlessSightTest, ABannerCoversTheSnowUnderItAtARestAndGivesWayToWhatWasPassed) {
+    EnterYard();
+    HangInYard({0, 46});
+    const Sight resting(Sight::Moment::Resting);
+    const std::vector<Sight::Hold> holds = resting.Holds();
+    for (const Sight::HudPart& part : Sight::kHudParts) {
+        if (part.kind != Sight::HudPart::Kind::Banner) continue;
+        const std::optional<Rect> banner = CoverOf(resting, part.path);
+        ASSERT_TRUE(banner) << part.path;
+        std::vector<bool> free;
+        for (const Sight::Hold& hold : holds) {
+            if (banner->Contains(hold.tap)) free.push_back(hold.isFree);
+        }
+        EXPECT_THAT(free, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(false))) << part.path;
+    }
+    for (const Sight::HudPart& part : Sight::kHudParts) {
+        if (part.kind != Sight::HudPart::Kind::Banner) continue;
+        const std::optional<Rect> banner = CoverOf(resting, part.path);
+        EXPECT_THAT(HiddenUnder(*banner), testing::Not(testing::Contains(part.path)));
+    }
+}
+
+// The best-height line crosses the mountain at the best so far, where one is saved, and its words cover what they are
+// drawn over: here the broad snow above, which is then no way on there.
+TEST_F(EndlessSightTest, WhereABestIsSavedTheBestLinesWordsCoverWhatTheyAreDrawnOver) {
+    constexpr const char* kWords = "HUD/BestLine/Label";
+    EnterYard();
+    HangInYard({0, 46});
+    EXPECT_FALSE(CoverOf(Sight(), kWords)) << "no best is saved";
+
+    // A best far above, and then the line brought down to below the snow above, as a best there would put it.
+    EnterYard(1000);
+    HangInYard({0, 46});
+    Vec3 line = Manager().m_BestLine->Position();
+    line.y = InYard().y + 68;
+    Manager().m_BestLine->SetPosition(line);
+    Game().RunFrames(2);
+    const auto underTheWords = [](const Rect& words) {
+        std::vector<bool> free;
+        for (const Sight::Hold& hold : Sight().Holds()) {
+            if (words.Contains(hold.tap)) free.push_back(hold.isFree);
+        }
+        return free;
+    };
+    const std::optional<Rect> words = CoverOf(Sight(), kWords);
+    ASSERT_TRUE(words) << "the line is shown";
+    EXPECT_THAT(underTheWords(*words), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(false)));
+
+    Scenes::FindNode("HUD/BestLine")->SetActive(false);
+    EXPECT_THAT(underTheWords(*words), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
 }
 
 }  // namespace

@@ -63,10 +63,11 @@ constexpr Sight::HudPart kParts[]{
     {"HUD/Gadgets", {}, Sight::HudPart::Kind::WhenShown},
     {"MissionHud/Rows", GameMode::Endless, Sight::HudPart::Kind::Banner},
     {"MissionHud/TopLeft", GameMode::Endless, Sight::HudPart::Kind::Banner},
-    // Their words lie in a strip across the whole screen, and the notices come up when the climb passes a stage or
-    // the best height; shown as they are then.
-    {"HUD/NewStage", GameMode::Endless, Sight::HudPart::Kind::Banner, true},
-    {"HUD/NewBest", GameMode::Endless, Sight::HudPart::Kind::Banner, true},
+    // The notices come up in pills that fill their boxes when the climb passes a stage or the best height.
+    {"HUD/NewStage/Notice", GameMode::Endless, Sight::HudPart::Kind::Banner},
+    {"HUD/NewBest/Notice", GameMode::Endless, Sight::HudPart::Kind::Banner},
+    // The words at an end of the line across the mountain at the best height so far, shown where a best is saved.
+    {"HUD/BestLine/Label", GameMode::Endless, Sight::HudPart::Kind::InTheWorld, true},
 };
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -130,6 +131,14 @@ bool Lasts(const GrappleInputManager::Hold& hold) {
     return !hold.object || hold.object->GetComponent<CollapsingPanel>();
 }
 
+/// A notice of the HUD, which is put away between its moments.
+Ref<Node> FindBanner(std::string_view path) {
+    if (const Ref<Node> shown = Scenes::FindNode(path)) return shown;
+    const size_t slash = path.find('/');
+    const Ref<Node> root = slash == std::string_view::npos ? nullptr : Scenes::FindNode(path.substr(0, slash));
+    return root ? root->FindChild(path.substr(slash + 1)) : nullptr;
+}
+
 PlayerController& TheClimber() {
     return *LevelManager::instance->m_Player;
 }
@@ -141,11 +150,14 @@ const std::span<const Sight::HudPart> Sight::kHudParts = kParts;
 Sight::Sight(Moment moment) : m_Climber(TheClimber().GetNode().Position2D()) {
     for (const HudPart& part : kHudParts) {
         const std::optional<Rect> rect = PartRect(part);
-        if (!rect || part.kind == HudPart::Kind::Banner) continue;
-        Node& node = *Scenes::FindNode(part.path);
-        const bool isShown = IsShown(node);
-        const bool isThere = part.kind == HudPart::Kind::Always || isShown ||
-                             (part.kind == HudPart::Kind::WhenStill && moment == Moment::Resting);
+        if (!rect) continue;
+        Node& node = part.kind == HudPart::Kind::Banner ? *FindBanner(part.path) : *Scenes::FindNode(part.path);
+        // A banner's box is there all the while, and it is up while it draws something in it.
+        const bool isShown =
+            IsShown(node) && (part.kind != HudPart::Kind::Banner || Area(Graphic::DrawnOnScreen(node)) > 0);
+        const bool comesAtARest = part.kind == HudPart::Kind::WhenStill || part.kind == HudPart::Kind::Banner;
+        const bool isThere =
+            part.kind == HudPart::Kind::Always || isShown || (comesAtARest && moment == Moment::Resting);
         if (isThere && !GivesWay(node, isShown)) m_Cover.push_back({part.path, *rect});
     }
     for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>())
@@ -336,7 +348,8 @@ std::vector<Sight::Thing> Sight::ThingsThatMatter() {
 
 std::optional<Rect> Sight::PartRect(const HudPart& part) {
     if (part.mode && *part.mode != LevelManager::instance->m_GameMode) return std::nullopt;
-    const Ref<Node> node = Scenes::FindNode(part.path);
+    // A notice is measured where it comes up, whether it is up now or not; anything else only while it is there.
+    const Ref<Node> node = part.kind == HudPart::Kind::Banner ? FindBanner(part.path) : Scenes::FindNode(part.path);
     if (!node) return std::nullopt;
     if (part.byWhatItDraws) return Graphic::DrawnOnScreen(*node);
     return RectTransform::Of(*node).ScreenRect();

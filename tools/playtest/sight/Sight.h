@@ -60,8 +60,13 @@ public:
             /// every rest that a person stops at to look for the way on.
             WhenStill,
             /// Comes up for a moment, whenever something happens: it must come up over no other part of the HUD,
-            /// and over the way already climbed, below the climber, where nothing ahead can be under it.
+            /// and over the way already climbed, below the climber, where nothing ahead can be under it. It covers
+            /// what it covers while it is up, and it may be up at any rest: it comes up as the climb to that rest
+            /// passes a stage or the best, and stays while the climber looks about.
             Banner,
+            /// Drawn in the world, as the words of the best-height line where a best is saved: it covers what lies
+            /// under it where it is now, and comes up over whatever the world brings under it.
+            InTheWorld,
         };
 
         const char* path;

@@ -108,8 +108,9 @@ constexpr Command kCommands[]{
      "range with a clear line, that lies on a way to the flag ({x, y, piece, tapX, tapY}, or null: piece as get names "
      "it, and tapX, tapY where a tap hooks it, the middle of a patch a fingertip wide drawn as that piece, clear of "
      "the HUD and the screen's edges, or null if none is); flagReachable; and underHud, what is "
-     "more than half hidden (kind, part, x, y), with the SOS button up at a rest on snow in an endless climb, as it "
-     "comes up for a climber who stays put. The first in a level surveys it, as survey does (in an endless climb, "
+     "more than half hidden (kind, part, x, y), with the SOS button and the notices up at a rest on snow in an endless "
+     "climb, as they come up for a climber who stays put or has just passed a stage or the best. The first in a level "
+     "surveys it, as survey does (in an endless climb, "
      "the sub-level the climber is in), in a copy of the game that leaves this one exactly as it was."},
     {"survey", SurveyLevel,
      "Hangs the climber from every part of the level that holds a hook, about 2 apart and along each rim, and judges "
