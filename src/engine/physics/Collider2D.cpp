@@ -169,6 +169,7 @@ void Collider2D::OnDisable() {
 void Collider2D::OnLayerChanged() {
     for (b2Fixture* fixture : m_Fixtures) fixture->Refilter();
     if (m_Carrier) Teleport(*m_Carrier, FromSolver(m_Carrier->GetPosition()), m_Carrier->GetAngle());
+    NoteIfGround();
 }
 
 void Collider2D::Reshape() {
@@ -205,7 +206,12 @@ void Collider2D::Refresh() {
     if (!m_Carrier || body != m_JoinedBody) Join(body);
 
     const Vec2 position = GetNode().Position2D();  // reading it also asks for word of the next move
-    if (!body) Teleport(*m_Carrier, position, PlaneAngle(GetNode().Rotation()));
+    if (!body) {
+        // Put back where it stands, the ground has not changed for a search of it.
+        const float angle = PlaneAngle(GetNode().Rotation());
+        if (m_Carrier->GetPosition() != ToSolver(position) || m_Carrier->GetAngle() != angle) NoteIfGround();
+        Teleport(*m_Carrier, position, angle);
+    }
 
     const Placement placement = PlaceOnBody();
     if (m_Placement && IsSame(*m_Placement, placement)) return;
@@ -228,6 +234,7 @@ void Collider2D::Leave() {
         std::erase(m_JoinedBody->m_Colliders, this);
     } else if (m_Carrier) {
         World2D::Get().Solver().DestroyBody(m_Carrier);
+        NoteIfGround();
     }
     m_JoinedBody = nullptr;
     m_Carrier = nullptr;
@@ -256,6 +263,7 @@ void Collider2D::BuildFixtures() {
         add(circle, 0);
     }
     if (m_JoinedBody) m_JoinedBody->SpreadMass();
+    NoteIfGround();
 }
 
 void Collider2D::RemoveFixtures() {
@@ -265,6 +273,11 @@ void Collider2D::RemoveFixtures() {
     for (; !m_Fixtures.empty(); m_Fixtures.pop_back()) m_Carrier->DestroyFixture(m_Fixtures.back());
     m_PieceOfFixture.clear();
     if (m_JoinedBody) m_JoinedBody->SpreadMass();
+    NoteIfGround();
+}
+
+void Collider2D::NoteIfGround() const {
+    if (!m_JoinedBody) World2D::Get().NoteGroundChanged();
 }
 
 std::optional<RayHit2D> Collider2D::Raycast(const Vec2& origin, const Vec2& direction, float length) {

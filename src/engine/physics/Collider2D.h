@@ -69,6 +69,8 @@ private:
     void Leave();
     void BuildFixtures();
     void RemoveFixtures();
+    /// Tells the world when the fixed ground that the solver holds has changed, if this collider is part of it.
+    void NoteIfGround() const;
 
     std::optional<RayHit2D> Raycast(const Vec2& origin, const Vec2& direction, float length);
     /// Whether a contact on one convex piece pushes in a direction that the whole outline could.
@@ -86,6 +88,16 @@ private:
     std::vector<b2Fixture*> m_Fixtures;
     std::vector<int> m_PieceOfFixture;
     std::optional<Placement> m_Placement;  // on the carrier, as the fixtures were built
+
+    /// Of a trigger on a body: about each of its fixtures, the fixtures of the fixed ground that a search of the
+    /// solver found there, kept while the fixture's box and the ground stay as they were.
+    struct GroundNear {
+        const b2Fixture* own = nullptr;
+        Vec2 lower{0}, upper{0};
+        uint64_t groundVersion = 0;
+        std::vector<b2Fixture*> fixtures;
+    };
+    std::vector<GroundNear> m_GroundNear;
     bool m_Stale = false;
 };
 

@@ -92,6 +92,7 @@ World2D& World2D::Get() {
 
 void World2D::Restart() {
     if (!m_Solver || m_Solver->GetBodyCount() == 0) {
+        NoteGroundChanged();
         m_Solver = std::make_unique<b2World>(b2Vec2_zero);
         m_Solver->SetContactFilter(this);
         m_Solver->SetContactListener(this);
@@ -203,7 +204,11 @@ void World2D::RecordRestingContacts() {
 
 void World2D::RecordOverlaps(Collider2D& trigger) {
     if (!trigger.m_Carrier->IsEnabled()) return;
-    for (b2Fixture* own : trigger.m_Fixtures) {
+    // Which pair is recorded does not hang on the order in which the fixtures are met: an overlap is recorded once for
+    // each pair, the same whichever fixture shows it first.
+    trigger.m_GroundNear.resize(trigger.m_JoinedBody ? trigger.m_Fixtures.size() : 0);
+    for (size_t i = 0; i < trigger.m_Fixtures.size(); ++i) {
+        b2Fixture* own = trigger.m_Fixtures[i];
         const auto visit = [&](b2Fixture& fixture) {
             Collider2D& other = ColliderOf(fixture);
             if (other.m_JoinedBody == trigger.m_JoinedBody) return;  // one body, or none on either side
@@ -213,14 +218,28 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
                 m_Contacts.Record({.first = trigger, .second = other, .overlap = true});
             }
         };
+
+        // A trigger on a body meets the fixed ground too. That stands still, so what lies about a trigger that has
+        // not moved is searched for once, and not again at every step while an icicle hangs waiting.
         if (trigger.m_JoinedBody) {
-            FixtureSearch search(visit);
-            m_Solver->QueryAABB(&search, own->GetAABB(0));
-            continue;
+            const b2AABB& around = own->GetAABB(0);
+            Collider2D::GroundNear& near = trigger.m_GroundNear[i];
+            if (near.own != own || near.groundVersion != m_GroundVersion ||
+                near.lower != FromSolver(around.lowerBound) || near.upper != FromSolver(around.upperBound)) {
+                near = {.own = own,
+                        .lower = FromSolver(around.lowerBound),
+                        .upper = FromSolver(around.upperBound),
+                        .groundVersion = m_GroundVersion};
+                FixtureSearch search([&](b2Fixture& fixture) {
+                    if (!ColliderOf(fixture).m_JoinedBody) near.fixtures.push_back(&fixture);
+                });
+                m_Solver->QueryAABB(&search, around);
+            }
+            for (b2Fixture* fixture : near.fixtures) visit(*fixture);
         }
 
-        // A trigger of no body can meet only the fixtures of bodies, which are few beside the fixed ground that a
-        // search of the whole world would wade through: a trigger round the level would meet every piece of it.
+        // The fixtures of bodies are few beside the fixed ground that a search of the whole world would wade through:
+        // a trigger round the level would meet every piece of it.
         b2AABB reach = own->GetAABB(0);
         reach.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
         reach.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);

@@ -52,6 +52,8 @@ public:
     void NoteMoved(RigidBody2D& body) { m_MovedBodies.emplace_back(body); }
     void NoteStale(Collider2D& collider) { m_StaleColliders.emplace_back(collider); }
     uint64_t NewStay() { return ++m_LastStay; }
+    /// Fixtures of colliders of no body were made, moved or destroyed.
+    void NoteGroundChanged() { ++m_GroundVersion; }
     static uint64_t StayOf(const Collider2D& collider) { return collider.m_Stay; }
 
 private:
@@ -81,6 +83,7 @@ private:
     std::vector<Ref<RigidBody2D>> m_MovedBodies;
     std::vector<Ref<Collider2D>> m_StaleColliders;
     uint64_t m_LastStay = 0;
+    uint64_t m_GroundVersion = 1;
 };
 
 }  // namespace torvane

@@ -59,6 +59,33 @@ TEST_F(ContactTest, TriggersSeeKinematicAndSleepingBodiesButNotFixedColliders) {
     EXPECT_THAT(zone->Take(), ElementsAre("exit Lift"));
 }
 
+TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesTheFixedGroundComeGoAndChangeUnderIt) {
+    // As an icicle waits over the snow: the zone does not move, the ground about it does.
+    const auto icicle = AddBody("Icicle", "RigidBody2D: {kinematic: true}, BoxCollider2D: {size: 4, trigger: true}");
+    const auto zone = icicle->GetNode().AddComponent<ContactDiary>();
+    const Ref<Node> ledge = Add("Ledge", "position: [10, 0], BoxCollider2D: {}");
+    RunFrames(3);
+    EXPECT_THAT(zone->Take(), IsEmpty());
+
+    ledge->SetPosition({1, 0, 0});
+    RunFrames();
+    EXPECT_THAT(zone->Take(), ElementsAre("enter Ledge"));
+    ledge->SetPosition({-10, 1, 0});
+    RunFrames();
+    EXPECT_THAT(zone->Take(), ElementsAre("exit Ledge"));
+
+    const Ref<Node> drift = Add("Drift", "position: [0, -1.5], BoxCollider2D: {size: [8, 1]}");
+    RunFrames();
+    EXPECT_THAT(zone->Take(), ElementsAre("enter Drift"));
+    // One that is gone says nothing more, and the search about the icicle is made again without it.
+    DestroyNow(*drift);
+    Add("Crust", "position: [0, 1.5], BoxCollider2D: {size: [8, 1]}");
+    RunFrames();
+    EXPECT_THAT(zone->Take(), ElementsAre("enter Crust"));
+    RunFrames(5);
+    EXPECT_THAT(zone->Take(), IsEmpty());
+}
+
 TEST_F(ContactTest, SwitchingOffSendsNoExitAndSwitchingOnEntersAfresh) {
     const auto zone = Add("Zone", kZone)->AddComponent<ContactDiary>();
     const auto ball = AddBody("Ball", kFloater);
