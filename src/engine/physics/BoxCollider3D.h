@@ -29,12 +29,24 @@ public:
     bool Overlaps(const BoxCollider3D& other) const { return Placed().Overlaps(other.Placed()); }
 
 private:
+    friend class PhysicsSystem;
+
+    /// The box as the last sweep of the trigger boxes met it.
+    struct Swept {
+        uint64_t sweep = 0;
+        uint64_t stay = 0;
+        Placement placed;
+        bool trigger = false;
+        int layer = 0;
+    };
+
     Bounds LocalBounds() const override { return Bounds::Around(m_Center, m_Size); }
     std::optional<LocalHit> Intersect(const Vec3& origin, const Vec3& direction) const override;
 
     Vec3 m_Center{0};
     Vec3 m_Size{1};
     bool m_Trigger = false;
+    Swept m_LastSwept;
 };
 
 }  // namespace torvane

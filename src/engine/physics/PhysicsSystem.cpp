@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include <cstring>
+
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/Listeners.h"
 #include "engine/physics/RigidBody3D.h"
@@ -10,6 +12,13 @@ namespace {
 
 /// Widens the sweep a little past each box's end, so that rounding never hides a touching pair from the full test.
 constexpr float kSweepSlack = 1e-4f;
+
+/// Counts the sweeps of every system, so that a box knows whose last sweep it was in.
+uint64_t sweepsSoFar = 0;
+
+bool IsSame(const BoxCollider3D::Placement& a, const BoxCollider3D::Placement& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 }  // namespace
 
@@ -48,6 +57,31 @@ void PhysicsSystem::FindBoxOverlaps() {
     }
     std::ranges::sort(boxes, {}, &SweptBox::start);
 
+    // A pair of boxes that are both as the last sweep met them, swept the same way under the same layer rules, was
+    // tested then as it would be now, and overlaps now just if it overlapped then: in a level where most boxes stand
+    // still, the full test is left to the pairs of which one has moved. Of two boxes that stayed, the older was the
+    // older then too, so the pair was tested the same way round.
+    const uint64_t sweep = ++sweepsSoFar;
+    const uint64_t layerRules = World2D::Get().LayerRulesVersion();
+    const bool isSweptAsBefore = m_LastSweep != 0 && axis == m_LastAxis && layerRules == m_LastLayerRules;
+    for (SweptBox& listed : boxes) {
+        BoxCollider3D::Swept& last = listed.box->m_LastSwept;
+        const BoxCollider3D::Swept now{.sweep = sweep,
+                                       .stay = listed.box->Stay(),
+                                       .placed = listed.placed,
+                                       .trigger = listed.box->IsTrigger(),
+                                       .layer = listed.box->GetNode().Layer()};
+        listed.isAsBefore = isSweptAsBefore && last.sweep == m_LastSweep && last.stay == now.stay &&
+                            last.trigger == now.trigger && last.layer == now.layer && IsSame(last.placed, now.placed);
+        last = now;
+    }
+    m_LastSweep = sweep;
+    m_LastAxis = axis;
+    m_LastLayerRules = layerRules;
+    const auto overlapped = [&](const std::pair<uint64_t, uint64_t>& stays) {
+        return std::ranges::binary_search(m_BoxOverlapsBefore, stays, {}, &BoxOverlap::stays);
+    };
+
     BoxOverlaps& overlaps = m_BoxOverlaps;
     overlaps.clear();
     for (auto first = boxes.begin(); first != boxes.end(); ++first) {
@@ -55,10 +89,10 @@ void PhysicsSystem::FindBoxOverlaps() {
             const auto& [older, newer] =
                 std::minmax(*first, *second, [](const SweptBox& a, const SweptBox& b) { return a.age < b.age; });
             if (!older.box->IsTrigger() && !newer.box->IsTrigger()) continue;
-            if (Physics2D::LayersCollide(older.box->GetNode().Layer(), newer.box->GetNode().Layer()) &&
-                older.placed.Overlaps(newer.placed)) {
-                overlaps.push_back({{older.box->Stay(), newer.box->Stay()}, older.box, newer.box});
-            }
+            if (!Physics2D::LayersCollide(older.box->GetNode().Layer(), newer.box->GetNode().Layer())) continue;
+            const std::pair stays(older.box->Stay(), newer.box->Stay());
+            if (older.isAsBefore && newer.isAsBefore ? overlapped(stays) : older.placed.Overlaps(newer.placed))
+                overlaps.push_back({stays, older.box, newer.box});
         }
     }
     // Each live box has a stay of its own, so no two pairs share a key.

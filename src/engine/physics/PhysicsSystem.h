@@ -25,10 +25,11 @@ private:
         size_t age;  // its place among the live colliders: the older of a pair comes first in its key
         BoxCollider3D::Placement placed;
         float start = 0, end = 0;  // along the axis swept
+        bool isAsBefore = false;   // as the last sweep of this system met it, in every way that the test reads
     };
 
     void Step();
-    /// Lists into m_BoxOverlaps what overlaps now.
+    /// Lists into m_BoxOverlaps what overlaps now, with m_BoxOverlapsBefore holding what did at the last step.
     void FindBoxOverlaps();
     void DeliverBoxOverlaps();
 
@@ -36,6 +37,9 @@ private:
     BoxOverlaps m_BoxOverlaps;
     BoxOverlaps m_BoxOverlapsBefore;
     std::vector<SweptBox> m_SweptBoxes;
+    uint64_t m_LastSweep = 0;  // 0 before the first
+    int m_LastAxis = -1;
+    uint64_t m_LastLayerRules = 0;
     FrameSystem m_Step{FramePhase::Physics, [this] { Step(); }};
 };
 

@@ -102,6 +102,7 @@ void World2D::Restart() {
     if (!settings) return;
     m_Solver->SetGravity(ToSolver(settings->gravity));
     m_IgnoredLayers = {};
+    ++m_LayerRulesVersion;
     for (const auto& [layers, ignore] : settings->exemptions) {
         for (int layer = 0; layer < kLayerCount; ++layer) {
             if (layers.Contains(layer)) m_IgnoredLayers[layer].bits |= ignore.bits;

@@ -37,6 +37,8 @@ public:
     b2World& Solver() { return *m_Solver; }
     const ContactLedger& Contacts() const { return m_Contacts; }
     bool LayersCollide(int a, int b) const { return !m_IgnoredLayers[a].Contains(b); }
+    /// Changes whenever which layers collide may have.
+    uint64_t LayerRulesVersion() const { return m_LayerRulesVersion; }
 
     /// Nearest first.
     std::vector<RayHit2D> Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
@@ -84,6 +86,7 @@ private:
     std::vector<Ref<Collider2D>> m_StaleColliders;
     uint64_t m_LastStay = 0;
     uint64_t m_GroundVersion = 1;
+    uint64_t m_LayerRulesVersion = 0;
 };
 
 }  // namespace torvane

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/MeshCollider.h"
@@ -183,6 +185,48 @@ TEST_F(QueryTest, AScatterOfTurnedTriggerBoxesReportsJustThePairsThatOverlap) {
         EXPECT_EQ(reported, expected) << nodes[i]->Name();
     }
     EXPECT_GT(pairs, 20u);
+}
+
+TEST_F(QueryTest, TriggerBoxesThatStandStillKeepTheirOverlapsWhileOthersMoveOrChangeTheirLayer) {
+    // The vane weaves along a row of posts that stand still, the last of which the gate overlaps all along.
+    const auto gate =
+        Add("Gate",
+            "layer: IgnoredFromGrappleRaycasts, position: [6.5, 0], BoxCollider3D: {trigger: true, size: [3, 3, 1]}")
+            ->AddComponent<ContactDiary>();
+    std::vector<Ref<Node>> posts;
+    for (int i = 0; i < 4; ++i)
+        posts.push_back(Add(fmt::format("Post{}", i), fmt::format("position: [{}, 0], BoxCollider3D: {{}}", 2 * i)));
+    const Ref<Node> vane = Add("Vane", "position: [-2, 3], BoxCollider3D: {trigger: true}");
+    const auto diary = vane->AddComponent<ContactDiary>();
+    RunFrames();
+    EXPECT_THAT(gate->Take(), ElementsAre("enter Post3"));
+
+    std::set<std::string> inside;
+    for (int step = 0; step <= 24; ++step) {
+        vane->SetPosition({-2 + 0.5f * static_cast<float>(step), step % 8 < 4 ? 0 : 3, 0});
+        RunFrames();
+        for (const std::string& line : diary->Take()) {
+            if (line.starts_with("enter ")) {
+                inside.insert(line.substr(6));
+            } else {
+                inside.erase(line.substr(5));
+            }
+        }
+        std::set<std::string> expected;
+        for (const Ref<Node>& other : std::vector<Ref<Node>>{gate->GetNode(), posts[0], posts[1], posts[2], posts[3]}) {
+            if (vane->GetComponent<BoxCollider3D>()->Overlaps(*other->GetComponent<BoxCollider3D>()))
+                expected.insert(other->Name());
+        }
+        EXPECT_EQ(inside, expected) << "step " << step;
+    }
+    EXPECT_THAT(gate->Take(), ElementsAre("enter Vane", "exit Vane"));
+
+    // A layer that ignores the gate's parts a pair that stands still, and one that does not joins it again.
+    posts[3]->SetLayer(*FindLayer("SmallFragments"));
+    RunFrames();
+    posts[3]->SetLayer(*FindLayer("Fragments"));
+    RunFrames();
+    EXPECT_THAT(gate->Take(), ElementsAre("exit Post3", "enter Post3"));
 }
 
 TEST_F(QueryTest, APressGoesToTheColliderUnderItAndSoDoesItsRelease) {
