@@ -39,7 +39,8 @@ class SightLevelTest : public PlayTest, public testing::WithParamInterface<std::
 
 TEST_P(SightLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheFlagInReach) {
     EnterLevel(GetParam());
-    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }});
+    // By the laxer way on, until every level has been reshaped for the stricter one, as the sub-levels have been.
+    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }, .strictWayOn = false});
     const Trace before = TakeTrace(Game());
     survey.Run();
     ExpectSameTrace(before, TakeTrace(Game()), "after the survey");
