@@ -222,8 +222,15 @@ std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold
     const GrappleInputManager& input = *GrappleInputManager::Instance;
     const float range = TheClimber().m_Grapple->GetGrapplingHookRange();
     const float radius = kFingertip / 2 * ScreenScale();
+    // Nearest the middle of the screen first, where a person taps a patch rather than at the edge of what shows.
+    std::vector<const Hold*> onSurface;
     for (const Hold& hold : holds) {
-        if (hold.surface.Get() != &surface || !hold.lasts || (which && !which(hold))) continue;
+        if (hold.surface.Get() == &surface && hold.lasts && (!which || which(hold))) onSurface.push_back(&hold);
+    }
+    const Vec2 middle = m_Seen.Center();
+    std::ranges::sort(onSurface, {}, [&](const Hold* hold) { return Distance(hold->tap, middle); });
+    for (const Hold* candidate : onSurface) {
+        const Hold& hold = *candidate;
         const auto [x, y] = cellOf(hold.tap);
         bool isAmidIt = true;
         for (long across = -1; across <= 1; ++across) {
