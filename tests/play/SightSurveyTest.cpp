@@ -37,8 +37,10 @@ void Report(Playtest& game, const Survey& survey, const std::string& place) {
 
 class SightLevelTest : public PlayTest, public testing::WithParamInterface<std::string> {};
 
+// With every gadget that the level lets him take packed, as a player who has them packs them, so that their row is
+// up along the foot of the screen.
 TEST_P(SightLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheFlagInReach) {
-    EnterLevel(GetParam());
+    EnterLevelWithEveryGadget(GetParam());
     // By the laxer way on, until every level has been reshaped for the stricter one, as the sub-levels have been.
     Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }, .strictWayOn = false});
     const Trace before = TakeTrace(Game());
