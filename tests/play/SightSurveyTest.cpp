@@ -41,8 +41,7 @@ class SightLevelTest : public PlayTest, public testing::WithParamInterface<std::
 // up along the foot of the screen.
 TEST_P(SightLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheFlagInReach) {
     EnterLevelWithEveryGadget(GetParam());
-    // By the laxer way on, until every level has been reshaped for the stricter one, as the sub-levels have been.
-    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }, .strictWayOn = false});
+    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }});
     const Trace before = TakeTrace(Game());
     survey.Run();
     ExpectSameTrace(before, TakeTrace(Game()), "after the survey");

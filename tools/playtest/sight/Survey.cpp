@@ -603,7 +603,7 @@ const std::vector<int>& Survey::PlacesAt(int piece, Vec2 point) const {
 
 Survey::Onward Survey::OnwardFrom(std::optional<int> piece, const std::vector<bool>& gone) const {
     std::vector<bool> without = gone;
-    if (piece && m_Options.strictWayOn) without[*piece] = true;
+    if (piece) without[*piece] = true;
     Onward onward{.pieces = PiecesLeadingOn(without)};
     if (!piece) return onward;
     // From the top down, so that whatever is higher up the piece has been judged first.
@@ -657,8 +657,7 @@ void Survey::FindDeadEnds() {
 std::optional<Survey::WayOn> Survey::WayOnFrom(const Rest& rest, const Onward& onward) const {
     const std::vector<WayOn> ways = WaysOnFrom(rest, onward);
     const auto tappable = std::ranges::find_if(ways, [](const WayOn& way) { return way.tap.has_value(); });
-    if (tappable != ways.end()) return *tappable;
-    return m_Options.strictWayOn || ways.empty() ? std::nullopt : std::optional(ways.front());
+    return tappable != ways.end() ? std::optional(*tappable) : std::nullopt;
 }
 
 std::vector<Survey::WayOn> Survey::WaysOnFrom(const Rest& rest, const Onward& onward) const {

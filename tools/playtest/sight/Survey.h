@@ -32,10 +32,6 @@ public:
         /// Also judges each rest on snow from both ends of a slow swing below its hold, as one who came to it from
         /// the side looks about while he swings.
         bool slowSwings = false;
-        /// The way on must lead on without coming back through the piece hung from, and a fingertip must be able to
-        /// tap it. Left off, a piece from which the goal can be reached by way of this one counts too, and so does a
-        /// way on that no patch a fingertip wide shows.
-        bool strictWayOn = true;
     };
 
     /// Brings a level back to its start after a death, as its restart button does.
