@@ -18,8 +18,7 @@ bool LayersCollide(int a, int b) {
 
 std::optional<RayHit2D> Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
                                 Triggers triggers) {
-    const std::vector<RayHit2D> hits = RaycastAll(origin, direction, length, layers, triggers);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
+    return World2D::Get().RaycastFirst(origin, direction, length, layers, triggers);
 }
 
 std::optional<RayHit2D> Linecast(const Vec2& from, const Vec2& to, LayerMask layers, Triggers triggers) {

@@ -9,6 +9,9 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kLongestRay = 1e4f;
+/// The solver and a collider's outline place a crossing apart by no more than rounding: a search for the nearest hit
+/// goes on so far past the nearest so far.
+constexpr float kRayCutBeyond = 0.05f;
 /// A contact deeper than this is no mere brush against a seam, and may push whichever way it likes.
 constexpr float kDeepestSnag = 0.1f;
 
@@ -54,6 +57,17 @@ struct FixtureSearch final : b2QueryCallback, b2RayCastCallback {
         visit(*fixture);
         return 1;
     }
+
+    Visitor visit;
+};
+
+/// Hands each fixture that a ray crosses to a function, which gives how far along the ray, as a share of it, the
+/// search goes on.
+template <class Visitor>
+struct RaySearch final : b2RayCastCallback {
+    explicit RaySearch(Visitor visitor) : visit(visitor) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override { return visit(*fixture); }
 
     Visitor visit;
 };
@@ -285,6 +299,38 @@ std::vector<RayHit2D> World2D::Raycast(const Vec2& origin, const Vec2& direction
     }
     std::ranges::stable_sort(hits, {}, &RayHit2D::distance);
     return hits;
+}
+
+std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& direction, float length,
+                                              LayerMask layers, Triggers triggers) {
+    length = std::min(length, kLongestRay);
+    const Vec2 heading = Normalized(direction);
+    const Vec2 end = origin + heading * length;
+    if (!(length > 0 && LengthSquared(end - origin) > 0)) return std::nullopt;
+
+    Sync();
+    // The solver reports each part of a collider that the ray crosses, where it crosses into that part, which may be
+    // a seam inside the collider. Each collider is met through its outline as soon as one of its parts is reported,
+    // and the search is then cut short a little beyond the nearest hit so far: a collider that the ray enters nearer
+    // has a part that the ray crosses into at that very point, and is reported before the cut.
+    std::optional<RayHit2D> nearest;
+    std::vector<const Collider2D*> met;
+    float reach = 1;
+    RaySearch search([&](b2Fixture& fixture) {
+        Collider2D& collider = ColliderOf(fixture);
+        if (!Suits(collider, layers, triggers) || std::ranges::find(met, &collider) != met.end()) return reach;
+        met.push_back(&collider);
+        std::optional<RayHit2D> hit = collider.Raycast(origin, heading, length);
+        // Of two as near, the one switched on first, as RaycastAll lists them.
+        if (hit && (!nearest || hit->distance < nearest->distance ||
+                    (hit->distance == nearest->distance && StayOf(collider) < StayOf(*nearest->collider)))) {
+            nearest = std::move(hit);
+            reach = std::min(reach, (nearest->distance + kRayCutBeyond) / length);
+        }
+        return reach;
+    });
+    m_Solver->RayCast(&search, ToSolver(origin), ToSolver(end));
+    return nearest;
 }
 
 std::vector<Ref<Collider2D>> World2D::OverlapCircle(const Vec2& center, float radius, LayerMask layers,

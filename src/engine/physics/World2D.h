@@ -43,6 +43,9 @@ public:
     /// Nearest first.
     std::vector<RayHit2D> Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
                                   Triggers triggers);
+    /// The nearest of those, without working out the others.
+    std::optional<RayHit2D> RaycastFirst(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
+                                         Triggers triggers);
     std::vector<Ref<Collider2D>> OverlapCircle(const Vec2& center, float radius, LayerMask layers, Triggers triggers);
 
     /// These keep the world's lists. Adding a body again puts it in its new place in the order.

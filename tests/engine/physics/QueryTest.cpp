@@ -61,6 +61,40 @@ TEST_F(QueryTest, QueriesPassTriggersAndSeeChangesAtOnce) {
     EXPECT_THAT(namesHit(), IsEmpty());
 }
 
+TEST_F(QueryTest, ARayMeetsFirstTheNearestOfAllThatItCrosses) {
+    // A field of cups, turned and mirrored, with a rolling ball and a trigger or two among them, crossed every which way
+    // from outside them, from within their rock and from their very surfaces.
+    RandomStream random(7);
+    for (int i = 0; i < 30; ++i) {
+        const Ref<Node> cup = Add(fmt::format("Cup{}", i), kCup);
+        cup->SetPosition({random.Range(-20.0f, 20.0f), random.Range(-20.0f, 20.0f), 0});
+        cup->SetRotation(Euler({0, 0, random.Range(0.0f, 360.0f)}));
+        cup->SetLocalScale({i % 3 == 0 ? -1.0f : 1.0f, random.Range(0.5f, 2.0f), 1});
+        if (i % 7 == 0) cup->SetLayer(1);
+        if (i % 5 == 0) cup->GetComponent<Collider2D>()->SetTrigger(true);
+    }
+    Add("Ball", "position: [0, 0], RigidBody2D: {}, children: {Shape: {CircleCollider2D: {radius: 3}}}");
+    Add("Twin", "position: [0, 0], BoxCollider2D: {size: [2, 2]}");
+
+    int hits = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vec2 from{random.Range(-25.0f, 25.0f), random.Range(-25.0f, 25.0f)};
+        const Vec2 to = i % 4 == 0 ? Vec2(0, random.Range(-1.0f, 1.0f))
+                                   : Vec2(random.Range(-25.0f, 25.0f), random.Range(-25.0f, 25.0f));
+        const LayerMask layers = i % 2 == 0 ? kDefaultRayLayers : LayerMask::Of(0);
+        const Triggers triggers = i % 3 == 0 ? Triggers::Include : Triggers::Ignore;
+        const std::vector<RayHit2D> all = Physics2D::RaycastAll(from, to - from, Distance(from, to), layers, triggers);
+        const std::optional<RayHit2D> first = Physics2D::Linecast(from, to, layers, triggers);
+        ASSERT_EQ(first.has_value(), !all.empty()) << "ray " << i;
+        if (!first) continue;
+        ++hits;
+        EXPECT_EQ(first->collider, all.front().collider) << "ray " << i;
+        EXPECT_EQ(first->distance, all.front().distance) << "ray " << i;
+        EXPECT_EQ(first->point, all.front().point) << "ray " << i;
+    }
+    EXPECT_GT(hits, 1000);
+}
+
 TEST_F(QueryTest, A3DRayFindsTheNearestFrontFaceMirroredOrNot) {
     Add("Wall", "position: [0, 0, 20], BoxCollider3D: {size: [50, 50, 2]}");
     const Ref<Node> root = Add("Root", "children: {Rock: {position: [4, 0, 10], scale: 2, MeshCollider: {}}}");
