@@ -38,4 +38,9 @@ std::vector<Ref<Collider2D>> OverlapCircle(const Vec2& center, float radius, Lay
     return World2D::Get().OverlapCircle(center, radius, layers, triggers);
 }
 
+std::vector<Ref<Collider2D>> OverlapCircleAmong(std::span<Collider2D* const> colliders, const Vec2& center,
+                                                float radius) {
+    return World2D::Get().OverlapCircleAmong(colliders, center, radius);
+}
+
 }  // namespace torvane::Physics2D

@@ -1,6 +1,8 @@
 // Questions to the 2D world. Each sees every move, switch and change of layer made so far.
 #pragma once
 
+#include <span>
+
 #include "engine/physics/Contacts.h"
 #include "engine/scene/Layer.h"
 
@@ -44,6 +46,9 @@ std::vector<Ref<Collider2D>> OverlapPoint(const Vec2& point, LayerMask layers = 
                                           Triggers triggers = Triggers::Ignore);
 std::vector<Ref<Collider2D>> OverlapCircle(const Vec2& center, float radius, LayerMask layers = kDefaultRayLayers,
                                            Triggers triggers = Triggers::Ignore);
+/// Of these colliders, those that OverlapCircle would list, whatever their layers, without searching the world.
+std::vector<Ref<Collider2D>> OverlapCircleAmong(std::span<Collider2D* const> colliders, const Vec2& center,
+                                                float radius);
 
 }  // namespace Physics2D
 }  // namespace torvane

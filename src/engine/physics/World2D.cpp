@@ -76,6 +76,20 @@ bool Overlaps(const b2Shape& shape, const b2Transform& pose, const b2Fixture& fi
     return b2TestOverlap(&shape, 0, fixture.GetShape(), 0, pose, fixture.GetBody()->GetTransform());
 }
 
+/// A circle that overlap queries ask about, with the box that holds it.
+struct Circle {
+    Circle(const Vec2& center, float radius) : pose(ToSolver(center), b2Rot(0)) {
+        shape.m_radius = std::abs(radius);
+        shape.ComputeAABB(&reach, pose, 0);
+    }
+
+    bool Overlaps(const b2Fixture& fixture) const { return torvane::Overlaps(shape, pose, fixture); }
+
+    b2CircleShape shape;
+    b2Transform pose;
+    b2AABB reach;
+};
+
 void SortAndDropRepeats(std::vector<Collider2D*>& colliders) {
     std::ranges::sort(colliders, {}, [](const Collider2D* collider) { return World2D::StayOf(*collider); });
     colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
@@ -336,18 +350,39 @@ std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& di
 std::vector<Ref<Collider2D>> World2D::OverlapCircle(const Vec2& center, float radius, LayerMask layers,
                                                     Triggers triggers) {
     Sync();
-    b2CircleShape circle;
-    circle.m_radius = std::abs(radius);
-    const b2Transform pose(ToSolver(center), b2Rot(0));
-    b2AABB reach;
-    circle.ComputeAABB(&reach, pose, 0);
+    const Circle circle(center, radius);
 
     std::vector<Collider2D*> found;
     FixtureSearch search([&](b2Fixture& fixture) {
         Collider2D& collider = ColliderOf(fixture);
-        if (Suits(collider, layers, triggers) && Overlaps(circle, pose, fixture)) found.push_back(&collider);
+        if (Suits(collider, layers, triggers) && circle.Overlaps(fixture)) found.push_back(&collider);
     });
-    m_Solver->QueryAABB(&search, reach);
+    m_Solver->QueryAABB(&search, circle.reach);
+    SortAndDropRepeats(found);
+    return {found.begin(), found.end()};
+}
+
+std::vector<Ref<Collider2D>> World2D::OverlapCircleAmong(std::span<Collider2D* const> colliders, const Vec2& center,
+                                                         float radius) {
+    Sync();
+    const Circle circle(center, radius);
+
+    // Only a fixture whose box meets the circle's can overlap it; a body switched off has no place in the world.
+    std::vector<Collider2D*> found;
+    const auto overlaps = [&](const b2Fixture& fixture) {
+        if (!fixture.GetBody()->IsEnabled()) return false;
+        for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+            b2AABB box = fixture.GetAABB(child);
+            box.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
+            box.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);
+            if (b2TestOverlap(box, circle.reach)) return circle.Overlaps(fixture);
+        }
+        return false;
+    };
+    for (Collider2D* collider : colliders) {
+        if (std::ranges::any_of(collider->m_Fixtures, [&](const b2Fixture* fixture) { return overlaps(*fixture); }))
+            found.push_back(collider);
+    }
     SortAndDropRepeats(found);
     return {found.begin(), found.end()};
 }

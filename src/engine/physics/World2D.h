@@ -47,6 +47,8 @@ public:
     std::optional<RayHit2D> RaycastFirst(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
                                          Triggers triggers);
     std::vector<Ref<Collider2D>> OverlapCircle(const Vec2& center, float radius, LayerMask layers, Triggers triggers);
+    std::vector<Ref<Collider2D>> OverlapCircleAmong(std::span<Collider2D* const> colliders, const Vec2& center,
+                                                    float radius);
 
     /// These keep the world's lists. Adding a body again puts it in its new place in the order.
     void Add(RigidBody2D& body);

@@ -95,6 +95,42 @@ TEST_F(QueryTest, ARayMeetsFirstTheNearestOfAllThatItCrosses) {
     EXPECT_GT(hits, 1000);
 }
 
+TEST_F(QueryTest, AnOverlapAmongSomeCollidersListsWhatTheSearchOfTheWorldWouldOfThem) {
+    // Turned cups and balls on every layer, triggers among them, one on a body that is switched off, and one that is
+    // switched off itself.
+    RandomStream random(11);
+    std::vector<Collider2D*> some;
+    std::vector<Vec2> within;  // a point inside each
+    for (int i = 0; i < 24; ++i) {
+        const Ref<Node> node = i % 2 == 0 ? Add(fmt::format("Cup{}", i), kCup)
+                                          : Add(fmt::format("Ball{}", i),
+                                                "RigidBody2D: {}, children: {Shape: {CircleCollider2D: {radius: 2}}}");
+        node->SetPosition({random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f), 0});
+        node->SetRotation(Euler({0, 0, random.Range(0.0f, 360.0f)}));
+        node->SetLayer(i % 4);
+        Collider2D& collider = *node->GetComponentInChildren<Collider2D>();
+        if (i % 3 == 0) collider.SetTrigger(true);
+        if (i == 5) node->GetComponent<RigidBody2D>()->SetSimulated(false);
+        if (i == 8) collider.SetEnabled(false);
+        if (i % 5 != 4) some.push_back(&collider);
+        within.push_back(XY(node->PointToWorld({0, 0.5f, 0})));
+    }
+    int overlaps = 0;
+    for (int i = 0; i < 500; ++i) {
+        const Vec2 center = i < std::ssize(within) ? within[i]
+                                                   : Vec2(random.Range(-15.0f, 15.0f), random.Range(-15.0f, 15.0f));
+        const float radius = i % 2 == 0 ? 0 : random.Range(0.1f, 2.0f);
+        std::vector<Ref<Collider2D>> expected;
+        for (const Ref<Collider2D>& found : Physics2D::OverlapCircle(center, radius, LayerMask::All(), Triggers::Include))
+            if (std::ranges::find(some, found.Get()) != some.end()) expected.push_back(found);
+        // Handed over in another order.
+        std::vector<Collider2D*> shuffled(some.rbegin(), some.rend());
+        EXPECT_EQ(Physics2D::OverlapCircleAmong(shuffled, center, radius), expected) << "circle " << i;
+        overlaps += !expected.empty();
+    }
+    EXPECT_GT(overlaps, 100);
+}
+
 TEST_F(QueryTest, A3DRayFindsTheNearestFrontFaceMirroredOrNot) {
     Add("Wall", "position: [0, 0, 20], BoxCollider3D: {size: [50, 50, 2]}");
     const Ref<Node> root = Add("Root", "children: {Rock: {position: [4, 0, 10], scale: 2, MeshCollider: {}}}");

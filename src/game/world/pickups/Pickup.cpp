@@ -39,7 +39,13 @@ void Pickup::Describe(Type<Pickup>& type) {
 }
 
 Ref<Pickup> Pickup::WaitingAt(Vec2 point) {
-    for (const Ref<Collider2D>& trigger : Physics2D::OverlapPoint(point, LayerMask::All(), Triggers::Include)) {
+    std::vector<Collider2D*> reaches;
+    for (const Ref<Pickup>& pickup : s_All) {
+        if (pickup && pickup->m_TriggerCollider && pickup->m_PickupState == PickupState::NotCollected)
+            reaches.push_back(pickup->m_TriggerCollider.Get());
+    }
+    // Of those whose reach holds it, the one switched on first.
+    for (const Ref<Collider2D>& trigger : Physics2D::OverlapCircleAmong(reaches, point, 0)) {
         const Ref<Pickup> pickup = trigger->GetComponent<Pickup>();
         if (pickup && pickup->m_TriggerCollider == trigger && pickup->m_PickupState == PickupState::NotCollected)
             return pickup;
@@ -50,6 +56,12 @@ Ref<Pickup> Pickup::WaitingAt(Vec2 point) {
 void Pickup::OnCreate() {
     SceneObject::OnCreate();
     m_TriggerCollider = GetComponent<Collider2D>();
+    s_All.emplace_back(this);
+}
+
+void Pickup::OnDestroy() {
+    std::erase_if(s_All, [this](const Ref<Pickup>& pickup) { return !pickup || pickup.Get() == this; });
+    SceneObject::OnDestroy();
 }
 
 void Pickup::Initialise(int id, PickupState pickupState) {

@@ -28,6 +28,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void SetupFromSpawned() override { Initialise(0, PickupState::NotCollected); }
     void OnTriggerEnter2D(Collider2D& other) override;
 
@@ -55,6 +56,9 @@ private:
     void FlyOut();
     Sequence CR_Sprout(Ref<ParticleSystem> burst);
     Sequence CR_Fly();
+
+    /// Every pickup there is, so that a tap is not tried against every collider about it.
+    [[clang::no_destroy]] static inline std::vector<Ref<Pickup>> s_All;
 
     Ref<Renderer> m_PickupObjectLeftoverRenderer;
     Ref<ParticleSystem> m_ParticlesCollectVIP;
