@@ -162,16 +162,23 @@ std::optional<Vec2> ToOptionalVec2(const Value& value) {
     return value.IsNull() ? std::nullopt : std::optional(ToVec2(value));
 }
 
+/// A piece's number and a point: a rest sees hundreds of holds, and thousands of rests come back from the copy of the
+/// game, so these go packed.
+struct PointOnPiece {
+    int32_t piece;
+    Vec2 point;
+};
+
 template <class Container>
 Value ToValue(const Container& pointsByPiece) {
-    Value::List list;
-    for (const auto& [piece, point] : pointsByPiece) list.push_back(Value::List{piece, ToValue(point)});
-    return list;
+    std::vector<PointOnPiece> items;
+    for (const auto& [piece, point] : pointsByPiece) items.push_back({piece, point});
+    return Value::Pack(items);
 }
 
 std::vector<std::pair<int, Vec2>> ToPointsByPiece(const Value& value) {
     std::vector<std::pair<int, Vec2>> points;
-    for (const Value& item : value.AsList()) points.emplace_back(item.AsList()[0].AsInt(), ToVec2(item.AsList()[1]));
+    for (const auto& [piece, point] : value.Unpack<PointOnPiece>()) points.emplace_back(piece, point);
     return points;
 }
 
