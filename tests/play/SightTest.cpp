@@ -3,6 +3,8 @@
 #include "engine/base/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "game/climber/PlayerController.h"
 #include "game/climber/gadgets/P_GadgetManager.h"
 #include "game/climber/rope/GrappleScript.h"
@@ -11,6 +13,7 @@
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/LevelData.h"
+#include "game/missions/views/UIMissionCounter.h"
 #include "game/world/pickups/Pickup.h"
 #include "game/world/pickups/PickupManager.h"
 #include "play/EndlessFixture.h"
@@ -458,6 +461,26 @@ TEST_F(EndlessSightTest, ABannerCoversTheSnowUnderItAtARestAndGivesWayToWhatWasP
         const std::optional<Rect> banner = CoverOf(resting, part.path);
         EXPECT_THAT(HiddenUnder(*banner), testing::Not(testing::Contains(part.path)));
     }
+}
+
+// The mission counters come up one at a time low in their box, and one that comes up over something gives way to it:
+// a counter that is up covers only its own pill, and the rest of the box shows what lies there.
+TEST_F(EndlessSightTest, AMissionCounterThatIsUpCoversOnlyItsPillAndNotTheRestOfItsBox) {
+    constexpr const char* kCounters = "MissionHud/TopLeft";
+    EnterYard();
+    HangInYard({0, 46});
+    const Ref<UIMissionCounter> counter = Scenes::FindComponent<UIMissionCounter>(Search::IncludeInactive);
+    ASSERT_TRUE(counter) << "a mission of the endless climb counts here";
+    counter->SetActiveState(true);
+    Game().RunFrames(2);
+    const Rect box = RectTransform::Of(*Scenes::FindNode(kCounters)).ScreenRect();
+    const Rect pill = Graphic::DrawnOnScreen(counter->GetNode());
+    ASSERT_GT(pill.Height(), 0) << "the counter is up";
+    ASSERT_LT(pill.max.y + pill.Height(), box.max.y) << "there is room for another above it";
+
+    const std::optional<Rect> cover = CoverOf(Sight(Sight::Moment::Resting), kCounters);
+    ASSERT_TRUE(cover);
+    EXPECT_LE(cover->Height(), pill.Height() + 1) << "the box is " << box.Height() << " high";
 }
 
 // The best-height line crosses the mountain at the best so far, where one is saved, and its words cover what they are

@@ -158,7 +158,10 @@ Sight::Sight(Moment moment) : m_Climber(TheClimber().GetNode().Position2D()) {
         const bool comesAtARest = part.kind == HudPart::Kind::WhenStill || part.kind == HudPart::Kind::Banner;
         const bool isThere =
             part.kind == HudPart::Kind::Always || isShown || (comesAtARest && moment == Moment::Resting);
-        if (isThere && !GivesWay(node, isShown)) m_Cover.push_back({part.path, *rect});
+        // Up, a banner covers only what it draws: the counters stack up in their box one at a time, and one that
+        // comes up over something gives way to it.
+        const Rect cover = part.kind == HudPart::Kind::Banner && isShown ? Graphic::DrawnOnScreen(node) : *rect;
+        if (isThere && !GivesWay(node, isShown)) m_Cover.push_back({part.path, cover});
     }
     for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>())
         m_Screens.push_back(OnScreen(MeshRenderer::DrawnBounds(water->GetNode())));
