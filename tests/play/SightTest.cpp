@@ -10,6 +10,7 @@
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/Global.h"
 #include "game/core/config/LevelConfig.h"
+#include "game/core/level/LevelEnd.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/LevelData.h"
@@ -189,6 +190,29 @@ TEST_F(DriverSightTest, ATapWhereSightSaysHooksThePieceThatItNames) {
 
 // Hard ice and crusts let go of the hook: the first sight, which surveys the level, puts the climber back where he was
 // and answers for that place, not for the last one that the survey hung from.
+// A tap anywhere on the flag's box takes the flag, so where the box's middle lies too near the screen's edge for a
+// finger, a patch of the box further in is still the way on, and a tap there takes it.
+TEST_F(DriverSightTest, TheFlagIsTappedWhereverAFingertipCoversItsBox) {
+    EnterLevel("SightYard");
+    Do("hang 0 64");
+    LevelEnd& flag = *Scenes::FindComponent<LevelEnd>();
+    const Camera& camera = *Camera::Main();
+    const float depth = -camera.GetNode().Position().z;
+    const Vec2 nearTheEdge = XY(camera.ScreenToWorld(WithZ(Vec2(28, 600), depth)));
+    flag.GetNode().SetPosition(flag.GetNode().Position() + WithZ(nearTheEdge - *Sight::Flag(), 0));
+    const Vec2 middle = XY(camera.WorldToScreen(WithZ(*Sight::Flag())));
+    ASSERT_NEAR(middle.x, 28, 1);
+    EXPECT_FALSE(Sight().IsClearForAFinger(middle));
+
+    const Value wayOn = Do("sight")["wayOn"];
+    ASSERT_TRUE(wayOn.IsMap() && wayOn["tapX"].IsNumber()) << "the box reaches some 80 px in: " << ToJson(wayOn);
+    EXPECT_EQ(wayOn["piece"].AsText(), flag.GetNode().Path());
+    Do(fmt::format("tap {} {}", wayOn["tapX"].AsDouble(), wayOn["tapY"].AsDouble()));
+    EXPECT_TRUE(Game().RunUntil(
+        [] { return LevelManager::instance->m_GameState == GameState::SuckToEndMarkerSequence; }, 1))
+        << ToJson(wayOn);
+}
+
 TEST_F(DriverSightTest, TheFirstSightAnswersForWhereTheClimberIsWhenHeHangsFromNothing) {
     EnterLevel("SightYard");
     Do("hang 0 37");

@@ -280,6 +280,25 @@ Vec3 Sight::ToWorld(Vec2 screenPoint) {
     return camera.ScreenToWorld(WithZ(screenPoint, depth));
 }
 
+std::optional<Vec2> Sight::FingerTapOnFlag() const {
+    const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>();
+    const Ref<Collider2D> box = flag ? flag->GetComponent<Collider2D>() : nullptr;
+    if (!box) return std::nullopt;
+    // A tap anywhere on its box takes the flag, at any distance, so any patch of it that a fingertip covers will do.
+    const Rect area = box->WorldBounds();
+    const Vec2 corner = OnScreen(WithZ(area.min)), opposite = OnScreen(WithZ(area.max));
+    const float radius = kFingertip / 2 * ScreenScale();
+    const Rect middles{glm::min(corner, opposite) + radius, glm::max(corner, opposite) - radius};
+    std::vector<Vec2> taps;
+    for (float x = middles.min.x; x <= middles.max.x; x += kTapSpacing) {
+        for (float y = middles.min.y; y <= middles.max.y; y += kTapSpacing) taps.emplace_back(x, y);
+    }
+    const Vec2 middle = m_Seen.Center();
+    std::ranges::sort(taps, {}, [&](Vec2 tap) { return Distance(tap, middle); });
+    const auto clear = std::ranges::find_if(taps, [&](Vec2 tap) { return IsClearForAFinger(tap); });
+    return clear != taps.end() ? std::optional(*clear) : std::nullopt;
+}
+
 bool Sight::SeesFlag() const {
     const std::optional<Vec2> flag = Flag();
     return flag && IsFree(OnScreen(WithZ(*flag)));

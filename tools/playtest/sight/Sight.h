@@ -98,8 +98,11 @@ public:
     /// a tap hooks it. None if there is no such patch.
     std::optional<Vec2> FingerTapOn(const Node& surface, std::span<const Hold> holds,
                                     const std::function<bool(const Hold&)>& which = {}) const;
-    /// Such a patch about that point of the screen, drawn as whatever is there, as for the flag.
+    /// Such a patch about that point of the screen, drawn as whatever is there.
     bool IsClearForAFinger(Vec2 screenPoint) const;
+    /// Where a fingertip can tap the flag: the middle of such a patch, all of it on the box that a tap must hit,
+    /// nearest the middle of the screen. None if the level has no flag or no such patch shows it.
+    std::optional<Vec2> FingerTapOnFlag() const;
     /// The piece of terrain that is drawn at that point of the screen, if one that holds a hook is.
     static Ref<Node> DrawnAt(Vec2 screenPoint);
     /// The point of the world at the climber's depth that is drawn at that point of the screen.

@@ -417,11 +417,11 @@ Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& si
         }
         (hold.isFree ? rest.sees : rest.seesUnderHud).try_emplace(*seen, XY(hold.point));
     }
-    if (sight.SeesFlag()) {
+    const std::optional<Vec2> flagTap = sight.FingerTapOnFlag();
+    if (sight.SeesFlag() || flagTap) {
         rest.goal = Sight::Flag();
         rest.goalPiece = Scenes::FindComponent<LevelEnd>()->GetNode().Path();
-        const Vec2 onScreen = XY(Camera::Main()->WorldToScreen(WithZ(*rest.goal)));
-        if (sight.IsClearForAFinger(onScreen)) rest.goalTap = onScreen;
+        rest.goalTap = flagTap;
     }
     // The goal of an endless climb is the sub-level above, whichever of its pieces a finger can tap.
     for (const Node* surface : goalSurfaces) {
