@@ -264,6 +264,7 @@ void Collider2D::BuildFixtures() {
     }
     if (m_JoinedBody) m_JoinedBody->SpreadMass();
     NoteIfGround();
+    World2D::Get().NoteFixturesChanged();
 }
 
 void Collider2D::RemoveFixtures() {
@@ -274,6 +275,7 @@ void Collider2D::RemoveFixtures() {
     m_PieceOfFixture.clear();
     if (m_JoinedBody) m_JoinedBody->SpreadMass();
     NoteIfGround();
+    World2D::Get().NoteFixturesChanged();
 }
 
 void Collider2D::NoteIfGround() const {

@@ -25,6 +25,14 @@ std::optional<RayHit2D> Linecast(const Vec2& from, const Vec2& to, LayerMask lay
     return Raycast(from, to - from, Distance(from, to), layers, triggers);
 }
 
+RayFan::RayFan(const Vec2& origin) {
+    World2D::Get().OpenFan(origin);
+}
+
+RayFan::~RayFan() {
+    World2D::Get().CloseFan();
+}
+
 std::vector<RayHit2D> RaycastAll(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
                                  Triggers triggers) {
     return World2D::Get().Raycast(origin, direction, length, layers, triggers);

@@ -40,6 +40,17 @@ std::optional<RayHit2D> Linecast(const Vec2& from, const Vec2& to, LayerMask lay
 std::vector<RayHit2D> RaycastAll(const Vec2& origin, const Vec2& direction, float length = kInfinity,
                                  LayerMask layers = kDefaultRayLayers, Triggers triggers = Triggers::Ignore);
 
+/// While it lasts, a ray from its point, and from no other, meets the world's fixtures from a list, made once, of the
+/// directions in which they lie from there: many rays from one point, with nothing moved meanwhile, each pass by what
+/// lies elsewhere without searching for it. Once anything moves or changes, rays search the world as ever.
+class RayFan {
+public:
+    explicit RayFan(const Vec2& origin);
+    ~RayFan();
+    RayFan(const RayFan&) = delete;
+    RayFan& operator=(const RayFan&) = delete;
+};
+
 // Overlaps are listed in the order in which the colliders were switched on.
 
 std::vector<Ref<Collider2D>> OverlapPoint(const Vec2& point, LayerMask layers = kDefaultRayLayers,

@@ -195,6 +195,7 @@ b2Body* RigidBody2D::Synced() const {
 
 void RigidBody2D::ApplySettings() {
     if (!m_Body) return;
+    World2D::Get().NoteFixturesChanged();
     m_Body->SetType(m_Kinematic ? b2_kinematicBody : b2_dynamicBody);
     m_Body->SetEnabled(m_Simulated);
     m_Body->SetFixedRotation(m_RotationFrozen);

@@ -108,6 +108,7 @@ float PlaneAngle(const Quat& rotation) {
 }
 
 void Teleport(b2Body& body, const Vec2& position, float radians) {
+    World2D::Get().NoteFixturesChanged();
     body.SetTransform(ToSolver(position), radians);
     body.SetAwake(true);
     for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
@@ -140,6 +141,7 @@ void World2D::Restart() {
 }
 
 void World2D::Add(RigidBody2D& body) {
+    NoteFixturesChanged();
     std::erase_if(m_Bodies, [&](const ListedBody& listed) { return listed.body == &body; });
     int depth = 0;
     for (const Node* node = &body.GetNode(); node; node = node->Holder()) ++depth;
@@ -147,6 +149,7 @@ void World2D::Add(RigidBody2D& body) {
 }
 
 void World2D::Remove(RigidBody2D& body) {
+    NoteFixturesChanged();
     std::erase_if(m_Bodies, [&](const ListedBody& listed) { return listed.body == &body; });
     for (WeldJoint2D* joint : m_Joints) {
         if (&joint->GetNode() == &body.GetNode() || joint->ConnectedBody() == &body) joint->Release();
@@ -159,6 +162,7 @@ void World2D::ListAsTrigger(Collider2D& collider, bool listed) {
 }
 
 void World2D::Sync() {
+    if (!m_MovedBodies.empty() || !m_StaleColliders.empty()) NoteFixturesChanged();
     for (const Ref<RigidBody2D>& body : m_MovedBodies) {
         if (body) body->FollowNode();
     }
@@ -171,6 +175,7 @@ void World2D::Sync() {
 
 void World2D::Step(float seconds) {
     Sync();
+    NoteFixturesChanged();
     for (WeldJoint2D* joint : m_Joints) joint->Weld();
     for (const ListedBody& listed : m_Bodies) listed.body->BeginStep(seconds);
     m_Solver->Step(seconds, kVelocityIterations, kPositionIterations);
@@ -343,8 +348,72 @@ std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& di
         }
         return reach;
     });
-    m_Solver->RayCast(&search, ToSolver(origin), ToSolver(end));
+    if (!CastFromFan(ToSolver(origin), ToSolver(end), search))
+        m_Solver->RayCast(&search, ToSolver(origin), ToSolver(end));
     return nearest;
+}
+
+void World2D::OpenFan(const Vec2& origin) {
+    Sync();
+    Fan& fan = m_Fan.emplace(Fan{.origin = origin, .fixturesVersion = m_FixturesVersion});
+    struct InTurn {
+        int turn;
+        b2Fixture* fixture;
+        int child;
+    };
+    std::vector<InTurn> inTurns;
+    for (b2Body* body = m_Solver->GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsEnabled()) continue;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                b2AABB box;
+                fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
+                const Vec2 low = FromSolver(box.lowerBound) - origin, high = FromSolver(box.upperBound) - origin;
+                // Seen from within its box, or nearly, a fixture may lie any way; from further, between the bearings
+                // of the box's corners, which span less than half a turn. A turn to spare on either side.
+                int first = 0, last = Fan::kTurns - 1;
+                if (low.x >= kRayCutBeyond || high.x <= -kRayCutBeyond || low.y >= kRayCutBeyond ||
+                    high.y <= -kRayCutBeyond) {
+                    const float middle = std::atan2(low.y + high.y, low.x + high.x);
+                    float least = 0, most = 0;
+                    for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                        const float off = std::remainder(std::atan2(corner.y, corner.x) - middle, 2 * kPi);
+                        least = std::min(least, off);
+                        most = std::max(most, off);
+                    }
+                    first = Fan::TurnOf(middle + least) - 1;
+                    last = Fan::TurnOf(middle + most) + 1;
+                }
+                for (int turn = first; turn <= last; ++turn)
+                    inTurns.push_back({(turn % Fan::kTurns + Fan::kTurns) % Fan::kTurns, fixture, child});
+            }
+        }
+    }
+    std::ranges::stable_sort(inTurns, {}, &InTurn::turn);
+    for (const InTurn& in : inTurns) {
+        fan.fixtures.emplace_back(in.fixture, in.child);
+        ++fan.starts[in.turn + 1];
+    }
+    for (int turn = 0; turn < Fan::kTurns; ++turn) fan.starts[turn + 1] += fan.starts[turn];
+}
+
+template <class Visitor>
+bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, Visitor& visit) const {
+    if (!m_Fan || m_Fan->fixturesVersion != m_FixturesVersion || FromSolver(from) != m_Fan->origin) return false;
+    const Vec2 along = FromSolver(to - from);
+    const int turn = (Fan::TurnOf(std::atan2(along.y, along.x)) % Fan::kTurns + Fan::kTurns) % Fan::kTurns;
+    // As the solver's search goes: each fixture that the ray crosses before the share of it that the last one left.
+    b2RayCastInput input{.p1 = from, .p2 = to, .maxFraction = 1};
+    for (const auto& [fixture, child] :
+         std::span(m_Fan->fixtures).subspan(m_Fan->starts[turn], m_Fan->starts[turn + 1] - m_Fan->starts[turn])) {
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, child)) continue;
+        const float reach = visit.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to,
+                                                output.normal, output.fraction);
+        if (reach == 0) break;
+        if (reach > 0) input.maxFraction = reach;
+    }
+    return true;
 }
 
 std::vector<Ref<Collider2D>> World2D::OverlapCircle(const Vec2& center, float radius, LayerMask layers,

@@ -46,6 +46,9 @@ public:
     /// The nearest of those, without working out the others.
     std::optional<RayHit2D> RaycastFirst(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
                                          Triggers triggers);
+    /// See Physics2D::RayFan. Fans do not nest.
+    void OpenFan(const Vec2& origin);
+    void CloseFan() { m_Fan.reset(); }
     std::vector<Ref<Collider2D>> OverlapCircle(const Vec2& center, float radius, LayerMask layers, Triggers triggers);
     std::vector<Ref<Collider2D>> OverlapCircleAmong(std::span<Collider2D* const> colliders, const Vec2& center,
                                                     float radius);
@@ -60,7 +63,12 @@ public:
     void NoteStale(Collider2D& collider) { m_StaleColliders.emplace_back(collider); }
     uint64_t NewStay() { return ++m_LastStay; }
     /// Fixtures of colliders of no body were made, moved or destroyed.
-    void NoteGroundChanged() { ++m_GroundVersion; }
+    void NoteGroundChanged() {
+        ++m_GroundVersion;
+        NoteFixturesChanged();
+    }
+    /// Some fixture was made, moved, destroyed, switched on or off.
+    void NoteFixturesChanged() { ++m_FixturesVersion; }
     static uint64_t StayOf(const Collider2D& collider) { return collider.m_Stay; }
 
 private:
@@ -89,7 +97,24 @@ private:
     std::vector<std::pair<b2Fixture*, b2AABB>> m_BodyFixtures;
     std::vector<Ref<RigidBody2D>> m_MovedBodies;
     std::vector<Ref<Collider2D>> m_StaleColliders;
+    /// The fixtures of the world by the directions in which they lie from one point, as they were when it was
+    /// made: in each of so many equal turns about the point, those that may lie that way.
+    struct Fan {
+        static constexpr int kTurns = 512;
+        static int TurnOf(float bearing) { return static_cast<int>(std::floor(bearing / (2 * kPi) * kTurns)); }
+        Vec2 origin{0};
+        uint64_t fixturesVersion = 0;
+        /// Each fixture with its child, turn by turn: those of a turn start where the turn's number says.
+        std::vector<std::pair<b2Fixture*, int>> fixtures;
+        std::array<int, kTurns + 1> starts{};
+    };
+    /// Where the solver's own search would report a fixture that the ray crosses, as its share of the ray.
+    template <class Visitor>
+    bool CastFromFan(const b2Vec2& from, const b2Vec2& to, Visitor& visit) const;
+
+    std::optional<Fan> m_Fan;
     uint64_t m_LastStay = 0;
+    uint64_t m_FixturesVersion = 0;
     uint64_t m_GroundVersion = 1;
     uint64_t m_LayerRulesVersion = 0;
 };

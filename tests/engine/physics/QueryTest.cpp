@@ -95,6 +95,59 @@ TEST_F(QueryTest, ARayMeetsFirstTheNearestOfAllThatItCrosses) {
     EXPECT_GT(hits, 1000);
 }
 
+TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMoved) {
+    RandomStream random(5);
+    std::vector<Ref<Node>> cups;
+    for (int i = 0; i < 40; ++i) {
+        cups.push_back(Add(fmt::format("Cup{}", i), kCup));
+        cups.back()->SetPosition({random.Range(-30.0f, 30.0f), random.Range(-30.0f, 30.0f), 0});
+        cups.back()->SetRotation(Euler({0, 0, random.Range(0.0f, 360.0f)}));
+        if (i % 6 == 0) cups.back()->GetComponent<Collider2D>()->SetTrigger(true);
+    }
+    const Ref<RigidBody2D> ball =
+        AddBody("Ball", "position: [1, 1], RigidBody2D: {}, children: {Shape: {CircleCollider2D: {radius: 2}}}");
+
+    const auto rays = [](Vec2 from, const std::vector<Vec2>& ends) {
+        std::vector<std::optional<RayHit2D>> hits;
+        for (const Vec2& end : ends) hits.push_back(Physics2D::Linecast(from, end, kDefaultRayLayers, Triggers::Include));
+        return hits;
+    };
+    const auto expectSame = [](const auto& fanned, const auto& searched, const std::string& what) {
+        for (size_t i = 0; i < searched.size(); ++i) {
+            ASSERT_EQ(fanned[i].has_value(), searched[i].has_value()) << what << ", ray " << i;
+            if (!searched[i]) continue;
+            EXPECT_EQ(fanned[i]->collider, searched[i]->collider) << what << ", ray " << i;
+            EXPECT_EQ(fanned[i]->point, searched[i]->point) << what << ", ray " << i;
+        }
+    };
+    // From the open, from within rock and from a cup's very corner, to points all about.
+    std::vector<Vec2> origins{XY(cups[3]->PointToWorld({-3, 4, 0})), XY(cups[4]->PointToWorld({0, 0.5f, 0}))};
+    for (int i = 0; i < 10; ++i) origins.emplace_back(random.Range(-30.0f, 30.0f), random.Range(-30.0f, 30.0f));
+    int hits = 0;
+    for (const Vec2& from : origins) {
+        std::vector<Vec2> ends;
+        for (int i = 0; i < 300; ++i) ends.push_back(from + random.Range(1.0f, 40.0f) * Vec2(std::cos(i * 0.021f), std::sin(i * 0.021f)));
+        const auto searched = rays(from, ends);
+        hits += static_cast<int>(std::ranges::count_if(searched, [](const auto& hit) { return hit.has_value(); }));
+        const Vec3 was = ball->GetNode().Position();
+        const auto moveBall = [&](Vec3 to) {
+            ball->GetNode().SetPosition(to);
+            ball->SetVelocity(Vec2(0));
+        };
+        moveBall(WithZ(from + Vec2(4, 0)));
+        const auto searchedOnceMoved = rays(from, ends);
+        moveBall(was);
+
+        const Physics2D::RayFan fan(from);
+        expectSame(rays(from, ends), searched, "from a fan");
+        // What moves while the fan is open is met where it is now.
+        moveBall(WithZ(from + Vec2(4, 0)));
+        expectSame(rays(from, ends), searchedOnceMoved, "once the ball has moved");
+        moveBall(was);
+    }
+    EXPECT_GT(hits, 1000);
+}
+
 TEST_F(QueryTest, AnOverlapAmongSomeCollidersListsWhatTheSearchOfTheWorldWouldOfThem) {
     // Turned cups and balls on every layer, triggers among them, one on a body that is switched off, and one that is
     // switched off itself.

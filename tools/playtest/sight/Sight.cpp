@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -187,6 +188,8 @@ std::vector<Sight::Hold> Sight::Holds() const {
     const float depth = TheClimber().GetNode().Position().z - camera.GetNode().Position().z;
     const Rect screen = ScreenRect();
 
+    // Every tap is tried by a line from the climber, with nothing moving meanwhile.
+    const Physics2D::RayFan fan(input.GetNode().Position2D());
     // The grid starts at the top left corner of the free part, and goes on beyond it to the screen's edges.
     const float top = m_Seen.max.y + kTapSpacing * std::floor((screen.max.y - m_Seen.max.y) / kTapSpacing);
     const float left = m_Seen.min.x - kTapSpacing * std::floor((m_Seen.min.x - screen.min.x) / kTapSpacing);
