@@ -32,8 +32,9 @@ namespace {
 using testing::HasSubstr;
 
 /// A graph written as text. Places are named by their piece, with ".N" after it where a piece has more than one, and
-/// a piece named with a * is a crust. "A>B" joins A to B by a tap, "A>goal" joins A to the goal, and "A~B" says that
-/// a hazard can knock the climber off at A and leave him at B.
+/// a piece named with a * is a crust. A place named with a ! is one where something knocks the climber off as he comes
+/// to it. "A>B" joins A to B by a tap, "A>goal" joins A to the goal, and "A~B" says that a hazard can knock the climber
+/// off at A and leave him at B.
 struct GraphCase {
     const char* name;
     std::vector<std::string> places;
@@ -63,6 +64,11 @@ TEST(ClimbGraphTest, APlaceIsADeadEndWhereTheGoalIsOutOfReachOnceTheCrustsHooked
          {"A"},
          {{"A", {"C*"}}}},
         {"a fall is no way on", {"A", "B"}, {"A~B", "B>goal"}, {"A"}, {{"A", {}}}},
+        {"knocked off as he comes to a hold, into a pocket, and he is stuck in the pocket, not at the hold",
+         {"A", "K!", "P"},
+         {"A>K!", "K!~P", "A>goal"},
+         {"A"},
+         {{"P", {}}}},
         {"a pocket that sees nothing that leads on", {"A", "P"}, {"A>P", "A>goal"}, {"A"}, {{"P", {}}}},
         {"two pockets that see only each other",
          {"A", "P", "Q"},
@@ -84,7 +90,7 @@ TEST(ClimbGraphTest, APlaceIsADeadEndWhereTheGoalIsOutOfReachOnceTheCrustsHooked
         for (const std::string& place : test.places) {
             const std::string piece = Split(place, '.')[0];
             if (!pieces.contains(piece)) pieces[piece] = graph.AddPiece(piece.ends_with('*'));
-            places[place] = graph.AddPlace(pieces.at(piece));
+            places[place] = graph.AddPlace(pieces.at(piece), !place.ends_with('!'));
         }
         for (const std::string& join : test.joins) {
             if (join.find('~') != std::string::npos) {
@@ -380,6 +386,21 @@ TEST_F(DriverSightTest, APlaceThatABlastCanKnockTheClimberToIsOneHeCanBeStuckAt)
     // Nothing shows the pocket: only a fall takes him there.
     ASSERT_EQ(report["deadEnd"].AsInt(), 1) << ToJson(report);
     EXPECT_THAT(report["findings"].AsList().back()["piece"].AsText(), testing::EndsWith("Pocket"));
+}
+
+// The rock comes down when the climber passes its tripwire, wherever he is by then; the goat kicks him as he comes to
+// the snow beside it.
+TEST_F(DriverSightTest, APlaceThatAFallingRockOrAGoatCanKnockTheClimberToIsOneHeCanBeStuckAt) {
+    EnterLevel("KnockOffYard");
+    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }});
+    survey.Run();
+    // Nothing shows the pockets: only a fall takes him there.
+    std::vector<std::string> deadEnds;
+    for (const Survey::Finding& finding : survey.Findings()) {
+        if (finding.rule == Survey::Rule::DeadEnd) deadEnds.push_back(finding.surface);
+    }
+    EXPECT_THAT(deadEnds, testing::UnorderedElementsAre(testing::EndsWith("Pocket"), testing::EndsWith("Hollow")))
+        << ToJson(survey.Report());
 }
 
 // The climber swings through the survivors as he is put from place to place; a person who hangs at the next may not

@@ -11,9 +11,9 @@ int ClimbGraph::AddPiece(bool comesDown) {
     return static_cast<int>(m_Pieces.size()) - 1;
 }
 
-int ClimbGraph::AddPlace(int piece) {
+int ClimbGraph::AddPlace(int piece, bool stays) {
     const int place = Places();
-    m_Places.push_back({.piece = piece});
+    m_Places.push_back({.piece = piece, .stays = stays});
     m_Pieces[piece].places.push_back(place);
     return place;
 }
@@ -36,7 +36,8 @@ Value ClimbGraph::ToValue() const {
     for (const Piece& piece : m_Pieces) pieces.emplace_back(Value::List{piece.comesDown, numbers(piece.places)});
     Value::List places;
     for (const Place& place : m_Places)
-        places.emplace_back(Value::List{place.piece, place.seesGoal, numbers(place.taps), numbers(place.falls)});
+        places.emplace_back(
+            Value::List{place.piece, place.stays, place.seesGoal, numbers(place.taps), numbers(place.falls)});
     return Value::Map{{"pieces", std::move(pieces)}, {"places", std::move(places)}};
 }
 
@@ -48,9 +49,10 @@ ClimbGraph ClimbGraph::FromValue(const Value& value) {
     }
     for (const Value& place : value["places"].AsList()) {
         const Value::List& parts = place.AsList();
-        Place& made = graph.m_Places.emplace_back(Place{.piece = parts[0].AsInt(), .seesGoal = parts[1].AsBool()});
-        for (const Value& to : parts[2].AsList()) made.taps.insert(to.AsInt());
-        for (const Value& to : parts[3].AsList()) made.falls.insert(to.AsInt());
+        Place& made = graph.m_Places.emplace_back(
+            Place{.piece = parts[0].AsInt(), .stays = parts[1].AsBool(), .seesGoal = parts[2].AsBool()});
+        for (const Value& to : parts[3].AsList()) made.taps.insert(to.AsInt());
+        for (const Value& to : parts[4].AsList()) made.falls.insert(to.AsInt());
     }
     return graph;
 }
@@ -115,7 +117,7 @@ std::vector<ClimbGraph::DeadEnd> ClimbGraph::DeadEnds(const std::vector<int>& st
     // Places that meet the same crusts gone are judged together, so that each such state is worked out once.
     std::map<std::vector<int>, std::vector<int>> byGone;
     for (int place = 0; place < Places(); ++place) {
-        if (!reached[place] || m_Pieces[PieceOf(place)].comesDown) continue;
+        if (!reached[place] || !m_Places[place].stays || m_Pieces[PieceOf(place)].comesDown) continue;
         std::vector<int> gone;
         for (const auto& [crust, from] : after) {
             if (from[place]) gone.push_back(crust);

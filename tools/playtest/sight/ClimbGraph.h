@@ -18,8 +18,9 @@ class ClimbGraph {
 public:
     /// Gives the new piece's number. A crust comes down once it is hooked.
     int AddPiece(bool comesDown);
-    /// Gives the new place's number.
-    int AddPlace(int piece);
+    /// Gives the new place's number. A place that he does not stay at, where something knocks him off as he comes to
+    /// it, only leads where he falls from it.
+    int AddPlace(int piece, bool stays = true);
     /// A tap from one place leaves the climber at the other.
     void Join(int from, int to);
     void JoinToGoal(int from);
@@ -43,8 +44,8 @@ public:
         /// The crusts that have gone, without which it is one.
         std::vector<int> gone;
     };
-    /// From the places that the start leaves him at, or from anywhere if there are none. Places on crusts are passed
-    /// through, not stayed at, and are no dead ends.
+    /// From the places that the start leaves him at, or from anywhere if there are none. Places on crusts, and those
+    /// that he is knocked off as he comes to, are passed through, not stayed at, and are no dead ends.
     std::vector<DeadEnd> DeadEnds(const std::vector<int>& starts) const;
 
 private:
@@ -54,6 +55,7 @@ private:
     };
     struct Place {
         int piece = 0;
+        bool stays = true;
         bool seesGoal = false;
         std::set<int> taps;
         std::set<int> falls;

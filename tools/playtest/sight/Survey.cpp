@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics3D.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,7 @@
 #include "game/meshgen/PolyMesh.h"
 #include "game/ui/level/UIGroup_LimitTimer.h"
 #include "game/world/hazards/Avalanche.h"
+#include "game/world/hazards/Collapser.h"
 #include "game/world/hazards/CollapsingPanel.h"
 #include "game/world/hazards/Explosive.h"
 #include "game/world/pickups/Pickup.h"
@@ -57,6 +59,10 @@ constexpr float kFallDepth = 50;
 constexpr float kFallAside = 12;
 /// How far the climber may have gone from the blasts when the avalanche that they bring down strikes.
 constexpr float kAvalancheReach = 30;
+/// Whatever falls has come to rest, or gone, by then.
+constexpr float kFallSeconds = 8;
+/// What a falling thing strikes, about the middle of the climber.
+constexpr float kClimberBody = 1;
 /// A time limit that no survey reaches.
 constexpr int kUnlimitedSeconds = 1'000'000;
 
@@ -134,6 +140,7 @@ void Survey::Explore() {
     for (const Ref<OutOfBoundsCheck>& bounds : Scenes::FindComponents<OutOfBoundsCheck>()) switchOff(bounds->GetNode());
 
     LookFromStart();
+    TraceFalls();
     StartClimbing();
     for (int piece = 0; piece < std::ssize(m_Pieces); ++piece) Sample(piece);
 
@@ -205,6 +212,7 @@ Value Survey::Found() const {
                                       {"anchor", ToValue(rest.anchor)},
                                       {"climber", ToValue(rest.climber)},
                                       {"died", rest.died},
+                                      {"knockedOff", rest.knockedOff},
                                       {"stillAt", rest.stillAt},
                                       {"sees", ToValue(rest.sees)},
                                       {"seesUnderHud", ToValue(rest.seesUnderHud)},
@@ -242,6 +250,7 @@ void Survey::Take(const Value& found) {
                                                .anchor = ToVec2(item["anchor"]),
                                                .climber = ToVec2(item["climber"]),
                                                .died = item["died"].AsBool(),
+                                               .knockedOff = item["knockedOff"].AsBool(),
                                                .stillAt = item["stillAt"].AsInt(),
                                                .sees = toMap(item["sees"]),
                                                .seesUnderHud = toMap(item["seesUnderHud"]),
@@ -298,6 +307,43 @@ void Survey::LookFromStart() {
     if (State() != GameState::ReadyToStart) return;
     const Rest start = Look(std::nullopt, Vec2(0), Sight());
     m_SeenFromStart = start.holds;
+}
+
+void Survey::TraceFalls() {
+    std::vector<Ref<Collapser>> loose;
+    for (const Ref<Collapser>& collapser : Scenes::FindComponents<Collapser>()) {
+        if (collapser->GetNode().IsActive()) loose.push_back(collapser);
+    }
+    if (loose.empty()) return;
+    // All at once, as one may set off another, with the climber out of the world meanwhile.
+    RigidBody2D& climber = *LevelManager::instance->m_Player->m_RigidBody;
+    const bool simulated = climber.IsSimulated();
+    climber.SetSimulated(false);
+    for (const Ref<Collapser>& collapser : loose) collapser->PerformTriggeredAction();
+    for (int frame = 0; frame < RoundToInt(kFallSeconds / Playtest::kFrameTime); ++frame) {
+        m_Game.RunFrames(1);
+        bool falling = false;
+        for (const Ref<Collapser>& collapser : loose) {
+            if (!collapser || !collapser->GetNode().IsActive() || !collapser->m_ColliderMain->IsEnabled()) continue;
+            // Until it breaks free, it trembles in its place.
+            if (!collapser->IsInPhysicsMotion()) {
+                falling = true;
+                continue;
+            }
+            const RigidBody2D& body = *collapser->m_RigidBody;
+            if (!body.IsAwake()) continue;
+            falling = true;
+            if (body.Speed() <= collapser->StrikeSpeed()) continue;
+            const Rect bounds = collapser->m_ColliderMain->WorldBounds();
+            m_Strikes.push_back({bounds.min - kClimberBody, bounds.max + kClimberBody});
+        }
+        if (!falling) break;
+    }
+    climber.SetSimulated(simulated);
+    for (const Ref<Collapser>& collapser : loose) {
+        if (collapser) collapser->Reset();
+    }
+    m_Disturbed = true;
 }
 
 void Survey::StartClimbing() {
@@ -374,6 +420,13 @@ void Survey::HangAt(int piece, Vec2 point) {
             hanging.SwingToBothEnds(
                 [&] { m_Rests[AddRest(piece, XY(hold.point), Sight::Moment::Resting)].stillAt = still; });
         }
+    } else if (hooked && State() == GameState::Normal && !Hanging::Hangs()) {
+        // A kick, a pounce or a blow against the rock took him off the rope before he came to rest.
+        m_Pieces[piece].rests.push_back(static_cast<int>(m_Rests.size()));
+        m_Rests.push_back({.piece = piece,
+                           .anchor = XY(hold.point),
+                           .climber = LevelManager::instance->m_Player->GetNode().Position2D(),
+                           .knockedOff = true});
     }
     if (State() == GameState::Normal || State() == GameState::ReadyToStart) return;
     m_Rests.push_back({.piece = piece, .anchor = point, .died = true});
@@ -465,7 +518,7 @@ void Survey::Judge() {
     JoinPlaces();
     std::map<int, Onward> onwardFrom;
     for (const Rest& rest : m_Rests) {
-        if (rest.died) continue;
+        if (rest.died || rest.knockedOff) continue;
         const Piece& piece = m_Pieces[rest.piece];
         const std::string_view swinging = rest.stillAt >= 0 ? ", at an end of a slow swing" : "";
         const bool rests = piece.kind == Kind::Snow;
@@ -499,7 +552,7 @@ void Survey::JoinPlaces() {
     for (int index = 0; index < std::ssize(m_Rests); ++index) {
         Rest& rest = m_Rests[index];
         if (rest.died) continue;
-        rest.place = m_Graph.AddPlace(rest.piece);
+        rest.place = m_Graph.AddPlace(rest.piece, !rest.knockedOff);
         live.push_back(index);
     }
     IndexAnchors();
@@ -516,20 +569,27 @@ void Survey::JoinPlaces() {
         // What is higher up his own piece leaves him at its top, whatever he hooks there.
         if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher) {
             const std::vector<int>& own = m_Pieces[rest.piece].rests;
-            const int top = *std::ranges::max_element(own, {}, [&](int other) { return m_Rests[other].anchor.y; });
+            const int top = *std::ranges::max_element(
+                own, {}, [&](int other) { return m_Rests[other].knockedOff ? -kInfinity : m_Rests[other].anchor.y; });
             for (const int place : PlacesAt(rest.piece, m_Rests[top].anchor)) m_Graph.Join(rest.place, place);
         }
     }
 
     // Knocked off, he falls past what is below him and hooks whatever he can on the way. A blast pushes him near its
-    // charge, and the avalanche that blasts bring down strikes him while he is still not far from them.
+    // charge, the avalanche that blasts bring down strikes him while he is still not far from them, and what falls
+    // strikes him where it passes fast.
     const float avalancheReach = Scenes::FindComponents<Avalanche>().empty() ? 0 : kAvalancheReach;
     const std::vector<Ref<Explosive>> charges = Scenes::FindComponents<Explosive>();
-    const auto canBeKnockedOff = [&](const Rest& rest) {
+    const auto nearACharge = [&](Vec2 climber) {
         return std::ranges::any_of(charges, [&](const Ref<Explosive>& charge) {
-            return Distance(charge->GetNode().Position2D(), rest.climber) <=
-                   std::max(charge->BlastReach(), avalancheReach);
+            return Distance(charge->GetNode().Position2D(), climber) <= std::max(charge->BlastReach(), avalancheReach);
         });
+    };
+    const auto struck = [&](Vec2 climber) {
+        return std::ranges::any_of(m_Strikes, [&](const Rect& strike) { return strike.Contains(climber); });
+    };
+    const auto canBeKnockedOff = [&](const Rest& rest) {
+        return rest.knockedOff || nearACharge(rest.climber) || struck(rest.climber);
     };
     for (const int from : live) {
         const Rest& knocked = m_Rests[from];
@@ -727,7 +787,8 @@ bool Survey::IsRest(const Node& surface) const {
 }
 
 int Survey::Rests() const {
-    return static_cast<int>(std::ranges::count_if(m_Rests, [](const Rest& rest) { return !rest.died; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_Rests, [](const Rest& rest) { return !rest.died && !rest.knockedOff; }));
 }
 
 int Survey::Count(Rule rule) const {

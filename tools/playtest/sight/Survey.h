@@ -15,7 +15,9 @@ class Pickup;
 /// reach whatever the hazards have done by then.
 ///
 /// What is in view from each place, and where a hazard can knock the climber from it, joins the places in a
-/// ClimbGraph, which finds the dead ends.
+/// ClimbGraph, which finds the dead ends. A blast, or the avalanche that blasts bring down, knocks him off near its
+/// charge; a loose rock, an icicle or a boulder wherever it passes fast as it falls; and a kick, a pounce, a waterfall
+/// or a blow against the rock as he comes to a hold, as the survey plays it there.
 class Survey {
 public:
     struct Options {
@@ -118,6 +120,9 @@ private:
         Vec2 anchor{0};
         Vec2 climber{0};
         bool died = false;
+        /// He came to the hold, but something knocked him off before he was still: he only falls from here, from
+        /// where it struck him.
+        bool knockedOff = false;
         /// At an end of a slow swing: the rest at which he hangs still from the same hold once it has died away.
         int stillAt = -1;
         /// The pieces with a hold in the free part of the screen, with one such hold, and the highest such hold on
@@ -145,6 +150,9 @@ private:
     void Take(const Value& found);
     void LookFromStart();
     void StartClimbing();
+    /// Sets off every loose rock, icicle and boulder, with the climber out of their way, and marks where each strikes
+    /// hard enough to knock him off as it falls; then puts them back.
+    void TraceFalls();
     /// Hangs from a grid over the piece and along its edge.
     void Sample(int piece);
     /// Where the piece's edge crosses the line through that point of its outline, across it; none if it does not.
@@ -195,6 +203,8 @@ private:
     std::vector<Anchors> m_Anchors;  // by piece
     ClimbGraph m_Graph;
     std::vector<std::pair<int, Vec2>> m_SeenFromStart;
+    /// Where the falling things strike, each grown by the climber's body.
+    std::vector<Rect> m_Strikes;
     std::vector<Finding> m_Findings;
     std::vector<Ref<Pickup>> m_Waiting;
     /// Something may have moved or come down since the hazards were last put back.

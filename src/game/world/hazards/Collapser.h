@@ -28,6 +28,8 @@ public:
     bool IsCurrentlyInMotion(std::source_location caller = std::source_location::current()) const override;
     /// It has finished breaking free.
     bool IsInPhysicsMotion() const;
+    /// Below this speed it strikes nothing hard enough to harm it or to knock a climber off his rope.
+    float StrikeSpeed() const { return m_MinImpactSpeedForHeavyCollision; }
 
 protected:
     void OnCreate() override;
