@@ -52,26 +52,52 @@ TEST_P(SightLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheFlagInReach) {
 INSTANTIATE_TEST_SUITE_P(Levels, SightLevelTest, testing::ValuesIn(ClimbRoute::Levels()),
                          [](const auto& level) { return level.param; });
 
-class SightSubLevelTest : public EndlessFixture, public testing::WithParamInterface<SubLevelCase> {};
+class SubLevelSurvey : public EndlessFixture, public testing::WithParamInterface<SubLevelCase> {
+protected:
+    /// Surveys the sub-level entered, hanging only from its own pieces, with the sub-level above it as the goal. The
+    /// hazards of every sub-level in use are put back at their spawn points before each place, as a climb meets them
+    /// there.
+    void SurveySubLevel(const std::string& place) {
+        ASSERT_GT(FillEverySpawnPoint(), 0) << "no spawn point in " << place << " or beside it";
+        const auto [foot, top] = JudgedHeights();
+        const std::span<const EndlessSceneNode> inUse = Manager().SubLevelsInUse();
+        fmt::print("sight {}: on {}, below {}\n", place,
+                   inUse.size() > 2 ? inUse[inUse.size() - 3].sceneName : "the start", inUse.back().sceneName);
+        Survey survey(Game(), {.area = Rect{Vec2(-kInfinity, foot), Vec2(kInfinity, top)},
+                               .goalHeight = top,
+                               .putBack = [&] { FillEverySpawnPoint(false); }});
+        const Trace before = TakeTrace(Game());
+        survey.Run();
+        ExpectSameTrace(before, TakeTrace(Game()), "after the survey");
+        Report(Game(), survey, place);
+    }
+};
 
-// The sub-level above is the goal. Its hazards are put back at their spawn points before each place, as a climb meets
-// them there.
+class SightSubLevelTest : public SubLevelSurvey {};
+
+// As it stands in a climb: on the top of another sub-level, whose hazards and pickups are in play below it, and below
+// the one that is the goal, turned the same way as it, so that each sub-level is also seen from below each way round.
 TEST_P(SightSubLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheSubLevelAboveInReach) {
     const auto [sceneName, mirrored] = GetParam();
-    EnterSubLevel(sceneName, mirrored);
-    ASSERT_GT(FillEverySpawnPoint(), 0) << "no spawn point in " << sceneName << " or above it";
-    // The lowest sub-level is all that lies below its top.
-    const float top = TopOf(Manager().SubLevelsInUse()[0]).y;
-    Survey survey(Game(), {.area = Rect{Vec2(-kInfinity), Vec2(kInfinity, top)}, .goalHeight = top, .putBack = [&] {
-                               FillEverySpawnPoint(false);
-                           }});
-    const Trace before = TakeTrace(Game());
-    survey.Run();
-    ExpectSameTrace(before, TakeTrace(Game()), "after the survey");
-    Report(Game(), survey, SubLevelCaseName({GetParam(), 0}));
+    EnterSubLevel(sceneName, mirrored, mirrored, Standing::InAClimb);
+    SurveySubLevel(SubLevelCaseName({GetParam(), 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySubLevel, SightSubLevelTest, EverySubLevelBothWays(), SubLevelCaseName);
+
+class SightFootSubLevelTest : public SubLevelSurvey {};
+
+// The first sub-level that a climb deals stands at the foot, on the start piece, and the mountain never mirrors it.
+TEST_P(SightFootSubLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheSubLevelAboveInReach) {
+    const auto [sceneName, mirrored] = GetParam();
+    EnterSubLevel(sceneName, mirrored);
+    SurveySubLevel(fmt::format("{}_AtTheFoot", sceneName));
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSet, SightFootSubLevelTest,
+                         testing::Combine(testing::ValuesIn(std::span(kSubLevels).first<kFirstSetSize>()),
+                                          testing::Values(false)),
+                         SubLevelCaseName);
 
 }  // namespace
 }  // namespace torvane
