@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/controls/Button.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Command.h"
 #include "support/Process.h"
@@ -95,6 +96,16 @@ TEST_F(DriverTest, ALevelOfAZoneNotYetOpenedLeadsBackToTheMap) {
     Do("level 100201");
     Do("level 100101");
     EXPECT_EQ(Do("state")["level"], "100101");
+}
+
+// A replay can climb as a player who has every gadget and packs them all: their row is up along the foot of the screen.
+TEST_F(DriverTest, ALevelWithGadgetsIsEnteredWithEveryGadgetPacked) {
+    Do("skip-tutorials");
+    Do("start");
+    EXPECT_THAT(Execute(Game(), "level 100602 sideways")["error"].AsText(), testing::HasSubstr("gadgets"));
+    Do("level 100602 gadgets");
+    EXPECT_EQ(Do("state")["level"], "100602");
+    EXPECT_GT(P_GadgetManager::GetEquipedGadgetList().size(), 1U);
 }
 
 // The screens over the map are named after their templates, "UI/UIMain", with a "/" of their own.

@@ -11,8 +11,6 @@
 #include "engine/render/Pixels.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/climber/gadgets/P_GadgetManager.h"
-#include "game/climber/gadgets/UserGadget.h"
 #include "playtest/Command.h"
 #include "playtest/Route.h"
 #include "support/Process.h"
@@ -101,15 +99,8 @@ void PlayTest::EnterLevel(const std::string& levelId) {
 }
 
 void PlayTest::EnterLevelWithEveryGadget(const std::string& levelId) {
-    // Enough of each for every climb that a test starts again.
-    constexpr int kOfEach = 99;
     EnterMap();
-    P_GadgetManager::DebugAddAllGadgets(kOfEach);
-    Route::RequestLevel(Game(), levelId);
-    std::vector<GadgetType> every;
-    for (const Ref<UserGadget>& gadget : P_GadgetManager::GetAllUserGadgets()) every.push_back(gadget->Type());
-    Route::PackGadgets(Game(), every);
-    Route::ToFirstShot(Game());
+    Route::ToLevelWithEveryGadget(Game(), levelId);
 }
 
 void PlayTest::InEarlierLaunch(const std::function<void()>& play) {

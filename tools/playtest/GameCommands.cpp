@@ -93,7 +93,12 @@ constexpr Command kCommands[]{
     {"overview FILE.png", Overview},
     {"skip-tutorials", [](Playtest&, Args, Value&) { Route::SkipTutorials(); }},
     {"start", [](Playtest& game, Args, Value&) { Route::ToMap(game); }},
-    {"level ID", [](Playtest& game, Args args, Value&) { Route::ToLevel(game, args.Text(0)); }},
+    {"level ID [gadgets]",
+     [](Playtest& game, Args args, Value&) {
+         if (!args.Has(1)) return Route::ToLevel(game, args.Text(0));
+         if (args.Text(1) != "gadgets") throw PlaytestError("only \"gadgets\" may follow the level");
+         Route::ToLevelWithEveryGadget(game, args.Text(0));
+     }},
     {"request-level ID", [](Playtest& game, Args args, Value&) { Route::RequestLevel(game, args.Text(0)); }},
     {"ready", [](Playtest& game, Args, Value&) { Route::ToFirstShot(game); }},
 };

@@ -1,6 +1,8 @@
 #include "playtest/Route.h"
 
 #include "engine/platform/Preferences.h"
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/climber/gadgets/UserGadget.h"
 #include "game/core/Global.h"
 #include "game/core/GlobalEvents.h"
 #include "game/core/P_GameManager.h"
@@ -118,6 +120,17 @@ void PackGadgets(Playtest& game, std::span<const GadgetType> gadgets) {
         const std::string tile = fmt::format("{}/Select", EnumName(type));
         if (Controls::CanPress(tile)) game.Click(tile);
     }
+}
+
+void ToLevelWithEveryGadget(Playtest& game, const std::string& levelId) {
+    // Enough of each for every climb that is started again.
+    constexpr int kOfEach = 99;
+    P_GadgetManager::DebugAddAllGadgets(kOfEach);
+    RequestLevel(game, levelId);
+    std::vector<GadgetType> every;
+    for (const Ref<UserGadget>& gadget : P_GadgetManager::GetAllUserGadgets()) every.push_back(gadget->Type());
+    PackGadgets(game, every);
+    ToFirstShot(game);
 }
 
 }  // namespace torvane::Route

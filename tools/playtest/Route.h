@@ -24,5 +24,8 @@ inline void ToLevel(Playtest& game, const std::string& levelId) {
     RequestLevel(game, levelId);
     ToFirstShot(game);
 }
+/// As a player who has plenty of every gadget: gives him them, asks for the level, and packs every one that he can take
+/// there, by taps on their tiles, before the first shot.
+void ToLevelWithEveryGadget(Playtest& game, const std::string& levelId);
 
 }  // namespace torvane::Route
