@@ -2,6 +2,7 @@
 // and the survey of every place to hang.
 #include "engine/base/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -214,9 +215,28 @@ TEST_F(DriverSightTest, TheFlagIsTappedWhereverAFingertipCoversItsBox) {
     ASSERT_TRUE(wayOn.IsMap() && wayOn["tapX"].IsNumber()) << "the box reaches some 80 px in: " << ToJson(wayOn);
     EXPECT_EQ(wayOn["piece"].AsText(), flag.GetNode().Path());
     Do(fmt::format("tap {} {}", wayOn["tapX"].AsDouble(), wayOn["tapY"].AsDouble()));
-    EXPECT_TRUE(Game().RunUntil(
-        [] { return LevelManager::instance->m_GameState == GameState::SuckToEndMarkerSequence; }, 1))
+    EXPECT_TRUE(
+        Game().RunUntil([] { return LevelManager::instance->m_GameState == GameState::SuckToEndMarkerSequence; }, 1))
         << ToJson(wayOn);
+}
+
+// A waterfall hides what lies behind its water and its mouth, and no more: beside the water, below its broader mouth,
+// a hold is in plain view.
+TEST_F(DriverSightTest, AWaterfallHidesWhatItsWaterAndItsMouthAreDrawnOverAndNoMore) {
+    EnterLevel("HazardYard");
+    const auto boundsOf = [](const char* path) {
+        return Scenes::FindNode(path)->GetComponent<MeshRenderer>()->WorldBounds();
+    };
+    const Bounds water = boundsOf("Hazards/Waterfall/Water/Stream/Sheet");
+    const Bounds mouth = boundsOf("Hazards/Waterfall/Water/Mouth");
+    ASSERT_GT(mouth.max.x, water.max.x + 0.5f) << "the mouth is broader than the water";
+    const Vec2 middle = XY(water.Center());
+    Hanging(Game()).PutClimberAt(middle);
+    const auto onScreen = [](Vec2 point) { return XY(Camera::Main()->WorldToScreen(WithZ(point))); };
+    const Sight sight;
+    EXPECT_FALSE(sight.IsFree(onScreen(middle))) << "behind the water";
+    EXPECT_TRUE(sight.IsFree(onScreen({(water.max.x + mouth.max.x) / 2, middle.y})))
+        << "beside the water, below the mouth";
 }
 
 TEST_F(DriverSightTest, TheFirstSightAnswersForWhereTheClimberIsWhenHeHangsFromNothing) {

@@ -164,8 +164,13 @@ Sight::Sight(Moment moment) : m_Climber(TheClimber().GetNode().Position2D()) {
         const Rect cover = part.kind == HudPart::Kind::Banner && isShown ? Graphic::DrawnOnScreen(node) : *rect;
         if (isThere && !GivesWay(node, isShown)) m_Cover.push_back({part.path, cover});
     }
-    for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>())
-        m_Screens.push_back(OnScreen(MeshRenderer::DrawnBounds(water->GetNode())));
+    // Each part of a waterfall by itself, the sheet of water and its broader mouth, since a box about both would hide
+    // the holds beside the water below the mouth, in plain view.
+    for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) {
+        for (const Ref<MeshRenderer>& part : water->GetNode().GetComponentsInChildren<MeshRenderer>()) {
+            if (part->IsEnabled()) m_Screens.push_back(OnScreen(part->WorldBounds()));
+        }
+    }
     for (const Ref<Node>& prop : Props()) m_Screens.push_back(OnScreen(MeshRenderer::DrawnBounds(*prop)));
     const Rect screen = ScreenRect();
     const float edge = screen.Width() * kEdgeShare;
