@@ -320,8 +320,8 @@ std::vector<RayHit2D> World2D::Raycast(const Vec2& origin, const Vec2& direction
     return hits;
 }
 
-std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& direction, float length,
-                                              LayerMask layers, Triggers triggers) {
+std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
+                                              Triggers triggers) {
     length = std::min(length, kLongestRay);
     const Vec2 heading = Normalized(direction);
     const Vec2 end = origin + heading * length;

@@ -62,8 +62,8 @@ TEST_F(QueryTest, QueriesPassTriggersAndSeeChangesAtOnce) {
 }
 
 TEST_F(QueryTest, ARayMeetsFirstTheNearestOfAllThatItCrosses) {
-    // A field of cups, turned and mirrored, with a rolling ball and a trigger or two among them, crossed every which way
-    // from outside them, from within their rock and from their very surfaces.
+    // A field of cups, turned and mirrored, with a rolling ball and a trigger or two among them, crossed every which
+    // way from outside them, from within their rock and from their very surfaces.
     RandomStream random(7);
     for (int i = 0; i < 30; ++i) {
         const Ref<Node> cup = Add(fmt::format("Cup{}", i), kCup);
@@ -109,7 +109,8 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
 
     const auto rays = [](Vec2 from, const std::vector<Vec2>& ends) {
         std::vector<std::optional<RayHit2D>> hits;
-        for (const Vec2& end : ends) hits.push_back(Physics2D::Linecast(from, end, kDefaultRayLayers, Triggers::Include));
+        for (const Vec2& end : ends)
+            hits.push_back(Physics2D::Linecast(from, end, kDefaultRayLayers, Triggers::Include));
         return hits;
     };
     const auto expectSame = [](const auto& fanned, const auto& searched, const std::string& what) {
@@ -126,7 +127,8 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
     int hits = 0;
     for (const Vec2& from : origins) {
         std::vector<Vec2> ends;
-        for (int i = 0; i < 300; ++i) ends.push_back(from + random.Range(1.0f, 40.0f) * Vec2(std::cos(i * 0.021f), std::sin(i * 0.021f)));
+        for (int i = 0; i < 300; ++i)
+            ends.push_back(from + random.Range(1.0f, 40.0f) * Vec2(std::cos(i * 0.021f), std::sin(i * 0.021f)));
         const auto searched = rays(from, ends);
         hits += static_cast<int>(std::ranges::count_if(searched, [](const auto& hit) { return hit.has_value(); }));
         const Vec3 was = ball->GetNode().Position();
@@ -170,11 +172,12 @@ TEST_F(QueryTest, AnOverlapAmongSomeCollidersListsWhatTheSearchOfTheWorldWouldOf
     }
     int overlaps = 0;
     for (int i = 0; i < 500; ++i) {
-        const Vec2 center = i < std::ssize(within) ? within[i]
-                                                   : Vec2(random.Range(-15.0f, 15.0f), random.Range(-15.0f, 15.0f));
+        const Vec2 center =
+            i < std::ssize(within) ? within[i] : Vec2(random.Range(-15.0f, 15.0f), random.Range(-15.0f, 15.0f));
         const float radius = i % 2 == 0 ? 0 : random.Range(0.1f, 2.0f);
         std::vector<Ref<Collider2D>> expected;
-        for (const Ref<Collider2D>& found : Physics2D::OverlapCircle(center, radius, LayerMask::All(), Triggers::Include))
+        for (const Ref<Collider2D>& found :
+             Physics2D::OverlapCircle(center, radius, LayerMask::All(), Triggers::Include))
             if (std::ranges::find(some, found.Get()) != some.end()) expected.push_back(found);
         // Handed over in another order.
         std::vector<Collider2D*> shuffled(some.rbegin(), some.rend());
