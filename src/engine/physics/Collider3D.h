@@ -22,17 +22,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
     struct LocalHit {
         float along = 0;  // in lengths of the direction
         Vec3 normal{0};
     };
-
-    virtual Bounds LocalBounds() const = 0;
-    virtual std::optional<LocalHit> Intersect(const Vec3& origin, const Vec3& direction) const = 0;
-
     /// Where a line enters a box, which is behind its origin if it starts inside. Nothing if it misses.
     static std::optional<LocalHit> EnterBox(const Bounds& box, const Vec3& origin, const Vec3& direction);
+
+protected:
+    virtual Bounds LocalBounds() const = 0;
+    virtual std::optional<LocalHit> Intersect(const Vec3& origin, const Vec3& direction) const = 0;
 
 private:
     uint64_t m_Stay = 0;

@@ -5,6 +5,7 @@
 namespace torvane {
 
 class Mesh;
+class MeshRays;
 class MeshRenderer;
 
 /// The front faces of a mesh, for rays to hit. Without a mesh of its own it takes the one that its node draws.
@@ -24,9 +25,8 @@ private:
 
     std::shared_ptr<const Mesh> m_Mesh;
     mutable Ref<MeshRenderer> m_Renderer;  // the one on its node, once looked for
-    /// The triangles in nested boxes, for the mesh as it was at that version.
-    struct Tree;
-    mutable std::shared_ptr<const Tree> m_Tree;
+    /// Its triangles in nested boxes, for the mesh as it was at that version.
+    mutable std::shared_ptr<const MeshRays> m_Tree;
     mutable uint64_t m_TreeVersion = 0;
 };
 

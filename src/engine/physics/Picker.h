@@ -6,13 +6,24 @@
 
 namespace torvane {
 
+class MeshRenderer;
 class Node;
+struct Ray;
 
 /// Passes presses of the pointer on to the pick listeners of the colliders under it, for as long as it lives.
 class Picker {
 public:
     /// The nodes of the nearest 3D collider and the nearest 2D collider that the main camera shows at that pixel.
     static std::vector<Ref<Node>> NodesAt(const Vec2& screenPoint);
+
+    struct Drawn {
+        Ref<MeshRenderer> renderer;
+        Vec3 point{0};
+        float distance = 0;
+    };
+    /// The nearest of the meshes drawn in the world, of those that `which` lets through, that the ray meets, by their
+    /// triangles as they are drawn: the fronts, and the backs too where the material draws both.
+    static std::optional<Drawn> FirstDrawn(const Ray& ray, const std::function<bool(const MeshRenderer&)>& which = {});
 
 private:
     void FollowPointer();

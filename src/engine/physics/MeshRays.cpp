@@ -1,0 +1,105 @@
+#include "engine/physics/MeshRays.h"
+
+#include "engine/physics/Collider3D.h"
+
+namespace torvane {
+namespace {
+
+/// As a share of a triangle's size, so that no ray slips between two that share an edge.
+constexpr float kEdgeMargin = 1e-4f;
+/// Triangles to a box at the bottom of the tree, and how much wider than its triangles a box is, as a share of their
+/// size and of how far they are from the origin, so that it takes in every point that the edge margin lets hit.
+constexpr size_t kTrianglesToALeaf = 8;
+constexpr float kBoxMargin = 1e-3f;
+constexpr float kBoxRounding = 1e-5f;
+
+/// How far along the line it meets the triangle, on its front or on either face.
+std::optional<float> MeetTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& origin,
+                                  const Vec3& direction, bool bothFaces) {
+    const Vec3 normal = FaceNormal(a, b, c);
+    const float facing = -Dot(direction, normal);
+    if (facing == 0 || (facing < 0 && !bothFaces)) return std::nullopt;
+
+    const Vec3 sweep = Cross(origin - a, direction) / facing;
+    const float towardsB = Dot(c - a, sweep), towardsC = -Dot(b - a, sweep);
+    if (std::min({towardsB, towardsC, 1 - towardsB - towardsC}) < -kEdgeMargin) return std::nullopt;
+    return Dot(origin - a, normal) / facing;
+}
+
+}  // namespace
+
+MeshRays::MeshRays(const Mesh& mesh) {
+    const auto corner = [&](uint32_t triangle, int which) {
+        return mesh.Positions()[mesh.Indices()[triangle * 3 + which]];
+    };
+    std::vector<Bounds> around(static_cast<size_t>(mesh.TriangleCount()));
+    std::vector<Vec3> middles(around.size());
+    for (uint32_t triangle = 0; triangle < around.size(); ++triangle) {
+        Bounds& box = around[triangle];
+        for (int which = 0; which < 3; ++which) box.Include(corner(triangle, which));
+        const Vec3 margin =
+            box.Size() * kBoxMargin + (glm::abs(box.min) + glm::abs(box.max)) * kBoxRounding + kBoxRounding;
+        box = {box.min - margin, box.max + margin};
+        middles[triangle] = box.Center();
+        m_Order.push_back(triangle);
+    }
+    if (m_Order.empty()) return;
+    m_Boxes.reserve(2 * m_Order.size() / kTrianglesToALeaf + 1);
+    m_Boxes.push_back({});
+    Split(0, 0, static_cast<uint32_t>(m_Order.size()), around, middles);
+}
+
+void MeshRays::Split(size_t at, uint32_t first, uint32_t count, const std::vector<Bounds>& around,
+                     const std::vector<Vec3>& middles) {
+    Bounds bounds, spread;
+    for (uint32_t i = first; i < first + count; ++i) {
+        bounds.Include(around[m_Order[i]]);
+        spread.Include(middles[m_Order[i]]);
+    }
+    m_Boxes[at] = {.bounds = bounds, .first = first, .count = count};
+    if (count <= kTrianglesToALeaf) return;
+    const Vec3 size = spread.Size();
+    const int axis = size.x >= size.y ? (size.x >= size.z ? 0 : 2) : (size.y >= size.z ? 1 : 2);
+    const auto middle = m_Order.begin() + first + count / 2;
+    std::nth_element(m_Order.begin() + first, middle, m_Order.begin() + first + count,
+                     [&](uint32_t a, uint32_t b) { return middles[a][axis] < middles[b][axis]; });
+    const auto children = static_cast<uint32_t>(m_Boxes.size());
+    m_Boxes[at] = {.bounds = bounds, .first = children, .count = 0};
+    m_Boxes.resize(m_Boxes.size() + 2);
+    Split(children, first, count / 2, around, middles);
+    Split(children + 1, first + count / 2, count - count / 2, around, middles);
+}
+
+std::optional<MeshRays::Hit> MeshRays::Nearest(const Mesh& mesh, const Vec3& origin, const Vec3& direction,
+                                               bool bothFaces) const {
+    if (m_Boxes.empty()) return std::nullopt;
+    std::optional<Hit> nearest;
+    uint32_t nearestTriangle = 0;
+    const auto corner = [&](uint32_t index) { return mesh.Positions()[mesh.Indices()[index]]; };
+    // Halving the triangles at each step, the tree is never deeper than a count of them has bits.
+    std::array<uint32_t, 2 * 32> toVisit{0};
+    size_t left = 1;
+    while (left > 0) {
+        const Box& box = m_Boxes[toVisit[--left]];
+        const auto entry = Collider3D::EnterBox(box.bounds, origin, direction);
+        if (!entry || (nearest && entry->along > nearest->along)) continue;
+        if (box.count == 0) {
+            toVisit[left++] = box.first;
+            toVisit[left++] = box.first + 1;
+            continue;
+        }
+        for (uint32_t i = box.first; i < box.first + box.count; ++i) {
+            const uint32_t triangle = m_Order[i];
+            const Vec3 a = corner(triangle * 3), b = corner(triangle * 3 + 1), c = corner(triangle * 3 + 2);
+            const std::optional<float> along = MeetTriangle(a, b, c, origin, direction, bothFaces);
+            if (!along || *along < 0) continue;
+            if (!nearest || *along < nearest->along || (*along == nearest->along && triangle < nearestTriangle)) {
+                nearest = Hit{*along, FaceNormal(a, b, c)};
+                nearestTriangle = triangle;
+            }
+        }
+    }
+    return nearest;
+}
+
+}  // namespace torvane
