@@ -190,6 +190,26 @@ TEST_F(DriverSightTest, SnowNarrowerThanAFingertipIsNoWayOn) {
     })) << ToJson(report);
 }
 
+// Snow lies deeper than the climbing plane and shows its sides where the view looks along them: at the side of the
+// screen a person sees it, and a tap hooks it, further in than its outline at the climber's depth.
+TEST_F(DriverSightTest, SnowAtTheSideOfTheScreenIsTappedWhereItIsDrawn) {
+    EnterLevel("SideYard");
+    Do("hang 0 15");
+    const Sight sight;
+    const Node& side = *Scenes::FindNode("Side");
+    const std::optional<Vec2> tap = sight.FingerTapOn(side, sight.Holds());
+    ASSERT_TRUE(tap) << "no patch of the snow at the right";
+    // The snow's outline begins at 14.5.
+    EXPECT_LT(Sight::ToWorld(*tap - Vec2(22, 0)).x, 14.5f)
+        << "the patch lies within the outline at the climber's depth";
+
+    const GrappleScript& rope = *LevelManager::instance->m_Player->m_Grapple;
+    const Vec3 before = rope.m_LastFirePosition;
+    Do(fmt::format("tap {} {}", tap->x, tap->y));
+    ASSERT_TRUE(Game().RunUntil([&] { return rope.m_GrappleAttached && rope.m_LastFirePosition != before; }, 1));
+    EXPECT_EQ(Hanging::SurfaceAt(XY(rope.m_LastFirePosition)).Get(), &side);
+}
+
 TEST_F(DriverSightTest, ATapWhereSightSaysHooksThePieceThatItNames) {
     EnterLevel("SightYard");
     TapTheWayOn(*this, {0, 15});

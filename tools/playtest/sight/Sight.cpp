@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Picker.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,7 +30,6 @@
 #include "game/world/zones/InstaDeathZone.h"
 #include "game/world/zones/LavaPatch.h"
 #include "game/world/zones/Waterfall.h"
-#include "playtest/sight/Hanging.h"
 
 namespace torvane {
 namespace {
@@ -277,9 +277,13 @@ bool Sight::IsClearForAFinger(Vec2 screenPoint) const {
 }
 
 Ref<Node> Sight::DrawnAt(Vec2 screenPoint) {
-    // By its face, where the climbing plane is drawn at that point: a ray from the camera would also take the
-    // colliders' sides, which stand out beyond what is drawn of a piece's edge.
-    return Hanging::SurfaceAt(XY(ToWorld(screenPoint)));
+    // By the terrain's meshes as the camera draws them, deeper than the climbing plane and with their sides where the
+    // view shows them, and not by the colliders, whose sides stand out beyond what is drawn of a piece's edge.
+    const auto isTerrain = [](const MeshRenderer& mesh) {
+        return bool(mesh.GetNode().GetComponentInParents<PolyMesh>());
+    };
+    const std::optional<Picker::Drawn> drawn = Picker::FirstDrawn(Camera::Main()->ScreenToRay(screenPoint), isTerrain);
+    return drawn ? SurfaceOf(drawn->renderer->GetNode()) : nullptr;
 }
 
 Vec3 Sight::ToWorld(Vec2 screenPoint) {
