@@ -6,6 +6,7 @@
 #include "play/Trace.h"
 #include "playtest/bot/ClimbRoute.h"
 #include "playtest/sight/Hanging.h"
+#include "playtest/sight/Sight.h"
 #include "playtest/sight/Survey.h"
 
 namespace torvane {
@@ -13,6 +14,8 @@ namespace {
 
 /// Of each rule, so many places are pictured.
 constexpr int kShotsPerRule = 3;
+/// The climber is pictured where he was judged if he is so near it.
+constexpr float kSamePlace = 1.5f;
 
 /// Prints the counts, fails at each finding, and pictures some if asked.
 void Report(Playtest& game, const Survey& survey, const std::string& place) {
@@ -26,9 +29,20 @@ void Report(Playtest& game, const Survey& survey, const std::string& place) {
                       << finding.anchor.y << "): " << finding.what;
         if (PlayTest::Setting("TORVANE_SIGHT_SHOTS", 0) == 0 || pictured[finding.rule]++ >= kShotsPerRule) continue;
         try {
-            Hanging(game).HangNear(finding.anchor);
-            game.Shot(PlayTest::ShotFile(
-                fmt::format("sight-{}-{}-{}", place, Survey::RuleName(finding.rule), pictured[finding.rule])));
+            const std::string file = PlayTest::ShotFile(
+                fmt::format("sight-{}-{}-{}", place, Survey::RuleName(finding.rule), pictured[finding.rule]));
+            Hanging hanging(game);
+            hanging.HangNear(finding.anchor);
+            // A place at an end of a slow swing is pictured there, as it was judged.
+            bool shot = false;
+            if (Distance(Sight().Climber(), finding.climber) >= kSamePlace) {
+                hanging.SwingToBothEnds([&] {
+                    if (shot || Distance(Sight().Climber(), finding.climber) >= kSamePlace) return;
+                    game.Shot(file);
+                    shot = true;
+                });
+            }
+            if (!shot) game.Shot(file);
         } catch (const PlaytestError& error) {
             fmt::print("no picture of {}: {}\n", finding.surface, error.what());
         }
