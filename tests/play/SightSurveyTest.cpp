@@ -52,10 +52,11 @@ void Report(Playtest& game, const Survey& survey, const std::string& place) {
 class SightLevelTest : public PlayTest, public testing::WithParamInterface<std::string> {};
 
 // With every gadget that the level lets him take packed, as a player who has them packs them, so that their row is
-// up along the foot of the screen.
+// up along the foot of the screen; and from each rest on snow also at both ends of a slow swing, as one who came to
+// it from the side looks about.
 TEST_P(SightLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheFlagInReach) {
     EnterLevelWithEveryGadget(GetParam());
-    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }});
+    Survey survey(Game(), {.revive = [&] { return Survey::Restart(Game()); }, .slowSwings = true});
     const Trace before = TakeTrace(Game());
     survey.Run();
     ExpectSameTrace(before, TakeTrace(Game()), "after the survey");
@@ -79,7 +80,8 @@ protected:
                    inUse.size() > 2 ? inUse[inUse.size() - 3].sceneName : "the start", inUse.back().sceneName);
         Survey survey(Game(), {.area = Rect{Vec2(-kInfinity, foot), Vec2(kInfinity, top)},
                                .goalHeight = top,
-                               .putBack = [&] { FillEverySpawnPoint(false); }});
+                               .putBack = [&] { FillEverySpawnPoint(false); },
+                               .slowSwings = true});
         const Trace before = TakeTrace(Game());
         survey.Run();
         ExpectSameTrace(before, TakeTrace(Game()), "after the survey");
