@@ -17,6 +17,8 @@ namespace torvane {
 
 /// The endless level that tests climb, unless they need another.
 inline constexpr char kEndlessLevel[] = "100209";
+/// The climb of the summer festival, on the same mountain, which lets a player pack gadgets.
+inline constexpr char kSummerFestivalLevel[] = "100003";
 
 /// Every sub-level of the endless mountains, easy to hard.
 inline constexpr const char* kSubLevels[]{
@@ -34,15 +36,25 @@ protected:
     static EndlessModeManager& Manager() { return *EndlessModeManager::instance; }
     static PlayerController& Climber() { return *LevelManager::instance->m_Player; }
 
-    /// Asks for an endless level as the map does. What it is made of may be changed before its first sub-levels are
-    /// drawn, which is a frame or more after the level's objects exist.
-    void EnterEndless(const std::string& levelId, const std::function<void(EndlessLevelSettings&)>& arrange = {}) {
+    /// How a climb of the endless mountain is played: as the map's endless climb, or as the climb of a seasonal event
+    /// that is on, which scatters its keepsakes, larger than coins, and where a player who has every gadget packs them
+    /// all, so that their row is up along the foot of the screen.
+    enum class Climb { Endless, EventWithEveryGadget };
+
+    /// Asks for an endless level as the map does, the festival's climb with the festival on. What it is made of may be
+    /// changed before its first sub-levels are drawn, which is a frame or more after the level's objects exist.
+    void EnterEndless(const std::string& levelId, const std::function<void(EndlessLevelSettings&)>& arrange = {},
+                      Climb climb = Climb::Endless) {
+        const bool packs = climb == Climb::EventWithEveryGadget;
+        if (packs) RunSummerFestival();
         EnterMap();
+        if (packs) Route::GiveEveryGadget();
         const EndlessModeManager* before = EndlessModeManager::instance.Get();
         Route::RequestLevel(Game(), levelId);
         RunUntil([&] { return EndlessModeManager::instance && EndlessModeManager::instance.Get() != before; });
         const Ref<EndlessLevelSettings> settings = Scenes::FindComponent<EndlessLevelSettings>();
         if (arrange) arrange(*settings);
+        if (packs) Route::PackEveryGadget(Game());
         Route::ToFirstShot(Game());
     }
 
@@ -124,14 +136,17 @@ protected:
     /// turned as the mountain drew it, unless `aboveMirrored` says which way; the one below, in a climb, stands as the
     /// mountain drew it.
     void EnterSubLevel(const std::string& sceneName, bool mirrored, std::optional<bool> aboveMirrored = {},
-                       Standing standing = Standing::AtTheFoot) {
-        EnterEndless(kEndlessLevel, [&](EndlessLevelSettings& settings) {
-            if (standing == Standing::AtTheFoot) {
-                OnlyThatThenAnother(settings, sceneName);
-            } else {
-                AsAClimbStacksIt(settings, sceneName);
-            }
-        });
+                       Standing standing = Standing::AtTheFoot, Climb climb = Climb::Endless) {
+        EnterEndless(
+            climb == Climb::Endless ? kEndlessLevel : kSummerFestivalLevel,
+            [&](EndlessLevelSettings& settings) {
+                if (standing == Standing::AtTheFoot) {
+                    OnlyThatThenAnother(settings, sceneName);
+                } else {
+                    AsAClimbStacksIt(settings, sceneName);
+                }
+            },
+            climb);
         const int judged = standing == Standing::AtTheFoot ? 0 : 1;
         ASSERT_EQ(Manager().SubLevelsInUse().size(), judged + 2u);
         ASSERT_EQ(Judged().sceneName, sceneName);
@@ -183,10 +198,10 @@ protected:
             const Ref<SceneObject> objectTemplate = spawning.GetTemplate(type);
             if (!objectTemplate) throw PlaytestError("nothing to place for a {}", EnumName(type));
             const Ref<SceneObject> object =
-                spawner->Initialise(objectTemplate, spawner->TargetScene(), type != SpawnerType::Pickup);
+                type == SpawnerType::Pickup
+                    ? spawning.PlacePickup(*spawner, spawner->TargetScene(), CollectItemType::Low)
+                    : spawner->Initialise(objectTemplate, spawner->TargetScene(), true);
             if (!object) throw PlaytestError("{} placed nothing", spawner->GetNode().Name());
-            if (const Ref<PickupEndless> pickup = object.As<PickupEndless>())
-                pickup->InitialiseItemType(CollectItemType::Low);
             ++filled;
         }
         if (withPickups) Game().RunFrames(2);

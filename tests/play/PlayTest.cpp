@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "playtest/Command.h"
 #include "playtest/Route.h"
+#include "publisher/StandIn.h"
 #include "support/Process.h"
 #include "support/SceneTest.h"
 
@@ -101,6 +102,16 @@ void PlayTest::EnterLevel(const std::string& levelId) {
 void PlayTest::EnterLevelWithEveryGadget(const std::string& levelId) {
     EnterMap();
     Route::ToLevelWithEveryGadget(Game(), levelId);
+}
+
+void PlayTest::SetOnline(const std::string& key, const std::string& value) {
+    Game().Publisher().Config().onlineParameters[key] = value;
+}
+
+void PlayTest::RunSummerFestival() {
+    SetOnline("summer_festival_switch", "on");
+    SetOnline("summer_festival_start", "2027-1-1 00:00:00");
+    SetOnline("summer_festival_end", "2027-2-28 23:59:59");
 }
 
 void PlayTest::InEarlierLaunch(const std::function<void()>& play) {

@@ -31,6 +31,11 @@ public:
     /// The same, as far as the map.
     void EnterMap();
 
+    /// Sets a value of the online parameters, as the publisher's service sends them.
+    void SetOnline(const std::string& key, const std::string& value);
+    /// Switches the summer festival on, from January to February of the test's year: its climb scatters keepsakes.
+    void RunSummerFestival();
+
     /// Every node of every scene, active or not: a count that grows with each restart shows a leak.
     static int CountNodes();
 

@@ -30,17 +30,6 @@ using Tab = CollectionTabPanelState;
 
 class SeasonalEventTest : public MenuScreenTest {
 public:
-    void SetOnline(const std::string& key, const std::string& value) {
-        Game().Publisher().Config().onlineParameters[key] = value;
-    }
-
-    /// From January to February of the test's year.
-    void RunSummerFestival() {
-        SetOnline("summer_festival_switch", "on");
-        SetOnline("summer_festival_start", "2027-1-1 00:00:00");
-        SetOnline("summer_festival_end", "2027-2-28 23:59:59");
-    }
-
     static EventConfigItem& Summer() { return *Global::EventConfig().GetEvent(EventConfig::EventType::SummerEvent); }
 
     /// The entry waits for the first climb to be done.

@@ -2,6 +2,8 @@
 // on in the part of the screen that the HUD leaves free, nothing that matters under the HUD, and the flag in reach
 // whatever the hazards have done. The survey leaves the game exactly as it found it. Each case prints a line of counts;
 // TORVANE_SIGHT_SHOTS=1 pictures the first places that break each rule in build/shots/.
+#include "game/climber/gadgets/P_GadgetManager.h"
+#include "game/world/pickups/PickupEndless.h"
 #include "play/EndlessFixture.h"
 #include "play/Trace.h"
 #include "playtest/bot/ClimbRoute.h"
@@ -67,13 +69,19 @@ TEST_P(SightLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheFlagInReach) {
 INSTANTIATE_TEST_SUITE_P(Levels, SightLevelTest, testing::ValuesIn(ClimbRoute::Levels()),
                          [](const auto& level) { return level.param; });
 
+// Each sub-level is climbed as the summer festival's climb, by a player who packs every gadget: the mountain is the
+// same as the map's endless climb, but the row of gadgets is up along the foot of the screen and the festival's
+// keepsakes are larger than coins, so that more of it is hidden.
 class SubLevelSurvey : public EndlessFixture, public testing::WithParamInterface<SubLevelCase> {
 protected:
     /// Surveys the sub-level entered, hanging only from its own pieces, with the sub-level above it as the goal. The
     /// hazards of every sub-level in use are put back at their spawn points before each place, as a climb meets them
     /// there.
     void SurveySubLevel(const std::string& place) {
+        ASSERT_FALSE(P_GadgetManager::GetEquipedGadgetList().empty()) << "no gadget packed";
         ASSERT_GT(FillEverySpawnPoint(), 0) << "no spawn point in " << place << " or beside it";
+        const Ref<PickupEndless> pickup = Scenes::FindComponent<PickupEndless>();
+        ASSERT_TRUE(pickup && pickup->GetNode().LocalScale().x > 1) << "no keepsake of the festival is scattered";
         const auto [foot, top] = JudgedHeights();
         const std::span<const EndlessSceneNode> inUse = Manager().SubLevelsInUse();
         fmt::print("sight {}: on {}, below {}\n", place,
@@ -95,7 +103,7 @@ class SightSubLevelTest : public SubLevelSurvey {};
 // the one that is the goal, turned the same way as it, so that each sub-level is also seen from below each way round.
 TEST_P(SightSubLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheSubLevelAboveInReach) {
     const auto [sceneName, mirrored] = GetParam();
-    EnterSubLevel(sceneName, mirrored, mirrored, Standing::InAClimb);
+    EnterSubLevel(sceneName, mirrored, mirrored, Standing::InAClimb, Climb::EventWithEveryGadget);
     SurveySubLevel(SubLevelCaseName({GetParam(), 0}));
 }
 
@@ -106,7 +114,7 @@ class SightFootSubLevelTest : public SubLevelSurvey {};
 // The first sub-level that a climb deals stands at the foot, on the start piece, and the mountain never mirrors it.
 TEST_P(SightFootSubLevelTest, FromEveryPlaceToHangTheWayOnIsInViewAndTheSubLevelAboveInReach) {
     const auto [sceneName, mirrored] = GetParam();
-    EnterSubLevel(sceneName, mirrored);
+    EnterSubLevel(sceneName, mirrored, {}, Standing::AtTheFoot, Climb::EventWithEveryGadget);
     SurveySubLevel(fmt::format("{}_AtTheFoot", sceneName));
 }
 

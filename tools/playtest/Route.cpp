@@ -122,14 +122,22 @@ void PackGadgets(Playtest& game, std::span<const GadgetType> gadgets) {
     }
 }
 
-void ToLevelWithEveryGadget(Playtest& game, const std::string& levelId) {
+void GiveEveryGadget() {
     // Enough of each for every climb that is started again.
     constexpr int kOfEach = 99;
     P_GadgetManager::DebugAddAllGadgets(kOfEach);
-    RequestLevel(game, levelId);
+}
+
+void PackEveryGadget(Playtest& game) {
     std::vector<GadgetType> every;
     for (const Ref<UserGadget>& gadget : P_GadgetManager::GetAllUserGadgets()) every.push_back(gadget->Type());
     PackGadgets(game, every);
+}
+
+void ToLevelWithEveryGadget(Playtest& game, const std::string& levelId) {
+    GiveEveryGadget();
+    RequestLevel(game, levelId);
+    PackEveryGadget(game);
     ToFirstShot(game);
 }
 

@@ -24,6 +24,10 @@ inline void ToLevel(Playtest& game, const std::string& levelId) {
     RequestLevel(game, levelId);
     ToFirstShot(game);
 }
+/// Gives the player plenty of every gadget, as one who has bought them has.
+void GiveEveryGadget();
+/// Packs every gadget that the player has and can take there, by taps on their tiles.
+void PackEveryGadget(Playtest& game);
 /// As a player who has plenty of every gadget: gives him them, asks for the level, and packs every one that he can take
 /// there, by taps on their tiles, before the first shot.
 void ToLevelWithEveryGadget(Playtest& game, const std::string& levelId);

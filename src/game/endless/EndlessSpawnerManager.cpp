@@ -151,11 +151,15 @@ bool EndlessSpawnerManager::SpawnPickupIfDue(Spawner& spawner, const EndlessStag
     }
     const CollectItemType value = GetRecoverableItemType(stage);
     DrawPickupSpacing();
+    return PlacePickup(spawner, sceneName, value) != nullptr;
+}
 
+Ref<SceneObject> EndlessSpawnerManager::PlacePickup(Spawner& spawner, const std::string& sceneName,
+                                                    CollectItemType value) const {
     const Ref<Pickup> pickupTemplate = LevelManager::instance->m_Prefab_PickupItem;
     if (!pickupTemplate) Log::Error("Trying to spawn pickup but haven't assigned prefab");
     const Ref<SceneObject> object = pickupTemplate ? spawner.Initialise(pickupTemplate, sceneName, false) : nullptr;
-    if (!object) return false;
+    if (!object) return nullptr;
 
     if (m_IsEvent) object->GetNode().SetLocalScale(Vec3(kEventPickupScale));
     if (const Ref<PickupEndless> pickup = object->GetComponent<PickupEndless>()) {
@@ -163,7 +167,7 @@ bool EndlessSpawnerManager::SpawnPickupIfDue(Spawner& spawner, const EndlessStag
     } else {
         Log::Error("Expected to spawn type PickupItem but the spawned object did not have this component");
     }
-    return true;
+    return object;
 }
 
 void EndlessSpawnerManager::DrawPickupSpacing() {

@@ -29,6 +29,9 @@ public:
     CollectItemType GetRecoverableItemType(const EndlessStage& stage) const;
     /// What is placed at a spawner of that type, if anything is set for it.
     Ref<SceneObject> GetTemplate(SpawnerType type) const;
+    /// Places a pickup of that value at a pickup spawner, as a climb does when one is due there: larger in the climb
+    /// of an event that scatters its keepsakes. What was placed, if anything.
+    Ref<SceneObject> PlacePickup(Spawner& spawner, const std::string& sceneName, CollectItemType value) const;
 
 private:
     /// A hazard's switch, and its template.
