@@ -10,9 +10,15 @@ public:
     static void Describe(Type<BoxCollider3D>& type);
 
     Vec3 Center() const { return m_Center; }
-    void SetCenter(const Vec3& center) { m_Center = center; }
+    void SetCenter(const Vec3& center) {
+        m_Center = center;
+        NoteReshaped();
+    }
     Vec3 Size() const { return m_Size; }
-    void SetSize(const Vec3& size) { m_Size = size; }
+    void SetSize(const Vec3& size) {
+        m_Size = size;
+        NoteReshaped();
+    }
     bool IsTrigger() const { return m_Trigger; }
     void SetTrigger(bool trigger) { m_Trigger = trigger; }
 

@@ -13,11 +13,13 @@ constexpr float kReachSlack = 1e-4f;
 
 void Collider3D::OnEnable() {
     m_Stay = ++lastStay;
+    ++s_Changes;
     ListedComponent::OnEnable();
 }
 
 void Collider3D::OnDisable() {
     m_Stay = 0;
+    ++s_Changes;
     ListedComponent::OnDisable();
 }
 
@@ -33,6 +35,13 @@ std::optional<RayHit3D> Collider3D::Raycast(const Ray& ray, float length) {
 }
 
 bool Collider3D::MayBeHit(const Ray& ray, float length) const {
+    const Bounds& reach = ReachBox();
+    if (reach.IsEmpty()) return false;
+    const std::optional<LocalHit> entry = EnterBox(reach, ray.origin, ray.direction);
+    return entry && entry->along <= length + std::abs(length) * kReachSlack + kReachSlack;
+}
+
+const Bounds& Collider3D::ReachBox() const {
     const Node& node = GetNode();
     const uint32_t poseVersion = node.PoseVersion();
     const Bounds local = LocalBounds();
@@ -45,9 +54,7 @@ bool Collider3D::MayBeHit(const Ray& ray, float length) const {
         }
         m_Reach = {.isKnown = true, .poseVersion = poseVersion, .local = local, .world = world};
     }
-    if (m_Reach.world.IsEmpty()) return false;
-    const std::optional<LocalHit> entry = EnterBox(m_Reach.world, ray.origin, ray.direction);
-    return entry && entry->along <= length + std::abs(length) * kReachSlack + kReachSlack;
+    return m_Reach.world;
 }
 
 std::optional<Collider3D::LocalHit> Collider3D::EnterBox(const Bounds& box, const Vec3& origin, const Vec3& direction) {

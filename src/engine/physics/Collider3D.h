@@ -15,6 +15,10 @@ public:
     /// False only if the ray, of length 1, cannot hit it within that length: the cheap test before Raycast, by an
     /// upright box around it that is made again only once it has moved or changed its shape.
     bool MayBeHit(const Ray& ray, float length) const;
+    /// That upright box, a little wider than the shape; empty if it has no shape.
+    const Bounds& ReachBox() const;
+    /// Grows whenever a collider is switched on or off or given another shape by its own setters.
+    static uint64_t ChangesSoFar() { return s_Changes; }
 
     /// Names one unbroken stay in the world; 0 while out of it.
     uint64_t Stay() const { return m_Stay; }
@@ -30,6 +34,7 @@ public:
     static std::optional<LocalHit> EnterBox(const Bounds& box, const Vec3& origin, const Vec3& direction);
 
 protected:
+    static void NoteReshaped() { ++s_Changes; }
     virtual Bounds LocalBounds() const = 0;
     virtual std::optional<LocalHit> Intersect(const Vec3& origin, const Vec3& direction) const = 0;
 
@@ -43,6 +48,7 @@ private:
         Bounds world;
     };
     mutable Reach m_Reach;
+    static inline uint64_t s_Changes = 0;
 };
 
 }  // namespace torvane

@@ -14,7 +14,10 @@ public:
     static void Describe(Type<MeshCollider>& type);
 
     std::shared_ptr<const Mesh> GetMesh() const;
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { m_Mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<const Mesh> mesh) {
+        m_Mesh = std::move(mesh);
+        NoteReshaped();
+    }
 
 private:
     Bounds LocalBounds() const override;

@@ -19,5 +19,17 @@ namespace Physics3D {
 /// The nearest surface that faces the ray. A trigger counts only if its node listens for the pointer.
 std::optional<RayHit3D> Raycast(const Ray& ray, float length = kInfinity, LayerMask layers = kDefaultRayLayers);
 
+/// While it lasts, a ray from its point, and from no other, tries only the colliders that lie its way from there, from
+/// a list made once of where each lies as seen from that point: many rays from one eye, with nothing moved meanwhile,
+/// each pass by what lies elsewhere without testing it. Once any node moves, a collider is switched on or off or given
+/// another shape, or a mesh changes, rays try every collider as ever. Fans do not nest.
+class RayFan {
+public:
+    explicit RayFan(const Vec3& origin);
+    ~RayFan();
+    RayFan(const RayFan&) = delete;
+    RayFan& operator=(const RayFan&) = delete;
+};
+
 }  // namespace Physics3D
 }  // namespace torvane

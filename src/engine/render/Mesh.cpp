@@ -92,6 +92,10 @@ void Mesh::RecalculateNormals() {
     MarkChanged();
 }
 
+uint64_t Mesh::LastVersion() {
+    return lastVersion;
+}
+
 void Mesh::MarkChanged() {
     m_Version = ++lastVersion;
 }

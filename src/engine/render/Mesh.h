@@ -54,6 +54,8 @@ public:
 
     /// New after every change, and shared only by meshes that are exact copies of one another.
     uint64_t Version() const { return m_Version; }
+    /// The newest version of any mesh so far: it grows whenever any mesh changes.
+    static uint64_t LastVersion();
 
 private:
     void MarkChanged();

@@ -241,6 +241,7 @@ void Node::UpdateWorld() const {
 }
 
 void Node::MarkMoved() {
+    ++s_Moves;
     // Reading a pose refreshes its ancestors first, so below a stale node everything is stale already.
     if (std::exchange(m_WorldIsStale, true)) return;
     for (Node& child : EachChild()) child.MarkMoved();

@@ -137,6 +137,8 @@ public:
     Vec3 PointToLocal(const Vec3& world) const;
     /// Differs from its last reading whenever the world pose may have changed.
     uint32_t PoseVersion() const { return World().version; }
+    /// Grows whenever any node is moved, turned, scaled or given another parent.
+    static uint64_t MovesSoFar() { return s_Moves; }
 
     // Components
 
@@ -245,6 +247,7 @@ private:
     bool m_Active = false;
     bool m_Dying = false;
     mutable bool m_WorldIsStale = true;
+    static inline uint64_t s_Moves = 0;
 
     Vec3 m_LocalPosition{0};
     Quat m_LocalRotation = kNoRotation;

@@ -95,6 +95,18 @@ TEST_F(QueryTest, ARayMeetsFirstTheNearestOfAllThatItCrosses) {
     EXPECT_GT(hits, 1000);
 }
 
+/// Rays from a fan meet what the search of the world met, ray by ray, at the very same point.
+template <class Hit>
+void ExpectSameHits(const std::vector<std::optional<Hit>>& fanned, const std::vector<std::optional<Hit>>& searched,
+                    const std::string& what) {
+    for (size_t i = 0; i < searched.size(); ++i) {
+        ASSERT_EQ(fanned[i].has_value(), searched[i].has_value()) << what << ", ray " << i;
+        if (!searched[i]) continue;
+        EXPECT_EQ(fanned[i]->collider, searched[i]->collider) << what << ", ray " << i;
+        EXPECT_EQ(fanned[i]->point, searched[i]->point) << what << ", ray " << i;
+    }
+}
+
 TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMoved) {
     RandomStream random(5);
     std::vector<Ref<Node>> cups;
@@ -112,14 +124,6 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
         for (const Vec2& end : ends)
             hits.push_back(Physics2D::Linecast(from, end, kDefaultRayLayers, Triggers::Include));
         return hits;
-    };
-    const auto expectSame = [](const auto& fanned, const auto& searched, const std::string& what) {
-        for (size_t i = 0; i < searched.size(); ++i) {
-            ASSERT_EQ(fanned[i].has_value(), searched[i].has_value()) << what << ", ray " << i;
-            if (!searched[i]) continue;
-            EXPECT_EQ(fanned[i]->collider, searched[i]->collider) << what << ", ray " << i;
-            EXPECT_EQ(fanned[i]->point, searched[i]->point) << what << ", ray " << i;
-        }
     };
     // From the open, from within rock and from a cup's very corner, to points all about.
     std::vector<Vec2> origins{XY(cups[3]->PointToWorld({-3, 4, 0})), XY(cups[4]->PointToWorld({0, 0.5f, 0}))};
@@ -141,10 +145,10 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
         moveBall(was);
 
         const Physics2D::RayFan fan(from);
-        expectSame(rays(from, ends), searched, "from a fan");
+        ExpectSameHits(rays(from, ends), searched, "from a fan");
         // What moves while the fan is open is met where it is now.
         moveBall(WithZ(from + Vec2(4, 0)));
-        expectSame(rays(from, ends), searchedOnceMoved, "once the ball has moved");
+        ExpectSameHits(rays(from, ends), searchedOnceMoved, "once the ball has moved");
         moveBall(was);
     }
     EXPECT_GT(hits, 1000);
@@ -202,6 +206,72 @@ TEST_F(QueryTest, A3DRayFindsTheNearestFrontFaceMirroredOrNot) {
         EXPECT_EQ(Physics3D::Raycast({{4 * mirror, 0, 10}, kForward}).value().node->Name(), "Wall");
     }
     EXPECT_FALSE(Physics3D::Raycast({{0, 0, 0}, kForward}, 18));
+}
+
+TEST_F(QueryTest, A3DRayFanMeetsWhatTheSearchOfEveryColliderWouldEvenAfterSomethingHasChanged) {
+    RandomStream random(7);
+    std::vector<Ref<Node>> boxes;
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 at(random.Range(-30.0f, 30.0f), random.Range(-30.0f, 30.0f), random.Range(-10.0f, 40.0f));
+        const Vec3 size(random.Range(0.5f, 8.0f), random.Range(0.5f, 8.0f), random.Range(0.5f, 8.0f));
+        boxes.push_back(Add(fmt::format("Box{}", i), fmt::format("position: [{}, {}, {}], BoxCollider3D: {{size: [{}, "
+                                                                 "{}, {}]}}",
+                                                                 at.x, at.y, at.z, size.x, size.y, size.z)));
+        boxes.back()->SetRotation(Euler({random.Range(0.0f, 90.0f), 0, random.Range(0.0f, 360.0f)}));
+    }
+    // Two the same, where a ray meets the first listed; a wide wall far off; a mesh turned inside out.
+    Add("Twin1", "position: [2, 1, 25], BoxCollider3D: {size: [3, 3, 1]}");
+    Add("Twin2", "position: [2, 1, 25], BoxCollider3D: {size: [3, 3, 1]}");
+    Add("Wall", "position: [0, 0, 60], BoxCollider3D: {size: [400, 400, 2]}");
+    const Ref<Node> rock = Add("Rock", "position: [-6, 4, 12], scale: [-3, 3, 3], MeshCollider: {}");
+    const auto rockMesh = std::make_shared<Mesh>(*Mesh::Cube());
+    rock->GetComponent<MeshCollider>()->SetMesh(rockMesh);
+
+    const auto rays = [](const Vec3& from, const std::vector<Vec3>& directions) {
+        std::vector<std::optional<RayHit3D>> hits;
+        for (const Vec3& direction : directions) hits.push_back(Physics3D::Raycast({from, direction}, 80));
+        return hits;
+    };
+    // From the open, from within a box and from a box's very corner, every way, and ahead far aslant.
+    std::vector<Vec3> origins{boxes[3]->Position(), boxes[4]->PointToWorld({0.5f, 0.5f, -0.5f}), {2, 1, 0}};
+    for (int i = 0; i < 6; ++i)
+        origins.emplace_back(random.Range(-20.0f, 20.0f), random.Range(-20.0f, 20.0f), random.Range(-15.0f, 5.0f));
+    int hits = 0;
+    for (const Vec3& from : origins) {
+        std::vector<Vec3> directions{kForward};
+        for (int i = 0; i < 400; ++i) {
+            const Vec3 direction(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+            directions.push_back(i % 2 == 0 ? direction : Vec3(XY(direction) * 3.0f, std::abs(direction.z) + 0.05f));
+        }
+        const auto searched = rays(from, directions);
+        hits += static_cast<int>(std::ranges::count_if(searched, [](const auto& hit) { return hit.has_value(); }));
+        // Each change by itself, made while the fan is open: a box moved into the way, another grown, the mesh's
+        // corners moved, a box switched off.
+        const std::vector<std::function<void(bool)>> changes{
+            [&](bool done) { boxes[10]->SetPosition(done ? from + Vec3(0, 0, 6) : Vec3(40, 40, 40)); },
+            [&](bool done) { boxes[11]->GetComponent<BoxCollider3D>()->SetSize(done ? Vec3(30, 30, 1) : Vec3(1)); },
+            [&](bool done) {
+                std::vector<Vec3> points = Mesh::Cube()->Positions();
+                for (Vec3& point : points) point *= done ? 4.0f : 1.0f;
+                rockMesh->SetPositions(std::move(points));
+            },
+            [&](bool done) { boxes[12]->SetActive(!done); },
+        };
+        for (size_t which = 0; which < changes.size(); ++which) {
+            changes[which](true);
+            const auto searchedOnceChanged = rays(from, directions);
+            changes[which](false);
+            const auto searchedAsBefore = rays(from, directions);
+
+            const Physics3D::RayFan fan(from);
+            ExpectSameHits(rays(from, directions), searchedAsBefore, "from a fan");
+            changes[which](true);
+            ExpectSameHits(rays(from, directions), searchedOnceChanged,
+                           fmt::format("once changed, by change {}", which));
+            changes[which](false);
+        }
+    }
+    EXPECT_GT(hits, 1000);
 }
 
 /// Where a ray meets the front of the nearest triangle, looking at every one of them.

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/physics/Picker.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -193,8 +194,9 @@ std::vector<Sight::Hold> Sight::Holds() const {
     const float depth = TheClimber().GetNode().Position().z - camera.GetNode().Position().z;
     const Rect screen = ScreenRect();
 
-    // Every tap is tried by a line from the climber, with nothing moving meanwhile.
+    // Every tap is tried by a line from the climber and a ray from the camera, with nothing moving meanwhile.
     const Physics2D::RayFan fan(input.GetNode().Position2D());
+    const Physics3D::RayFan eyeFan(camera.GetNode().Position());
     // The grid starts at the top left corner of the free part, and goes on beyond it to the screen's edges.
     const float top = m_Seen.max.y + kTapSpacing * std::floor((screen.max.y - m_Seen.max.y) / kTapSpacing);
     const float left = m_Seen.min.x - kTapSpacing * std::floor((m_Seen.min.x - screen.min.x) / kTapSpacing);
