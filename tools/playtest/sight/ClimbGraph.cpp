@@ -14,12 +14,13 @@ int ClimbGraph::AddPiece(bool comesDown) {
 int ClimbGraph::AddPlace(int piece, bool stays) {
     const int place = Places();
     m_Places.push_back({.piece = piece, .stays = stays});
+    m_TappedFrom.reset();
     m_Pieces[piece].places.push_back(place);
     return place;
 }
 
 void ClimbGraph::Join(int from, int to) {
-    if (from != to) m_Places[from].taps.insert(to);
+    if (from != to && m_Places[from].taps.insert(to).second) m_TappedFrom.reset();
 }
 
 void ClimbGraph::JoinToGoal(int from) {
@@ -59,10 +60,7 @@ ClimbGraph ClimbGraph::FromValue(const Value& value) {
 
 std::vector<bool> ClimbGraph::ReachingGoal(const std::vector<bool>& gone) const {
     // Backwards from the places that see the goal, along the taps.
-    std::vector<std::vector<int>> tappedFrom(m_Places.size());
-    for (int place = 0; place < Places(); ++place) {
-        for (const int to : m_Places[place].taps) tappedFrom[to].push_back(place);
-    }
+    const auto& [starts, tappedFrom] = TappedFrom();
     std::vector<bool> reaches(m_Places.size(), false);
     std::vector<int> open;
     for (int place = 0; place < Places(); ++place) {
@@ -73,13 +71,29 @@ std::vector<bool> ClimbGraph::ReachingGoal(const std::vector<bool>& gone) const 
     while (!open.empty()) {
         const int at = open.back();
         open.pop_back();
-        for (const int from : tappedFrom[at]) {
+        for (int index = starts[at]; index < starts[at + 1]; ++index) {
+            const int from = tappedFrom[index];
             if (reaches[from] || gone[PieceOf(from)]) continue;
             reaches[from] = true;
             open.push_back(from);
         }
     }
     return reaches;
+}
+
+const std::pair<std::vector<int>, std::vector<int>>& ClimbGraph::TappedFrom() const {
+    if (m_TappedFrom) return *m_TappedFrom;
+    std::vector<int> starts(m_Places.size() + 1, 0);
+    for (const Place& place : m_Places) {
+        for (const int to : place.taps) ++starts[to + 1];
+    }
+    for (size_t place = 1; place < starts.size(); ++place) starts[place] += starts[place - 1];
+    std::vector<int> from(starts.back());
+    std::vector<int> next(starts.begin(), starts.end() - 1);
+    for (int place = 0; place < Places(); ++place) {
+        for (const int to : m_Places[place].taps) from[next[to]++] = place;
+    }
+    return m_TappedFrom.emplace(std::move(starts), std::move(from));
 }
 
 std::vector<bool> ClimbGraph::ReachedFrom(const std::vector<int>& places) const {

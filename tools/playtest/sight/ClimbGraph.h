@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -61,8 +62,13 @@ private:
         std::set<int> falls;
     };
 
+    /// The places that a tap from each place leads to, backwards: those that lead to a place start where its number
+    /// says in the first, and end where the next place's start. Made once for all the questions that follow a change.
+    const std::pair<std::vector<int>, std::vector<int>>& TappedFrom() const;
+
     std::vector<Piece> m_Pieces;
     std::vector<Place> m_Places;
+    mutable std::optional<std::pair<std::vector<int>, std::vector<int>>> m_TappedFrom;
 };
 
 }  // namespace torvane
