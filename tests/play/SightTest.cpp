@@ -215,6 +215,17 @@ TEST_F(DriverSightTest, ATapWhereSightSaysHooksThePieceThatItNames) {
     TapTheWayOn(*this, {0, 15});
 }
 
+// Where more than one hold in view leads on, `sight` names the one nearest the flag by taps, and a tap there takes
+// it: here the snow down to the left, which has a way up of its own by the ledge beside it, would be the way back to a
+// person who came up from it.
+TEST_F(DriverSightTest, OfTheWaysOnSightNamesTheOneNearestTheFlag) {
+    EnterLevel("ForkYard");
+    Do("hang 0 24");
+    const Value seen = Do("sight");
+    EXPECT_THAT(seen["wayOn"]["piece"].AsText(), testing::EndsWith("High")) << ToJson(seen);
+    TapTheWayOn(*this, {0, 24});
+}
+
 // Hard ice and crusts let go of the hook: the first sight, which surveys the level, puts the climber back where he was
 // and answers for that place, not for the last one that the survey hung from.
 // A tap anywhere on the flag's box takes the flag, so where the box's middle lies too near the screen's edge for a

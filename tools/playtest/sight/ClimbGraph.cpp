@@ -59,26 +59,31 @@ ClimbGraph ClimbGraph::FromValue(const Value& value) {
 }
 
 std::vector<bool> ClimbGraph::ReachingGoal(const std::vector<bool>& gone) const {
-    // Backwards from the places that see the goal, along the taps.
+    std::vector<bool> reaches;
+    for (const int taps : TapsToGoal(gone)) reaches.push_back(taps != kOutOfReach);
+    return reaches;
+}
+
+std::vector<int> ClimbGraph::TapsToGoal(const std::vector<bool>& gone) const {
+    // Backwards from the places that see the goal, along the taps, nearest first.
     const auto& [starts, tappedFrom] = TappedFrom();
-    std::vector<bool> reaches(m_Places.size(), false);
+    std::vector<int> taps(m_Places.size(), kOutOfReach);
     std::vector<int> open;
     for (int place = 0; place < Places(); ++place) {
         if (!m_Places[place].seesGoal || gone[PieceOf(place)]) continue;
-        reaches[place] = true;
+        taps[place] = 1;
         open.push_back(place);
     }
-    while (!open.empty()) {
-        const int at = open.back();
-        open.pop_back();
+    for (size_t next = 0; next < open.size(); ++next) {
+        const int at = open[next];
         for (int index = starts[at]; index < starts[at + 1]; ++index) {
             const int from = tappedFrom[index];
-            if (reaches[from] || gone[PieceOf(from)]) continue;
-            reaches[from] = true;
+            if (taps[from] != kOutOfReach || gone[PieceOf(from)]) continue;
+            taps[from] = taps[at] + 1;
             open.push_back(from);
         }
     }
-    return reaches;
+    return taps;
 }
 
 const std::pair<std::vector<int>, std::vector<int>>& ClimbGraph::TappedFrom() const {

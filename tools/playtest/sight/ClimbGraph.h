@@ -33,6 +33,10 @@ public:
 
     /// The places from which the goal can be reached by taps, leaving out the pieces marked gone.
     std::vector<bool> ReachingGoal(const std::vector<bool>& gone) const;
+    /// Of each place, the fewest taps that take the climber from there to the goal, leaving out the pieces marked
+    /// gone: kOutOfReach where none do.
+    static constexpr int kOutOfReach = -1;
+    std::vector<int> TapsToGoal(const std::vector<bool>& gone) const;
     /// Where the climber can come from these places, by taps and by falls.
     std::vector<bool> ReachedFrom(const std::vector<int>& places) const;
 

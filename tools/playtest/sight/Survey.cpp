@@ -671,7 +671,8 @@ const std::vector<int>& Survey::PlacesAt(int piece, Vec2 point) const {
 Survey::Onward Survey::OnwardFrom(std::optional<int> piece, const std::vector<bool>& gone) const {
     std::vector<bool> without = gone;
     if (piece) without[*piece] = true;
-    Onward onward{.pieces = PiecesLeadingOn(without)};
+    Onward onward{.taps = TapsFromPieces(without)};
+    for (const int taps : onward.taps) onward.pieces.push_back(taps != ClimbGraph::kOutOfReach);
     if (!piece) return onward;
     // From the top down, so that whatever is higher up the piece has been judged first.
     std::vector<int> rests = m_Pieces[*piece].rests;
@@ -684,12 +685,20 @@ Survey::Onward Survey::OnwardFrom(std::optional<int> piece, const std::vector<bo
 }
 
 std::vector<bool> Survey::PiecesLeadingOn(const std::vector<bool>& gone) const {
-    const std::vector<bool> reaches = m_Graph.ReachingGoal(gone);
-    std::vector<bool> leadsOn(m_Pieces.size(), false);
-    for (int place = 0; place < m_Graph.Places(); ++place) {
-        if (reaches[place]) leadsOn[m_Graph.PieceOf(place)] = true;
-    }
+    std::vector<bool> leadsOn;
+    for (const int taps : TapsFromPieces(gone)) leadsOn.push_back(taps != ClimbGraph::kOutOfReach);
     return leadsOn;
+}
+
+std::vector<int> Survey::TapsFromPieces(const std::vector<bool>& gone) const {
+    const std::vector<int> taps = m_Graph.TapsToGoal(gone);
+    std::vector<int> fewest(m_Pieces.size(), ClimbGraph::kOutOfReach);
+    for (int place = 0; place < m_Graph.Places(); ++place) {
+        int& piece = fewest[m_Graph.PieceOf(place)];
+        if (taps[place] != ClimbGraph::kOutOfReach && (piece == ClimbGraph::kOutOfReach || taps[place] < piece))
+            piece = taps[place];
+    }
+    return fewest;
 }
 
 void Survey::FindDeadEnds() {
@@ -722,9 +731,11 @@ void Survey::FindDeadEnds() {
 }
 
 std::optional<Survey::WayOn> Survey::WayOnFrom(const Rest& rest, const Onward& onward) const {
-    const std::vector<WayOn> ways = WaysOnFrom(rest, onward);
-    const auto tappable = std::ranges::find_if(ways, [](const WayOn& way) { return way.tap.has_value(); });
-    return tappable != ways.end() ? std::optional(*tappable) : std::nullopt;
+    std::optional<WayOn> nearest;
+    for (const WayOn& way : WaysOnFrom(rest, onward)) {
+        if (way.tap && (!nearest || way.taps < nearest->taps)) nearest = way;
+    }
+    return nearest;
 }
 
 std::vector<Survey::WayOn> Survey::WaysOnFrom(const Rest& rest, const Onward& onward) const {
@@ -733,11 +744,12 @@ std::vector<Survey::WayOn> Survey::WaysOnFrom(const Rest& rest, const Onward& on
     for (const auto& [seen, point] : rest.sees) {
         if (!onward.pieces[seen]) continue;
         const auto tap = rest.tapOn.find(seen);
-        ways.push_back(
-            {point, m_Pieces[seen].name, tap != rest.tapOn.end() ? std::optional(tap->second) : std::nullopt});
+        ways.push_back({point, m_Pieces[seen].name, tap != rest.tapOn.end() ? std::optional(tap->second) : std::nullopt,
+                        1 + onward.taps[seen]});
     }
     if (rest.ownHighest && HigherUpLeadsOn(rest, onward))
-        ways.push_back({*rest.ownHighest, m_Pieces[rest.piece].name, rest.ownHigherTap});
+        ways.push_back(
+            {*rest.ownHighest, m_Pieces[rest.piece].name, rest.ownHigherTap, 1 + TapsFromHigherUp(rest, onward)});
     return ways;
 }
 
@@ -749,6 +761,22 @@ bool Survey::HigherUpLeadsOn(const Rest& rest, const Onward& onward) const {
         const auto judged = onward.places.find(other);
         return judged != onward.places.end() && judged->second;
     });
+}
+
+int Survey::TapsFromHigherUp(const Rest& rest, const Onward& onward) const {
+    // From the higher places that he sees from here, by what each sees; a place that leads on only higher up again
+    // counts a tap more than the most that those take.
+    int fewest = std::numeric_limits<int>::max();
+    for (const int other : m_Pieces[rest.piece].rests) {
+        const Rest& higher = m_Rests[other];
+        if (higher.anchor.y < rest.anchor.y + kHigher || higher.anchor.y > rest.ownHighest->y + kInView) continue;
+        if (higher.goal) fewest = std::min(fewest, 1);
+        for (const auto& [seen, point] : higher.sees) {
+            if (onward.pieces[seen]) fewest = std::min(fewest, 1 + onward.taps[seen]);
+        }
+    }
+    if (fewest != std::numeric_limits<int>::max()) return fewest;
+    return 1 + std::ranges::max(onward.taps);
 }
 
 bool Survey::SeesOnward(const Rest& rest, const std::vector<bool>& leadsOn) {

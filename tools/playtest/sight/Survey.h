@@ -73,6 +73,8 @@ public:
         Vec2 hold{0};
         std::string piece;
         std::optional<Vec2> tap;
+        /// The fewest taps from there to the goal, this one among them.
+        int taps = 1;
     };
 
     /// What the climber has now, hanging from that piece or from none: of the holds in view, one that leads on (on
@@ -169,14 +171,19 @@ private:
     struct Onward {
         std::vector<bool> pieces;
         std::map<int, bool> places;
+        /// Of each piece that leads on, the fewest taps from it to the goal.
+        std::vector<int> taps;
     };
     Onward OnwardFrom(std::optional<int> piece, const std::vector<bool>& gone) const;
-    /// A way on from that rest that a fingertip can tap, if there is one.
+    /// A way on from that rest that a fingertip can tap, if there is one: of those, the one nearest the goal by taps,
+    /// so that it is not the way back where another leads on further.
     std::optional<WayOn> WayOnFrom(const Rest& rest, const Onward& onward) const;
     /// Every hold in the free part of the screen that leads on from there, with where a fingertip can tap it if it can.
     std::vector<WayOn> WaysOnFrom(const Rest& rest, const Onward& onward) const;
     /// Of the part of his own piece in view from that rest, a place higher up has a way on.
     bool HigherUpLeadsOn(const Rest& rest, const Onward& onward) const;
+    /// Where a higher part of his own piece leads on, the fewest taps to the goal from there.
+    int TapsFromHigherUp(const Rest& rest, const Onward& onward) const;
     /// The flag, or a piece that leads on, is in view from there.
     static bool SeesOnward(const Rest& rest, const std::vector<bool>& leadsOn);
     /// The places that a tap at that point of a piece leaves the climber at: those hooked nearest to it. Once the
@@ -187,6 +194,8 @@ private:
     void JoinPlaces();
     /// The pieces with a place from which the goal can be reached, leaving out the crusts marked gone.
     std::vector<bool> PiecesLeadingOn(const std::vector<bool>& gone) const;
+    /// Of each piece, the fewest taps from any of its places to the goal, leaving out the crusts marked gone.
+    std::vector<int> TapsFromPieces(const std::vector<bool>& gone) const;
     void FindDeadEnds();
     /// Puts back the hazards, and the pickups that were waiting when the survey began.
     void PutBack() const;
