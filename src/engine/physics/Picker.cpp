@@ -1,5 +1,6 @@
 #include "engine/physics/Picker.h"
 
+#include "engine/physics/BoxesSeenFrom.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Listeners.h"
@@ -7,10 +8,35 @@
 #include "engine/physics/Physics3D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace torvane {
 namespace {
+
+/// A ray from a camera starts a little way along the line from its eye, so far off it at most, of that way; the
+/// meshes nearer ahead of the eye than the clearance are tried by every ray, whatever their way from it.
+constexpr float kOffTheLine = 1e-5f;
+constexpr float kEyeClearance = 1;
+
+/// The renderers as they were listed when the fan was made, each by its box, as seen from the eye.
+struct Fan {
+    bool IsUpToDate() const {
+        return moves == Node::MovesSoFar() && changes == Renderer::ChangesSoFar() && meshes == Mesh::LastVersion();
+    }
+    bool IsAlongALineFromTheEye(const Ray& ray) const {
+        const Vec3 along = Normalized(ray.direction);
+        const Vec3 offset = ray.origin - seen.Point();
+        const float ahead = Dot(offset, along);
+        return ahead >= 0 && Length(offset - ahead * along) <= kOffTheLine * (1 + ahead);
+    }
+
+    uint64_t moves = 0, changes = 0, meshes = 0;
+    std::vector<Renderer*> renderers;
+    BoxesSeenFrom seen;
+};
+
+[[clang::no_destroy]] std::optional<Fan> drawnFan;
 
 /// Each 2D collider lies in the plane of its own node. Only those that listen are looked at, so that the great
 /// triggers that span a level hide nothing.
@@ -70,25 +96,50 @@ std::vector<Ref<Node>> Picker::NodesAt(const Vec2& screenPoint) {
 
 std::optional<Picker::Drawn> Picker::FirstDrawn(const Ray& ray, const std::function<bool(const MeshRenderer&)>& which) {
     std::optional<Drawn> nearest;
-    for (Renderer* renderer : Renderer::AllLive()) {
-        auto* drawn = dynamic_cast<MeshRenderer*>(renderer);
-        if (!drawn || !drawn->GetMesh() || drawn->IsOnCanvas()) continue;
+    const auto tryRenderer = [&](Renderer& renderer) {
+        auto* drawn = dynamic_cast<MeshRenderer*>(&renderer);
+        if (!drawn || !drawn->GetMesh() || drawn->IsOnCanvas()) return;
         const auto entry = Collider3D::EnterBox(drawn->WorldBounds(), ray.origin, ray.direction);
-        if (!entry || (nearest && entry->along > nearest->distance) || (which && !which(*drawn))) continue;
+        if (!entry || (nearest && entry->along > nearest->distance) || (which && !which(*drawn))) return;
 
         // In the node's own space a mirrored mesh faces the way it was made, as it is drawn.
         const Node& node = drawn->GetNode();
         const glm::mat3 toWorld(node.LocalToWorld());
-        if (glm::determinant(toWorld) == 0) continue;
+        if (glm::determinant(toWorld) == 0) return;
         const glm::mat3 toLocal = glm::inverse(toWorld);
         const std::optional<MeshRays::Hit> hit =
             RaysOf(drawn->GetMesh())
                 .Nearest(*drawn->GetMesh(), toLocal * (ray.origin - node.Position()), toLocal * ray.direction,
                          drawn->GetMaterial()->doubleSided);
-        if (!hit || (nearest && hit->along >= nearest->distance)) continue;
+        if (!hit || (nearest && hit->along >= nearest->distance)) return;
         nearest = Drawn{Ref<MeshRenderer>(drawn), ray.PointAt(hit->along), hit->along};
+    };
+    const bool isFanned =
+        drawnFan && drawnFan->IsUpToDate() && drawnFan->IsAlongALineFromTheEye(ray) &&
+        drawnFan->seen.ForEachMet(ray.direction, [&](int index) { tryRenderer(*drawnFan->renderers[index]); });
+    if (!isFanned) {
+        for (Renderer* renderer : Renderer::AllLive()) tryRenderer(*renderer);
     }
     return nearest;
+}
+
+Picker::DrawnFan::DrawnFan(const Vec3& eye) {
+    const std::vector<Renderer*>& renderers = Renderer::AllLive();
+    // Those that FirstDrawn passes by whatever the ray, with no box.
+    std::vector<Bounds> boxes;
+    for (const Renderer* renderer : renderers) {
+        const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer);
+        boxes.push_back(drawn && drawn->GetMesh() && !drawn->IsOnCanvas() ? drawn->WorldBounds() : Bounds{});
+    }
+    drawnFan.emplace(Fan{.moves = Node::MovesSoFar(),
+                         .changes = Renderer::ChangesSoFar(),
+                         .meshes = Mesh::LastVersion(),
+                         .renderers = renderers,
+                         .seen = BoxesSeenFrom(eye, boxes, kEyeClearance)});
+}
+
+Picker::DrawnFan::~DrawnFan() {
+    drawnFan.reset();
 }
 
 void Picker::FollowPointer() {

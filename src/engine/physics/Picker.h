@@ -25,6 +25,18 @@ public:
     /// triangles as they are drawn: the fronts, and the backs too where the material draws both.
     static std::optional<Drawn> FirstDrawn(const Ray& ray, const std::function<bool(const MeshRenderer&)>& which = {});
 
+    /// While it lasts, FirstDrawn tries, for a ray along a line from this point, as a perspective camera's rays are
+    /// from its eye, only the meshes that lie that way, listed once by where they lie as seen from there. Once any node
+    /// moves, a renderer is switched on or off or given another mesh, or a mesh changes, rays try every mesh as ever.
+    /// Fans do not nest.
+    class DrawnFan {
+    public:
+        explicit DrawnFan(const Vec3& eye);
+        ~DrawnFan();
+        DrawnFan(const DrawnFan&) = delete;
+        DrawnFan& operator=(const DrawnFan&) = delete;
+    };
+
 private:
     void FollowPointer();
 

@@ -16,6 +16,7 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
     if (mesh != m_Mesh) m_OwnMesh = nullptr;
     m_Mesh = std::move(mesh);
+    NoteChanged();
 }
 
 Mesh& MeshRenderer::EditMesh() {
@@ -23,6 +24,7 @@ Mesh& MeshRenderer::EditMesh() {
         auto copy = m_Mesh ? std::make_shared<Mesh>(*m_Mesh) : std::make_shared<Mesh>();
         m_OwnMesh = copy.get();
         m_Mesh = std::move(copy);
+        NoteChanged();
     }
     return *m_OwnMesh;
 }

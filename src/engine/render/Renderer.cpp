@@ -41,7 +41,13 @@ void Renderer::SetColor(const Color& color) {
 
 void Renderer::OnEnable() {
     ListedComponent::OnEnable();
+    NoteChanged();
     Renderer::OnReparented();
+}
+
+void Renderer::OnDisable() {
+    ListedComponent::OnDisable();
+    NoteChanged();
 }
 
 void Renderer::OnReparented() {

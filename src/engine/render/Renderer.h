@@ -38,12 +38,16 @@ public:
     /// Whether a camera had it in view at the end of the last frame, drawn or not.
     bool IsVisible() const { return m_Visible && IsLive(); }
     bool IsOnCanvas() const { return m_OnCanvas; }
+    /// Grows whenever a renderer is switched on or off or given something else to draw.
+    static uint64_t ChangesSoFar() { return s_Changes; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnReparented() override;
 
 protected:
     explicit Renderer(std::shared_ptr<const Material> defaultMaterial = Material::Default());
+    static void NoteChanged() { ++s_Changes; }
 
 private:
     friend class RenderSystem;
@@ -56,6 +60,7 @@ private:
     bool m_ReceiveShadows = true;
     bool m_Visible = false;
     bool m_OnCanvas = false;
+    static inline uint64_t s_Changes = 0;
 };
 
 }  // namespace torvane

@@ -4,9 +4,12 @@
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsTest.h"
+#include "engine/physics/Picker.h"
 #include "engine/physics/RigidBody3D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace torvane {
 namespace {
@@ -423,6 +426,81 @@ TEST_F(QueryTest, TriggerBoxesThatStandStillKeepTheirOverlapsWhileOthersMoveOrCh
     posts[3]->SetLayer(*FindLayer("Fragments"));
     RunFrames();
     EXPECT_THAT(gate->Take(), ElementsAre("exit Post3", "enter Post3"));
+}
+
+TEST_F(QueryTest, TheMeshFirstDrawnAtAPixelIsTheSameFromAFanAtTheEyeEvenAfterSomethingHasChanged) {
+    const Ref<Camera> camera =
+        Add("Eye", "tag: MainCamera, position: [2, -3, -30], rotation: [8, -5, 0], Camera: {}")->GetComponent<Camera>();
+    RandomStream random(11);
+    std::vector<Ref<MeshRenderer>> meshes;
+    for (int i = 0; i < 80; ++i) {
+        // Some near the eye and about it, one behind it, one that it is in; most ahead, turned and mirrored.
+        const Vec3 at =
+            i == 0   ? Vec3(2, -3, -30)
+            : i == 1 ? Vec3(2, -3, -40)
+            : i < 6  ? Vec3(random.Range(-3.0f, 3.0f), random.Range(-6.0f, 0.0f), -29.5f)
+                     : Vec3(random.Range(-20.0f, 20.0f), random.Range(-25.0f, 15.0f), random.Range(-25.0f, 10.0f));
+        const Ref<Node> node =
+            Add(fmt::format("Mesh{}", i), fmt::format("position: [{}, {}, {}], MeshRenderer: {{}}", at.x, at.y, at.z));
+        node->SetRotation(Euler({random.Range(0.0f, 90.0f), random.Range(0.0f, 90.0f), 0}));
+        node->SetLocalScale({i % 3 == 0 ? -2.0f : 2.0f, random.Range(1.0f, 4.0f), 2});
+        meshes.push_back(node->GetComponent<MeshRenderer>());
+        meshes.back()->SetMesh(Mesh::Cube());
+    }
+    // Those that change below stand in plain view.
+    meshes[11]->GetNode().SetPosition({0, 0, 0});
+    meshes[12]->GetNode().SetPosition({4, -2, -15});
+    meshes[20]->GetNode().SetPosition({-5, -5, -5});
+    const auto edited = std::make_shared<Mesh>(*Mesh::Cube());
+    meshes[20]->SetMesh(edited);
+    const auto big = std::make_shared<Mesh>(*Mesh::Cube());
+    std::vector<Vec3> corners = big->Positions();
+    for (Vec3& corner : corners) corner *= 8.0f;
+    big->SetPositions(std::move(corners));
+
+    std::vector<Vec2> pixels;
+    for (float x = -40; x < static_cast<float>(Screen::Width()) + 40; x += 17) {
+        for (float y = -40; y < static_cast<float>(Screen::Height()) + 40; y += 17) pixels.emplace_back(x, y);
+    }
+    const auto drawn = [&] {
+        std::vector<std::optional<Picker::Drawn>> found;
+        for (const Vec2& pixel : pixels) found.push_back(Picker::FirstDrawn(camera->ScreenToRay(pixel)));
+        return found;
+    };
+    const auto expectSame = [&](const auto& fanned, const auto& searched, const std::string& what) {
+        int hits = 0;
+        for (size_t i = 0; i < searched.size(); ++i) {
+            ASSERT_EQ(fanned[i].has_value(), searched[i].has_value()) << what << ", pixel " << i;
+            if (!searched[i]) continue;
+            EXPECT_EQ(fanned[i]->renderer, searched[i]->renderer) << what << ", pixel " << i;
+            EXPECT_EQ(fanned[i]->point, searched[i]->point) << what << ", pixel " << i;
+            ++hits;
+        }
+        EXPECT_GT(hits, 100) << what;
+    };
+    // Each change by itself, made while the fan is open.
+    const std::vector<std::function<void(bool)>> changes{
+        [&](bool done) { meshes[10]->GetNode().SetPosition(done ? Vec3(2, -3, -20) : Vec3(30, 30, 30)); },
+        [&](bool done) { meshes[11]->SetMesh(done ? big : Mesh::Cube()); },
+        [&](bool done) {
+            std::vector<Vec3> points = Mesh::Cube()->Positions();
+            for (Vec3& point : points) point *= done ? 10.0f : 1.0f;
+            edited->SetPositions(std::move(points));
+        },
+        [&](bool done) { meshes[12]->SetEnabled(!done); },
+    };
+    for (size_t which = 0; which < changes.size(); ++which) {
+        changes[which](true);
+        const auto searchedOnceChanged = drawn();
+        changes[which](false);
+        const auto searchedAsBefore = drawn();
+
+        const Picker::DrawnFan fan(camera->GetNode().Position());
+        expectSame(drawn(), searchedAsBefore, "from a fan");
+        changes[which](true);
+        expectSame(drawn(), searchedOnceChanged, fmt::format("once changed, by change {}", which));
+        changes[which](false);
+    }
 }
 
 TEST_F(QueryTest, APressGoesToTheColliderUnderItAndSoDoesItsRelease) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics3D.h"
+#include "engine/physics/Picker.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -470,6 +471,8 @@ Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& si
         }
         (hold.isFree ? rest.sees : rest.seesUnderHud).try_emplace(*seen, XY(hold.point));
     }
+    // Where a fingertip can tap is looked for by many rays from the camera's eye, with nothing moving meanwhile.
+    const Picker::DrawnFan drawnFan(Camera::Main()->GetNode().Position());
     const std::optional<Vec2> flagTap = sight.FingerTapOnFlag();
     if (sight.SeesFlag() || flagTap) {
         rest.goal = Sight::Flag();
