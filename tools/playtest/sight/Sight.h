@@ -103,7 +103,7 @@ public:
     /// Where a fingertip can tap the flag: the middle of such a patch, all of it on the box that a tap must hit,
     /// nearest the middle of the screen. None if the level has no flag or no such patch shows it.
     std::optional<Vec2> FingerTapOnFlag() const;
-    /// The piece of terrain that is drawn at that point of the screen, if any is: the first that the camera's ray meets.
+    /// The piece of terrain drawn at that point of the screen, if any is: the first that the camera's ray meets.
     static Ref<Node> DrawnAt(Vec2 screenPoint);
     /// The point of the world at the climber's depth that is drawn at that point of the screen.
     static Vec3 ToWorld(Vec2 screenPoint);
