@@ -756,11 +756,15 @@ std::vector<Survey::WayOn> Survey::WaysOnFrom(const Rest& rest, const Onward& on
     return ways;
 }
 
+bool Survey::IsHigherInView(const Rest& rest, const Rest& higher) {
+    return higher.anchor.y >= rest.anchor.y + kHigher && higher.anchor.y <= rest.ownHighest->y + kInView;
+}
+
 bool Survey::HigherUpLeadsOn(const Rest& rest, const Onward& onward) const {
     if (rest.ownHighest->y < rest.anchor.y + kHigher) return false;
     return std::ranges::any_of(m_Pieces[rest.piece].rests, [&](int other) {
         const Rest& higher = m_Rests[other];
-        if (higher.anchor.y < rest.anchor.y + kHigher || higher.anchor.y > rest.ownHighest->y + kInView) return false;
+        if (!IsHigherInView(rest, higher)) return false;
         const auto judged = onward.places.find(other);
         return judged != onward.places.end() && judged->second;
     });
@@ -772,7 +776,7 @@ int Survey::TapsFromHigherUp(const Rest& rest, const Onward& onward) const {
     int fewest = std::numeric_limits<int>::max();
     for (const int other : m_Pieces[rest.piece].rests) {
         const Rest& higher = m_Rests[other];
-        if (higher.anchor.y < rest.anchor.y + kHigher || higher.anchor.y > rest.ownHighest->y + kInView) continue;
+        if (!IsHigherInView(rest, higher)) continue;
         if (higher.goal) fewest = std::min(fewest, 1);
         for (const auto& [seen, point] : higher.sees) {
             if (onward.pieces[seen]) fewest = std::min(fewest, 1 + onward.taps[seen]);

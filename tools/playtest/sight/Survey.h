@@ -180,6 +180,8 @@ private:
     std::optional<WayOn> WayOnFrom(const Rest& rest, const Onward& onward) const;
     /// Every hold in the free part of the screen that leads on from there, with where a fingertip can tap it if it can.
     std::vector<WayOn> WaysOnFrom(const Rest& rest, const Onward& onward) const;
+    /// Of the rests on his own piece, that one is higher than this one by a step, and no higher than the part in view.
+    static bool IsHigherInView(const Rest& rest, const Rest& higher);
     /// Of the part of his own piece in view from that rest, a place higher up has a way on.
     bool HigherUpLeadsOn(const Rest& rest, const Onward& onward) const;
     /// Where a higher part of his own piece leads on, the fewest taps to the goal from there.
