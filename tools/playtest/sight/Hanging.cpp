@@ -19,8 +19,8 @@
 namespace torvane {
 namespace {
 
-/// How far below its hook a climber hangs still.
-constexpr float kHangLength = 6.4f;
+/// How far below its hook a climber hangs still, by the whole length of the rope.
+constexpr float kHangLength = 6.407f;
 /// The places tried for a shot at a point: at these distances, round from straight below it by these angles.
 constexpr float kFromNear[]{kHangLength, 12, 20, 32};
 constexpr float kFromAfar[]{20, 32, 12, kHangLength};
@@ -167,6 +167,10 @@ bool Hanging::Hangs() {
 bool Hanging::WaitUntilStill() {
     if (!m_Game.RunUntil([] { return !Hangs() || !Climber().IsCurrentlyInMotion(); }, kSettleSeconds) || !Hangs())
         return false;
+    // He would swing to and fro for seconds more, and the camera would chase him as long, before he hung still
+    // straight below where the rope leaves the rock or its hook: he is let hang there now, and what is left to see is
+    // that he stays.
+    HangStraightDown();
     const Node& camera = Camera::Main()->GetNode();
     for (float waited = 0; waited < kSettleSeconds; waited += kStillSeconds) {
         const Vec3 was = camera.Position();
@@ -199,8 +203,28 @@ void Hanging::PutClimberAt(Vec2 place) {
     body.SetVelocity(Vec2(0));
     body.SetAngularVelocity(0);
     // The camera's chase starts from where it would have come to rest on him.
+    SettleCameraOn(place);
+}
+
+void Hanging::HangStraightDown() {
+    PlayerController& climber = Climber();
+    RigidBody2D& body = *climber.m_RigidBody;
+    const GrappleScript& rope = *climber.m_Grapple;
+    const Vec2 pivot = rope.m_PivotList().back();
+    const float lastPiece = kHangLength - (rope.GetTotalRopeLength() - Distance(pivot, body.Position()));
+    const Vec2 below = pivot - Vec2(0, lastPiece);
+    // Where rock is in the way, he comes to rest as it lets him.
+    if (lastPiece > 0 && IsRoomAt(below) && !Physics2D::Linecast(pivot, below, Solids())) {
+        body.SetPosition(below);
+        body.SetVelocity(Vec2(0));
+        body.SetAngularVelocity(0);
+    }
+    SettleCameraOn(body.Position());
+}
+
+void Hanging::SettleCameraOn(Vec2 place) {
     CameraManager& camera = *CameraManager::Instance;
-    const Vec3 focus = WithZ(place, climber.GetNode().Position().z);
+    const Vec3 focus = WithZ(place, Climber().GetNode().Position().z);
     camera.SetField("m_LaggingBehindCamPos", Codec<Vec3>::Write(focus));
     camera.MainCamera()->GetNode().SetPosition(focus + camera.GetOrientationOffset());
 }

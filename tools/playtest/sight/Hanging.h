@@ -43,6 +43,11 @@ public:
     void PutClimberAt(Vec2 place);
 
 private:
+    /// Once the climber swings no more than a little, lets him hang as he will come to rest, straight below the rope's
+    /// last bend or its hook, where there is room, with the camera settled on him.
+    void HangStraightDown();
+    /// Puts the camera's chase at rest on the climber there, as it comes to rest once he keeps still.
+    static void SettleCameraOn(Vec2 place);
     static bool IsRoomAt(Vec2 place);
     static bool IsOnFlag(Vec2 point);
 
