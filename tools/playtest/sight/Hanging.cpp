@@ -20,7 +20,7 @@ namespace torvane {
 namespace {
 
 /// How far below its hook a climber hangs still, by the whole length of the rope.
-constexpr float kHangLength = 6.407f;
+constexpr float kHangLength = 6.4f;
 /// The places tried for a shot at a point: at these distances, round from straight below it by these angles.
 constexpr float kFromNear[]{kHangLength, 12, 20, 32};
 constexpr float kFromAfar[]{20, 32, 12, kHangLength};
