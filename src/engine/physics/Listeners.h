@@ -4,12 +4,13 @@
 
 namespace torvane {
 
-/// Makes one call on each of a node's components that implements the interface.
+/// Makes one call on each of a node's components that implements the interface, as it was when the first call was
+/// made: a listener added meanwhile waits for the next, and one destroyed meanwhile hears nothing.
 template <class Listener, class... Params, class... Args>
 void TellListeners(const Node& node, void (Listener::*call)(Params...), Args&... args) {
-    for (const Ref<Listener>& listener : node.GetComponents<Listener>()) {
-        if (listener)
-            RunGuarded(listener.template As<Object>(), "a contact handler", [&] { (*listener.*call)(args...); });
+    const Node::Implementers<Listener> listeners = node.GetImplementers<Listener>();
+    for (const auto& [component, listener] : *listeners) {
+        if (component) RunGuarded(component, "a contact handler", [&] { (listener->*call)(args...); });
     }
 }
 

@@ -136,6 +136,7 @@ void Lifecycle::Destroy(Component& component) {
     const auto place = std::ranges::find(owned, &component, &std::unique_ptr<Component>::get);
     remains.push_back(std::move(*place));
     owned.erase(place);
+    component.m_Node->NoteComponentsChanged();
 }
 
 void Lifecycle::Destroy(Node& node) {

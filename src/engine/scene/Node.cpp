@@ -258,6 +258,7 @@ Component& Node::AddComponent(const TypeInfo& type, const Value& fields) {
 
 Component& Node::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     Lifecycle::Introduce(*component, *this, type);
+    NoteComponentsChanged();
     return *m_Components.emplace_back(std::move(component));
 }
 

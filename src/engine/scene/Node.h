@@ -172,6 +172,30 @@ public:
         return matches;
     }
 
+    /// A component as found by an interface that it implements.
+    template <class T>
+    struct Implementer {
+        Ref<Component> component;
+        T* as = nullptr;  // the same component, seen through T
+    };
+    template <class T>
+    using Implementers = std::shared_ptr<const std::vector<Implementer<T>>>;
+
+    /// The components that GetComponents<T>() would find, for the engine's hot paths: listed once, and kept until a
+    /// component is added to the node or removed from it. Whoever holds the list has it as it was, whatever happens.
+    template <class T>
+    Implementers<T> GetImplementers() const {
+        for (const auto& [key, list] : m_Implementers) {
+            if (key == &kImplementersKey<T>) return std::static_pointer_cast<const std::vector<Implementer<T>>>(list);
+        }
+        auto list = std::make_shared<std::vector<Implementer<T>>>();
+        for (const auto& component : m_Components) {
+            if (T* match = dynamic_cast<T*>(component.get())) list->push_back({component.get(), match});
+        }
+        m_Implementers.emplace_back(&kImplementersKey<T>, list);
+        return list;
+    }
+
     template <class T>
     Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) {
         Ref<T> match;
@@ -233,6 +257,12 @@ private:
     void UpdateWorld() const;
     void MarkMoved();
 
+    /// Names the lists of GetImplementers, one for each T.
+    template <class T>
+    static constexpr char kImplementersKey = 0;
+    /// Forgets every list of GetImplementers, as the components have changed.
+    void NoteComponentsChanged() { m_Implementers.clear(); }
+
     template <class T>
     void Collect(std::vector<Ref<T>>& matches) const {
         for (const auto& component : m_Components) {
@@ -258,6 +288,7 @@ private:
     Scene* m_Scene = nullptr;  // set on a scene's holder only
     std::vector<std::unique_ptr<Node>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    mutable std::vector<std::pair<const char*, std::shared_ptr<const void>>> m_Implementers;
 };
 
 /// Destroys a node with everything below it, or one component, at the end of the frame. An empty reference is fine.

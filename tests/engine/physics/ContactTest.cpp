@@ -125,6 +125,34 @@ TEST_F(ContactTest, EveryListenerOfAPairHearsEvenAfterTheFirstSwitchesTheTrigger
     EXPECT_THAT(onCollider->Take(), ElementsAre("enter Coin"));
 }
 
+TEST_F(ContactTest, AListenerAddedToANodeHearsFromTheNextCallOn) {
+    const Ref<Node> zone = Add("Zone", kZone);
+    const auto first = zone->AddComponent<ContactDiary>();
+    const auto ball = AddBody("Ball", kFloater);
+    RunFrames();
+    EXPECT_THAT(first->Take(), ElementsAre("enter Ball"));
+
+    Ref<ContactDiary> second;
+    first->react = [&] {
+        if (!second) second = zone->AddComponent<ContactDiary>();
+    };
+    ball->SetPosition({30, 0});
+    RunFrames();
+    EXPECT_THAT(first->Take(), ElementsAre("exit Ball"));
+    EXPECT_THAT(second->Take(), IsEmpty());
+    ball->SetPosition({0, 0});
+    RunFrames();
+    EXPECT_THAT(first->Take(), ElementsAre("enter Ball"));
+    EXPECT_THAT(second->Take(), ElementsAre("enter Ball"));
+
+    DestroyNow(first);
+    const auto third = zone->AddComponent<ContactDiary>();
+    ball->SetPosition({30, 0});
+    RunFrames();
+    EXPECT_THAT(second->Take(), ElementsAre("exit Ball"));
+    EXPECT_THAT(third->Take(), ElementsAre("exit Ball"));
+}
+
 TEST_F(ContactTest, AHandlerMayDestroyWhatItTouched) {
     const auto ground = Add("Ground", "BoxCollider2D: {size: [20, 1]}")->AddComponent<ContactDiary>();
     const auto left = AddBody("Left", "position: [-2, 1], RigidBody2D: {}, CircleCollider2D: {}");
