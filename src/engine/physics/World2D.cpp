@@ -356,12 +356,11 @@ std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& di
 void World2D::OpenFan(const Vec2& origin) {
     Sync();
     Fan& fan = m_Fan.emplace(Fan{.origin = origin, .fixturesVersion = m_FixturesVersion});
-    struct InTurn {
-        int turn;
-        b2Fixture* fixture;
-        int child;
+    struct Spread {
+        Fan::Listed listed;
+        int first, last;  // turns, either of which may lie beyond a whole turn
     };
-    std::vector<InTurn> inTurns;
+    std::vector<Spread> spreads;
     for (b2Body* body = m_Solver->GetBodyList(); body; body = body->GetNext()) {
         if (!body->IsEnabled()) continue;
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -384,28 +383,37 @@ void World2D::OpenFan(const Vec2& origin) {
                     first = Fan::TurnOf(middle + least) - 1;
                     last = Fan::TurnOf(middle + most) + 1;
                 }
-                for (int turn = first; turn <= last; ++turn)
-                    inTurns.push_back({(turn % Fan::kTurns + Fan::kTurns) % Fan::kTurns, fixture, child});
+                spreads.push_back({{fixture, child, Length(glm::clamp(Vec2(0), low, high))}, first, last});
             }
         }
     }
-    std::ranges::stable_sort(inTurns, {}, &InTurn::turn);
-    for (const InTurn& in : inTurns) {
-        fan.fixtures.emplace_back(in.fixture, in.child);
-        ++fan.starts[in.turn + 1];
+    // Nearest first, so that every turn lists its fixtures so; then each is counted into its turns, and placed.
+    std::ranges::stable_sort(spreads, {}, [](const Spread& spread) { return spread.listed.distance; });
+    const auto wrap = [](int turn) { return (turn % Fan::kTurns + Fan::kTurns) % Fan::kTurns; };
+    for (const Spread& spread : spreads) {
+        for (int turn = spread.first; turn <= spread.last; ++turn) ++fan.starts[wrap(turn) + 1];
     }
     for (int turn = 0; turn < Fan::kTurns; ++turn) fan.starts[turn + 1] += fan.starts[turn];
+    fan.fixtures.resize(fan.starts.back());
+    std::array<int, Fan::kTurns> placed;
+    std::copy_n(fan.starts.begin(), Fan::kTurns, placed.begin());
+    for (const Spread& spread : spreads) {
+        for (int turn = spread.first; turn <= spread.last; ++turn) fan.fixtures[placed[wrap(turn)]++] = spread.listed;
+    }
 }
 
 template <class Visitor>
 bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, Visitor& visit) const {
     if (!m_Fan || m_Fan->fixturesVersion != m_FixturesVersion || FromSolver(from) != m_Fan->origin) return false;
     const Vec2 along = FromSolver(to - from);
+    const float length = Length(along);
     const int turn = (Fan::TurnOf(std::atan2(along.y, along.x)) % Fan::kTurns + Fan::kTurns) % Fan::kTurns;
-    // As the solver's search goes: each fixture that the ray crosses before the share of it that the last one left.
+    // As the solver's search goes: each fixture that the ray crosses before the share of it that the last one left,
+    // which rules out all that lie further than that from its start.
     b2RayCastInput input{.p1 = from, .p2 = to, .maxFraction = 1};
-    for (const auto& [fixture, child] :
+    for (const auto& [fixture, child, distance] :
          std::span(m_Fan->fixtures).subspan(m_Fan->starts[turn], m_Fan->starts[turn + 1] - m_Fan->starts[turn])) {
+        if (distance > input.maxFraction * length + kRayCutBeyond) break;
         b2RayCastOutput output;
         if (!fixture->RayCast(&output, input, child)) continue;
         const float reach = visit.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to,

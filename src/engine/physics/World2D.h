@@ -98,14 +98,20 @@ private:
     std::vector<Ref<RigidBody2D>> m_MovedBodies;
     std::vector<Ref<Collider2D>> m_StaleColliders;
     /// The fixtures of the world by the directions in which they lie from one point, as they were when it was
-    /// made: in each of so many equal turns about the point, those that may lie that way.
+    /// made: in each of so many equal turns about the point, those that may lie that way, nearest first.
     struct Fan {
         static constexpr int kTurns = 512;
         static int TurnOf(float bearing) { return static_cast<int>(std::floor(bearing / (2 * kPi) * kTurns)); }
+        struct Listed {
+            b2Fixture* fixture = nullptr;
+            int child = 0;
+            /// How far its box lies from the point: a ray that stops nearer cannot cross it.
+            float distance = 0;
+        };
         Vec2 origin{0};
         uint64_t fixturesVersion = 0;
-        /// Each fixture with its child, turn by turn: those of a turn start where the turn's number says.
-        std::vector<std::pair<b2Fixture*, int>> fixtures;
+        /// Turn by turn: those of a turn start where the turn's number says.
+        std::vector<Listed> fixtures;
         std::array<int, kTurns + 1> starts{};
     };
     /// Where the solver's own search would report a fixture that the ray crosses, as its share of the ray.
