@@ -76,16 +76,28 @@ std::optional<MeshRays::Hit> MeshRays::Nearest(const Mesh& mesh, const Vec3& ori
     std::optional<Hit> nearest;
     uint32_t nearestTriangle = 0;
     const auto corner = [&](uint32_t index) { return mesh.Positions()[mesh.Indices()[index]]; };
+    // The nearer of two boxes is looked into first, so that the triangles met there rule out the boxes behind them.
     // Halving the triangles at each step, the tree is never deeper than a count of them has bits.
-    std::array<uint32_t, 2 * 32> toVisit{0};
-    size_t left = 1;
+    struct ToVisit {
+        uint32_t box = 0;
+        float entry = 0;  // where the line enters it
+    };
+    std::array<ToVisit, 2 * 32> toVisit;
+    size_t left = 0;
+    const auto enter = [&](uint32_t index) {
+        const auto entry = Collider3D::EnterBox(m_Boxes[index].bounds, origin, direction);
+        return entry ? std::optional(ToVisit{index, entry->along}) : std::nullopt;
+    };
+    if (const std::optional<ToVisit> root = enter(0)) toVisit[left++] = *root;
     while (left > 0) {
-        const Box& box = m_Boxes[toVisit[--left]];
-        const auto entry = Collider3D::EnterBox(box.bounds, origin, direction);
-        if (!entry || (nearest && entry->along > nearest->along)) continue;
+        const auto [at, entry] = toVisit[--left];
+        if (nearest && entry > nearest->along) continue;
+        const Box& box = m_Boxes[at];
         if (box.count == 0) {
-            toVisit[left++] = box.first;
-            toVisit[left++] = box.first + 1;
+            std::optional<ToVisit> near = enter(box.first), far = enter(box.first + 1);
+            if (near && far && far->entry < near->entry) std::swap(near, far);
+            if (far) toVisit[left++] = *far;
+            if (near) toVisit[left++] = *near;
             continue;
         }
         for (uint32_t i = box.first; i < box.first + box.count; ++i) {
