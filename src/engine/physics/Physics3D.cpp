@@ -32,7 +32,9 @@ std::optional<RayHit3D> Physics3D::Raycast(const Ray& ray, float length, LayerMa
     const Ray unit{ray.origin, Normalized(ray.direction)};
     std::optional<RayHit3D> nearest;
     const auto tryCollider = [&](Collider3D& collider) {
-        if (!layers.Contains(collider.GetNode().Layer()) || !collider.MayBeHit(unit, length) || IsMereVolume(collider))
+        // Once something is hit, what lies wholly beyond it cannot be hit nearer.
+        const float reach = nearest ? nearest->distance : length;
+        if (!layers.Contains(collider.GetNode().Layer()) || !collider.MayBeHit(unit, reach) || IsMereVolume(collider))
             return;
         const std::optional<RayHit3D> hit = collider.Raycast(unit, length);
         if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;

@@ -235,6 +235,18 @@ TEST_F(QueryTest, A3DRayFanMeetsWhatTheSearchOfEveryColliderWouldEvenAfterSometh
         for (const Vec3& direction : directions) hits.push_back(Physics3D::Raycast({from, direction}, 80));
         return hits;
     };
+    // Each collider asked by itself, the first listed of two as near.
+    const auto byEveryCollider = [](const Vec3& from, const std::vector<Vec3>& directions) {
+        std::vector<std::optional<RayHit3D>> hits;
+        for (const Vec3& direction : directions) {
+            std::optional<RayHit3D>& nearest = hits.emplace_back();
+            for (Collider3D* collider : Collider3D::AllLive()) {
+                const std::optional<RayHit3D> hit = collider->Raycast({from, Normalized(direction)}, 80);
+                if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+            }
+        }
+        return hits;
+    };
     // From the open, from within a box and from a box's very corner, every way, and ahead far aslant.
     std::vector<Vec3> origins{boxes[3]->Position(), boxes[4]->PointToWorld({0.5f, 0.5f, -0.5f}), {2, 1, 0}};
     for (int i = 0; i < 6; ++i)
@@ -247,6 +259,7 @@ TEST_F(QueryTest, A3DRayFanMeetsWhatTheSearchOfEveryColliderWouldEvenAfterSometh
             directions.push_back(i % 2 == 0 ? direction : Vec3(XY(direction) * 3.0f, std::abs(direction.z) + 0.05f));
         }
         const auto searched = rays(from, directions);
+        ExpectSameHits(searched, byEveryCollider(from, directions), "by every collider");
         hits += static_cast<int>(std::ranges::count_if(searched, [](const auto& hit) { return hit.has_value(); }));
         // Each change by itself, made while the fan is open: a box moved into the way, another grown, the mesh's
         // corners moved, a box switched off.
