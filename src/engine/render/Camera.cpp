@@ -65,7 +65,10 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::ViewSizeAt(float distance) const {
-    const float halfHeight = m_Orthographic ? m_OrthographicSize : distance * std::tan(ToRadians(m_FieldOfView) / 2);
+    // Asked for at every point that is projected, and made again whenever the field of view is another.
+    if (!m_Orthographic && m_HalfSlope.fieldOfView != m_FieldOfView)
+        m_HalfSlope = {.fieldOfView = m_FieldOfView, .slope = std::tan(ToRadians(m_FieldOfView) / 2)};
+    const float halfHeight = m_Orthographic ? m_OrthographicSize : distance * m_HalfSlope.slope;
     return Vec2(Aspect(), 1) * (2 * halfHeight);
 }
 

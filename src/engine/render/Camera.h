@@ -103,6 +103,12 @@ private:
     bool m_AllowHdr = false;
     bool m_OcclusionCulling = true;
     std::shared_ptr<Texture> m_Target;
+    /// The slope from the middle of the view to its top, for the field of view that it was worked out for.
+    struct HalfSlope {
+        float fieldOfView = std::numeric_limits<float>::quiet_NaN();
+        float slope = 0;
+    };
+    mutable HalfSlope m_HalfSlope;
 };
 
 }  // namespace torvane

@@ -106,6 +106,19 @@ TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysAndFilesAreTopRowFirst) {
     EXPECT_GT(enlarged.At(2 * screen.x, 1920 - 2 * screen.y).r, 240);
 }
 
+TEST_F(DrawingTest, ANarrowerFieldOfViewDrawsThingsFurtherOutWhereTheCameraSays) {
+    PlainBox("position: [3, 6]", kRed);
+    const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
+    const Vec3 wide = m_Camera->WorldToScreen({3, 6, 0});
+    m_Camera->SetFieldOfView(40);
+    Draw();
+    const Vec3 narrow = m_Camera->WorldToScreen({3, 6, 0});
+    EXPECT_NEAR(Distance(XY(narrow), middle) / Distance(XY(wide), middle),
+                std::tan(ToRadians(30.0f)) / std::tan(ToRadians(20.0f)), 1e-3f);
+    EXPECT_EQ(PixelAt(narrow), kRed);
+    EXPECT_LT(Distance(m_Camera->ScreenToWorld(narrow), Vec3(3, 6, 0)), 1e-3f);
+}
+
 TEST_F(DrawingTest, AMirroredMeshShowsItsLitFrontWhetherJoinedOrDrawnAlone) {
     MeshData padded = Mesh::Cube()->Data();
     padded.positions.resize(5000);
