@@ -1,7 +1,5 @@
 #include "playtest/sight/Sight.h"
 
-#include <set>
-
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
@@ -228,10 +226,13 @@ std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold
         const Vec2 cell = (tap - origin) / kTapSpacing;
         return std::pair(std::lround(cell.x), std::lround(cell.y));
     };
-    std::set<std::pair<long, long>> onIt;
+    // The cells of its taps, sorted to be searched by halves.
+    std::vector<std::pair<long, long>> onIt;
     for (const Hold& hold : holds) {
-        if (hold.surface.Get() == &surface) onIt.insert(cellOf(hold.tap));
+        if (hold.surface.Get() == &surface) onIt.push_back(cellOf(hold.tap));
     }
+    std::ranges::sort(onIt);
+    const auto isOnIt = [&](std::pair<long, long> cell) { return std::ranges::binary_search(onIt, cell); };
     const GrappleInputManager& input = *GrappleInputManager::Instance;
     const float range = TheClimber().m_Grapple->GetGrapplingHookRange();
     const float radius = kFingertip / 2 * ScreenScale();
@@ -247,7 +248,7 @@ std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold
         const auto [x, y] = cellOf(hold.tap);
         bool isAmidIt = true;
         for (long across = -1; across <= 1; ++across) {
-            for (long up = -1; up <= 1; ++up) isAmidIt = isAmidIt && onIt.contains({x + across, y + up});
+            for (long up = -1; up <= 1; ++up) isAmidIt = isAmidIt && isOnIt({x + across, y + up});
         }
         if (!isAmidIt || !IsClearForAFinger(hold.tap)) continue;
         // All of it is drawn as that surface: its middle, and rings about it.
