@@ -39,12 +39,10 @@ void Pickup::Describe(Type<Pickup>& type) {
 }
 
 Ref<Pickup> Pickup::WaitingAt(Vec2 point) {
-    // Each reach by itself first, since a tap seldom lands in any, and then there is nothing to list.
     std::vector<Collider2D*> reaches;
     for (const Ref<Pickup>& pickup : s_All) {
-        Collider2D* reach =
-            pickup && pickup->m_PickupState == PickupState::NotCollected ? pickup->m_TriggerCollider.Get() : nullptr;
-        if (reach && !Physics2D::OverlapCircleAmong(std::span(&reach, 1), point, 0).empty()) reaches.push_back(reach);
+        if (pickup && pickup->m_TriggerCollider && pickup->m_PickupState == PickupState::NotCollected)
+            reaches.push_back(pickup->m_TriggerCollider.Get());
     }
     // Of those whose reach holds it, the one switched on first.
     for (const Ref<Collider2D>& trigger : Physics2D::OverlapCircleAmong(reaches, point, 0)) {
