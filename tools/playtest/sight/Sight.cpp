@@ -205,8 +205,9 @@ std::vector<Sight::Hold> Sight::Holds() const {
             const float y = top - static_cast<float>(row) * kTapSpacing;
             const Vec3 tapped = camera.ScreenToWorld({x, y, depth});
             if (Distance(XY(tapped), m_Climber) > range) continue;
-            const std::optional<GrappleInputManager::Hold> found = input.FindHold(tapped);
-            if (!found || !found->face) continue;
+            // A survivor alone on the bare wall, with nothing behind him to bite, is no hold to swing from.
+            const std::optional<GrappleInputManager::Hold> found = input.FindFace(tapped);
+            if (!found) continue;
             holds.push_back({.point = found->point,
                              .surface = SurfaceOf(*found->face),
                              .lasts = Lasts(*found),
@@ -261,8 +262,8 @@ std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold
         }
         if (!isDrawnAsIt) continue;
         const Vec3 tapped = ToWorld(hold.tap);
-        const std::optional<GrappleInputManager::Hold> found = input.FindHold(tapped);
-        if (Distance(XY(tapped), m_Climber) <= range && found && found->face && Lasts(*found) &&
+        const std::optional<GrappleInputManager::Hold> found = input.FindFace(tapped);
+        if (Distance(XY(tapped), m_Climber) <= range && found && Lasts(*found) &&
             SurfaceOf(*found->face).Get() == &surface)
             return hold.tap;
     }

@@ -130,7 +130,7 @@ bool GrappleInputManager::CanAimAt(const Vec3& tapped) const {
     return true;
 }
 
-std::optional<GrappleInputManager::Hold> GrappleInputManager::FindHold(const Vec3& tapped) const {
+std::optional<GrappleInputManager::Hold> GrappleInputManager::FindHold(const Vec3& tapped, bool orAPickupAlone) const {
     const LevelManager& level = *LevelManager::instance;
     const std::optional<RayHit2D> obstacle =
         m_GrappleConnectAnywhereHitsSolidObstacles
@@ -141,7 +141,8 @@ std::optional<GrappleInputManager::Hold> GrappleInputManager::FindHold(const Vec
         const Vec3 eye = m_Camera->GetNode().Position();
         if (std::optional<Hold> hold = FindHoldAlong({eye, Normalized(tapped - eye)}, kCameraRayLength)) return hold;
         // A survivor who hangs on the bare wall has nothing behind him to bite, and can still be grabbed.
-        if (Pickup::WaitingAt(XY(tapped))) return Hold{.point = WithZ(XY(tapped)), .isPickupAlone = true};
+        if (orAPickupAlone && Pickup::WaitingAt(XY(tapped)))
+            return Hold{.point = WithZ(XY(tapped)), .isPickupAlone = true};
         return std::nullopt;
     }
     // Rock stops the hook, which may still bite into whatever lies behind that spot.

@@ -27,7 +27,10 @@ public:
     static inline Ref<GrappleInputManager> Instance;
 
     /// What the hook would catch if it were shot now towards this point at the climber's depth, range aside.
-    std::optional<Hold> FindHold(const Vec3& tapped) const;
+    std::optional<Hold> FindHold(const Vec3& tapped) const { return FindHold(tapped, true); }
+    /// The same where the hook bites into something: not a survivor alone on the bare wall, who is looked for only
+    /// once all else is missed.
+    std::optional<Hold> FindFace(const Vec3& tapped) const { return FindHold(tapped, false); }
     float HardIceHoldSeconds() const { return m_TimeToStayOnHardSnowSurface; }
 
 private:
@@ -41,6 +44,7 @@ private:
     void ProcessDebugKeys();
 
     bool CanAimAt(const Vec3& tapped) const;
+    std::optional<Hold> FindHold(const Vec3& tapped, bool orAPickupAlone) const;
     static std::optional<Hold> FindHoldAlong(const Ray& ray, float length);
     void Shoot(const Hold& hold);
     void Refuse(const Vec3& tapped);
