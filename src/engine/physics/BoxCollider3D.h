@@ -42,8 +42,11 @@ private:
         uint64_t sweep = 0;
         uint64_t stay = 0;
         Placement placed;
+        uint32_t poseVersion = 0;  // of the node, when it was placed so
+        Vec3 center{0}, size{0};
         bool trigger = false;
         int layer = 0;
+        bool isAsBefore = false;  // as the sweep before it of the same system met it
     };
 
     Bounds LocalBounds() const override { return Bounds::Around(m_Center, m_Size); }

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <cstring>
+#include <ranges>
 
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/Listeners.h"
@@ -16,7 +17,9 @@ constexpr float kSweepSlack = 1e-4f;
 /// Counts the sweeps of every system, so that a box knows whose last sweep it was in.
 uint64_t sweepsSoFar = 0;
 
-bool IsSame(const BoxCollider3D::Placement& a, const BoxCollider3D::Placement& b) {
+/// To the bit, so that a box is taken as it was only if every test of it would come out as before.
+template <class T>
+bool IsSame(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
@@ -38,7 +41,12 @@ void PhysicsSystem::FindBoxOverlaps() {
     Vec3 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
     for (Collider3D* collider : Collider3D::AllLive()) {
         if (auto* box = dynamic_cast<BoxCollider3D*>(collider)) {
-            boxes.push_back({.box = box, .age = boxes.size(), .placed = box->Placed()});
+            // A box is placed again only once its node has moved or its shape has changed.
+            const BoxCollider3D::Swept& last = box->m_LastSwept;
+            const bool isPlacedAsBefore = last.sweep != 0 && last.poseVersion == box->GetNode().PoseVersion() &&
+                                          IsSame(last.center, box->Center()) && IsSame(last.size, box->Size());
+            boxes.push_back(
+                {.box = box, .age = boxes.size(), .placed = isPlacedAsBefore ? last.placed : box->Placed()});
             lowest = glm::min(lowest, boxes.back().placed.center);
             highest = glm::max(highest, boxes.back().placed.center);
         }
@@ -58,45 +66,57 @@ void PhysicsSystem::FindBoxOverlaps() {
     std::ranges::sort(boxes, {}, &SweptBox::start);
 
     // A pair of boxes that are both as the last sweep met them, swept the same way under the same layer rules, was
-    // tested then as it would be now, and overlaps now just if it overlapped then: in a level where most boxes stand
-    // still, the full test is left to the pairs of which one has moved. Of two boxes that stayed, the older was the
-    // older then too, so the pair was tested the same way round.
+    // met and tested then as it would be now, and overlaps now just if it overlapped then: in a level where most boxes
+    // stand still, the sweep is left to the pairs of which one has moved, and the others are carried over as they
+    // stand. Of two boxes that stayed, the older was the older then too, so the pair was tested the same way round.
+    // Where a box lost to a bad number lies in the order hangs on the sort, so it is always swept afresh.
     const uint64_t sweep = ++sweepsSoFar;
     const uint64_t layerRules = World2D::Get().LayerRulesVersion();
     const bool isSweptAsBefore = m_LastSweep != 0 && axis == m_LastAxis && layerRules == m_LastLayerRules;
     for (SweptBox& listed : boxes) {
         BoxCollider3D::Swept& last = listed.box->m_LastSwept;
-        const BoxCollider3D::Swept now{.sweep = sweep,
-                                       .stay = listed.box->Stay(),
-                                       .placed = listed.placed,
-                                       .trigger = listed.box->IsTrigger(),
-                                       .layer = listed.box->GetNode().Layer()};
-        listed.isAsBefore = isSweptAsBefore && last.sweep == m_LastSweep && last.stay == now.stay &&
-                            last.trigger == now.trigger && last.layer == now.layer && IsSame(last.placed, now.placed);
+        BoxCollider3D::Swept now{.sweep = sweep,
+                                 .stay = listed.box->Stay(),
+                                 .placed = listed.placed,
+                                 .poseVersion = listed.box->GetNode().PoseVersion(),
+                                 .center = listed.box->Center(),
+                                 .size = listed.box->Size(),
+                                 .trigger = listed.box->IsTrigger(),
+                                 .layer = listed.box->GetNode().Layer()};
+        now.isAsBefore = isSweptAsBefore && !std::isnan(listed.end) && last.sweep == m_LastSweep &&
+                         last.stay == now.stay && last.trigger == now.trigger && last.layer == now.layer &&
+                         IsSame(last.placed, now.placed);
+        listed.isAsBefore = now.isAsBefore;
         last = now;
     }
     m_LastSweep = sweep;
     m_LastAxis = axis;
     m_LastLayerRules = layerRules;
-    const auto overlapped = [&](const std::pair<uint64_t, uint64_t>& stays) {
-        return std::ranges::binary_search(m_BoxOverlapsBefore, stays, {}, &BoxOverlap::stays);
-    };
 
-    BoxOverlaps& overlaps = m_BoxOverlaps;
-    overlaps.clear();
+    BoxOverlaps& fresh = m_FreshOverlaps;
+    fresh.clear();
     for (auto first = boxes.begin(); first != boxes.end(); ++first) {
         for (auto second = std::next(first); second != boxes.end() && second->start <= first->end; ++second) {
+            if (first->isAsBefore && second->isAsBefore) continue;
             const auto& [older, newer] =
                 std::minmax(*first, *second, [](const SweptBox& a, const SweptBox& b) { return a.age < b.age; });
             if (!older.box->IsTrigger() && !newer.box->IsTrigger()) continue;
             if (!Physics2D::LayersCollide(older.box->GetNode().Layer(), newer.box->GetNode().Layer())) continue;
-            const std::pair stays(older.box->Stay(), newer.box->Stay());
-            if (older.isAsBefore && newer.isAsBefore ? overlapped(stays) : older.placed.Overlaps(newer.placed))
-                overlaps.push_back({stays, older.box, newer.box});
+            if (older.placed.Overlaps(newer.placed))
+                fresh.push_back({{older.box->Stay(), newer.box->Stay()}, older.box, newer.box});
         }
     }
-    // Each live box has a stay of its own, so no two pairs share a key.
-    std::ranges::sort(overlaps, {}, &BoxOverlap::stays);
+    // Each live box has a stay of its own, so no two pairs share a key, and none is both carried and fresh.
+    std::ranges::sort(fresh, {}, &BoxOverlap::stays);
+    const auto isCarried = [sweep](const BoxOverlap& before) {
+        const auto stayed = [sweep](const BoxCollider3D* box) {
+            return box && box->m_LastSwept.sweep == sweep && box->m_LastSwept.isAsBefore;
+        };
+        return stayed(before.older.Get()) && stayed(before.newer.Get());
+    };
+    m_BoxOverlaps.clear();
+    std::ranges::merge(m_BoxOverlapsBefore | std::views::filter(isCarried), fresh, std::back_inserter(m_BoxOverlaps),
+                       {}, &BoxOverlap::stays, &BoxOverlap::stays);
 }
 
 void PhysicsSystem::DeliverBoxOverlaps() {

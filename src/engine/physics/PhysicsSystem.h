@@ -36,6 +36,7 @@ private:
     // Kept from frame to frame, so that a step with boxes about allocates nothing.
     BoxOverlaps m_BoxOverlaps;
     BoxOverlaps m_BoxOverlapsBefore;
+    BoxOverlaps m_FreshOverlaps;  // of the pairs of which at least one box has changed
     std::vector<SweptBox> m_SweptBoxes;
     uint64_t m_LastSweep = 0;  // 0 before the first
     int m_LastAxis = -1;

@@ -439,6 +439,17 @@ TEST_F(QueryTest, TriggerBoxesThatStandStillKeepTheirOverlapsWhileOthersMoveOrCh
     posts[3]->SetLayer(*FindLayer("Fragments"));
     RunFrames();
     EXPECT_THAT(gate->Take(), ElementsAre("exit Post3", "enter Post3"));
+
+    // One whose node stands still is placed again when its shape changes, or when its parent moves it.
+    const Ref<Node> rack = Add("Rack", "position: [40, 0], children: {Peg: {BoxCollider3D: {}}}");
+    RunFrames();
+    posts[0]->GetComponent<BoxCollider3D>()->SetSize({16, 1, 1});
+    rack->SetPosition({6.5f, 0, 0});
+    RunFrames();
+    EXPECT_THAT(gate->Take(), ElementsAre("enter Post0", "enter Peg"));
+    posts[0]->GetComponent<BoxCollider3D>()->SetCenter({-20, 0, 0});
+    RunFrames();
+    EXPECT_THAT(gate->Take(), ElementsAre("exit Post0"));
 }
 
 TEST_F(QueryTest, TheMeshFirstDrawnAtAPixelIsTheSameFromAFanAtTheEyeEvenAfterSomethingHasChanged) {
