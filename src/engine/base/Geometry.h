@@ -38,6 +38,7 @@ struct Bounds {
     bool Overlaps(const Bounds& other) const {
         return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
     }
+    bool operator==(const Bounds&) const = default;
 
     void Include(const Vec3& point) { Include(Bounds{point, point}); }
     void Include(const Bounds& other) {

@@ -9,8 +9,6 @@ namespace torvane {
 namespace {
 
 constexpr int kEditorOnlyLayer = 31;
-/// Keeps the projection of a point beside the eye finite.
-constexpr float kSmallestView = 1e-6f;
 
 }  // namespace
 
@@ -65,17 +63,30 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::ViewSizeAt(float distance) const {
-    // Asked for at every point that is projected, and made again whenever the field of view is another.
-    if (!m_Orthographic && m_HalfSlope.fieldOfView != m_FieldOfView)
-        m_HalfSlope = {.fieldOfView = m_FieldOfView, .slope = std::tan(ToRadians(m_FieldOfView) / 2)};
-    const float halfHeight = m_Orthographic ? m_OrthographicSize : distance * m_HalfSlope.slope;
+    const float halfHeight = m_Orthographic ? m_OrthographicSize : distance * Slope();
     return Vec2(Aspect(), 1) * (2 * halfHeight);
 }
 
+float Camera::Slope() const {
+    // Asked for at every point that is projected, and made again whenever the field of view is another.
+    if (m_HalfSlope.fieldOfView != m_FieldOfView)
+        m_HalfSlope = {.fieldOfView = m_FieldOfView, .slope = std::tan(ToRadians(m_FieldOfView) / 2)};
+    return m_HalfSlope.slope;
+}
+
+ScreenProjection Camera::Projection() const {
+    ScreenProjection projection;
+    projection.m_Eye = GetNode().Position();
+    projection.m_ToEye = Inverse(GetNode().Rotation());
+    projection.m_Orthographic = m_Orthographic;
+    projection.m_HalfHeight = m_Orthographic ? m_OrthographicSize : Slope();
+    projection.m_Aspect = Aspect();
+    projection.m_PixelSize = PixelSize();
+    return projection;
+}
+
 Vec3 Camera::WorldToViewport(const Vec3& world) const {
-    const Vec3 local = Inverse(GetNode().Rotation()) * (world - GetNode().Position());
-    const Vec2 size = ViewSizeAt(local.z);
-    return WithZ(XY(local) / (size.y == 0 ? Vec2(kSmallestView) : size) + 0.5f, local.z);
+    return Projection().WorldToViewport(world);
 }
 
 Vec3 Camera::ViewportToWorld(const Vec3& viewport) const {
@@ -84,19 +95,11 @@ Vec3 Camera::ViewportToWorld(const Vec3& viewport) const {
 }
 
 Vec3 Camera::WorldToScreen(const Vec3& world) const {
-    return WorldToViewport(world) * WithZ(PixelSize(), 1);
+    return Projection().WorldToScreen(world);
 }
 
 Rect Camera::BoxToScreen(const Bounds& box) const {
-    Rect area{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        const Vec2 screen = XY(WorldToScreen(point));
-        area.min = glm::min(area.min, screen);
-        area.max = glm::max(area.max, screen);
-    }
-    return area;
+    return Projection().BoxToScreen(box);
 }
 
 Vec3 Camera::ScreenToWorld(const Vec3& screen) const {

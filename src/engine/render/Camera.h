@@ -72,6 +72,8 @@ public:
     /// The width and height that it sees at a distance.
     Vec2 ViewSizeAt(float distance) const;
 
+    /// How it maps the world onto the screen now, for projecting many points.
+    ScreenProjection Projection() const;
     Vec3 WorldToViewport(const Vec3& world) const;
     Vec3 ViewportToWorld(const Vec3& viewport) const;
     Vec3 WorldToScreen(const Vec3& world) const;
@@ -89,6 +91,9 @@ public:
     std::vector<Renderer*> RenderersInView() const;
 
 private:
+    /// From the middle of the view to its top, at a distance of one, while it is not orthographic.
+    float Slope() const;
+
     float m_FieldOfView = 60;
     bool m_Orthographic = false;
     float m_OrthographicSize = 5;

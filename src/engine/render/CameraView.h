@@ -36,4 +36,27 @@ struct CameraView {
     Mat4 worldToClip{1};
 };
 
+/// How a camera maps the world onto its pixels at one moment, for projecting many points without looking the camera
+/// over again for each. Two that are equal project every point alike. See Camera for what the points are.
+class ScreenProjection {
+public:
+    Vec3 WorldToViewport(const Vec3& world) const;
+    Vec3 WorldToScreen(const Vec3& world) const { return WorldToViewport(world) * WithZ(m_PixelSize, 1); }
+    /// The rectangle of the screen that a box of the world covers, in pixels.
+    Rect BoxToScreen(const Bounds& box) const;
+
+    bool operator==(const ScreenProjection&) const = default;
+
+private:
+    friend class Camera;
+
+    Vec3 m_Eye{0};
+    Quat m_ToEye = kNoRotation;
+    bool m_Orthographic = false;
+    /// Half the height seen: orthographic, at any distance; else at a distance of one.
+    float m_HalfHeight = 1;
+    float m_Aspect = 1;
+    Vec2 m_PixelSize{1};
+};
+
 }  // namespace torvane

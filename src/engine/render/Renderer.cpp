@@ -39,6 +39,14 @@ void Renderer::SetColor(const Color& color) {
     if (color != m_Material->color) EditMaterial().color = color;
 }
 
+std::optional<Rect> Renderer::ScreenRect(const ScreenProjection& projection) const {
+    const Bounds bounds = WorldBounds();
+    if (bounds.IsEmpty()) return std::nullopt;
+    if (bounds != m_OnScreen.bounds || projection != m_OnScreen.projection)
+        m_OnScreen = {bounds, projection, projection.BoxToScreen(bounds)};
+    return m_OnScreen.rect;
+}
+
 void Renderer::OnEnable() {
     ListedComponent::OnEnable();
     NoteChanged();

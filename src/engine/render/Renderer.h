@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/CameraView.h"
 #include "engine/render/ListedComponent.h"
 #include "engine/render/Material.h"
 
@@ -14,6 +15,9 @@ public:
 
     /// An upright box around all that it draws, in world space. Nothing is drawn while this is empty or out of view.
     virtual Bounds WorldBounds() const = 0;
+    /// The rectangle of the screen about what it draws, as the projection gives it for its world bounds; nothing while
+    /// those are empty. Kept until either has changed, for what looks over every renderer several times between moves.
+    std::optional<Rect> ScreenRect(const ScreenProjection& projection) const;
     /// Adds its triangles. This may happen several times in a frame or not at all, so it must change nothing.
     virtual void Submit(DrawList& list) const = 0;
 
@@ -60,6 +64,13 @@ private:
     bool m_ReceiveShadows = true;
     bool m_Visible = false;
     bool m_OnCanvas = false;
+    /// Its rectangle on the screen when last asked for, with what that was worked out from.
+    struct OnScreen {
+        Bounds bounds;
+        ScreenProjection projection;
+        Rect rect;
+    };
+    mutable OnScreen m_OnScreen;
     static inline uint64_t s_Changes = 0;
 };
 

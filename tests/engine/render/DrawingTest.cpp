@@ -204,6 +204,39 @@ TEST_F(DrawingTest, LookAlikesShareOneCallAndWhatIsOutOfViewIsNotDrawn) {
     EXPECT_EQ(m_Render.Stats().triangles, 40 * 12);
 }
 
+TEST_F(DrawingTest, ARenderersRectangleOnTheScreenFollowsEveryChangeToItOrToTheCamera) {
+    const Ref<MeshRenderer> box = Box("position: [3, 6, 4], rotation: [0, 30, 0]");
+    Node& eye = m_Camera->GetNode();
+    const auto seen = [&] { return box->ScreenRect(m_Camera->Projection()); };
+    const struct {
+        std::string change;
+        std::function<void()> make;
+    } changes[]{
+        {"the box moved", [&] { box->GetNode().SetPosition({-2, 5, 4}); }},
+        {"the box scaled", [&] { box->GetNode().SetLocalScale(Vec3(2, 1, 3)); }},
+        {"its mesh edited", [&] { box->EditMesh().SetPositions(std::vector(24, Vec3(0.2f, 0.1f, 0.3f))); }},
+        {"another mesh", [&] { box->SetMesh(Mesh::Cube()); }},
+        {"the camera moved", [&] { eye.SetPosition({1, 2, -25}); }},
+        {"the camera turned", [&] { eye.SetEulerAngles({5, -10, 0}); }},
+        {"a wider view", [&] { m_Camera->SetFieldOfView(75); }},
+        {"a smaller picture", [&] { m_Camera->SetTargetTexture(Texture::CreateTarget({270, 480})); }},
+        {"a picture of another shape", [&] { m_Camera->SetTargetTexture(Texture::CreateTarget({480, 480})); }},
+        {"orthographic", [&] { m_Camera->SetOrthographic(true); }},
+        {"a larger orthographic view", [&] { m_Camera->SetOrthographicSize(8); }},
+    };
+    std::optional<Rect> before = seen();
+    ASSERT_EQ(before, m_Camera->BoxToScreen(box->WorldBounds()));
+    for (const auto& [change, make] : changes) {
+        make();
+        const std::optional<Rect> after = seen();
+        EXPECT_EQ(after, m_Camera->BoxToScreen(box->WorldBounds())) << change;
+        EXPECT_NE(after, before) << change;
+        before = after;
+    }
+    box->SetMesh(nullptr);
+    EXPECT_EQ(seen(), std::nullopt);
+}
+
 TEST_F(DrawingTest, AnEditTouchesNeitherTheOriginalNorACopy) {
     const Ref<MeshRenderer> original = Box("name: Box");
     original->SetColor(kRed.ToColor());
