@@ -86,11 +86,13 @@ bool UISeeThrough::LiesOverSomething() const {
     // A little round it too, so that it has faded by the time that what comes its way is under it.
     const float berth = drawn.Height() * kBerth;
     const Rect near{drawn.min - berth, drawn.max + berth};
-    // Of what the camera drew, only what is drawn there is looked at further.
+    // Of what the camera drew, only what is drawn there is looked at further. Each part looks at the same renderers
+    // from the same camera, so the rectangles that one works out serve the others until something moves.
+    const ScreenProjection projection = camera->Projection();
     return std::ranges::any_of(Renderer::AllLive(), [&](const Renderer* renderer) {
         if (!renderer->IsVisible() || renderer->IsOnCanvas() || !IsLookedAt(*renderer)) return false;
-        const Bounds bounds = renderer->WorldBounds();
-        return !bounds.IsEmpty() && near.Overlaps(camera->BoxToScreen(bounds)) && Matters(renderer->GetNode());
+        const std::optional<Rect> rect = renderer->ScreenRect(projection);
+        return rect && near.Overlaps(*rect) && Matters(renderer->GetNode());
     });
 }
 
