@@ -57,31 +57,43 @@ bool ContactLedger::StillHolds(const Pair& pair, const Contact& contact) {
     return contact.first && contact.second && PairOf(*contact.first, *contact.second) == pair;
 }
 
+bool ContactLedger::Holds(const Contacts& contacts, const Pair& pair) {
+    return std::ranges::binary_search(contacts, pair, {}, &Contacts::value_type::first);
+}
+
 void ContactLedger::Record(const Contact& contact) {
     const Pair pair = PairOf(*contact.first, *contact.second);
-    const auto [entry, isNew] = m_Recorded.try_emplace(pair);
-    if (!isNew && contact.ImpactSpeed() <= entry->second.ImpactSpeed()) return;
+    auto entry = std::ranges::lower_bound(m_Recorded, pair, {}, &Contacts::value_type::first);
+    if (entry == m_Recorded.end() || entry->first != pair) {
+        entry = m_Recorded.insert(entry, {pair, {}});
+    } else if (contact.ImpactSpeed() <= entry->second.ImpactSpeed()) {
+        return;
+    }
     // A trigger hears before its visitor; of two solids, the older hears first.
     entry->second = contact.overlap || World2D::StayOf(*contact.first) == pair.first ? contact : contact.Reversed();
 }
 
 bool ContactLedger::IsRecorded(const Collider2D& a, const Collider2D& b) const {
-    return m_Recorded.contains(PairOf(a, b));
+    return Holds(m_Recorded, PairOf(a, b));
 }
 
 void ContactLedger::Deliver() {
-    const std::map<Pair, Contact> before = std::exchange(m_Touching, std::exchange(m_Recorded, {}));
+    // The list of the step before is the handlers' to walk while they are told, and then holds the next step's, so
+    // that once the lists have grown a step allocates nothing.
+    Contacts before = std::exchange(m_Touching, std::exchange(m_Recorded, std::move(m_Spare)));
     for (const auto& [pair, contact] : before) {
-        if (!m_Touching.contains(pair) && StillHolds(pair, contact)) TellBoth(contact, kExit);
+        if (!Holds(m_Touching, pair) && StillHolds(pair, contact)) TellBoth(contact, kExit);
     }
     for (const auto& [pair, contact] : m_Touching) {
         if (!StillHolds(pair, contact)) continue;
-        if (!before.contains(pair)) {
+        if (!Holds(before, pair)) {
             TellBoth(contact, kEnter);
         } else if (!contact.resting) {
             TellBoth(contact, kStay);
         }
     }
+    before.clear();
+    m_Spare = std::move(before);
 }
 
 bool ContactLedger::IsTouching(const Collider2D& collider, LayerMask layers) const {

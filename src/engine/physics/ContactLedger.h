@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "engine/physics/Contacts.h"
 #include "engine/scene/Layer.h"
 
@@ -39,12 +37,17 @@ private:
     /// The stays of the two colliders, the earlier first.
     using Pair = std::pair<uint64_t, uint64_t>;
 
+    /// In the order of their pairs, each pair once.
+    using Contacts = std::vector<std::pair<Pair, Contact>>;
+
     static Pair PairOf(const Collider2D& a, const Collider2D& b);
     /// False once either collider has left the world, even if it has come back since.
     static bool StillHolds(const Pair& pair, const Contact& contact);
+    static bool Holds(const Contacts& contacts, const Pair& pair);
 
-    std::map<Pair, Contact> m_Recorded;
-    std::map<Pair, Contact> m_Touching;
+    Contacts m_Recorded;
+    Contacts m_Touching;
+    Contacts m_Spare;  // the room of an older list, to record the next step's in
 };
 
 }  // namespace torvane
