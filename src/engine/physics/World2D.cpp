@@ -14,6 +14,8 @@ constexpr float kLongestRay = 1e4f;
 constexpr float kRayCutBeyond = 0.05f;
 /// A contact deeper than this is no mere brush against a seam, and may push whichever way it likes.
 constexpr float kDeepestSnag = 0.1f;
+/// How much further back than exact a trigger looks along the fixtures of bodies, so that rounding never hides one.
+constexpr float kAlongXSlack = 1e-4f;
 
 struct PhysicsSettings {
     struct Exemption {
@@ -273,11 +275,22 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
         }
 
         // The fixtures of bodies are few beside the fixed ground that a search of the whole world would wade through:
-        // a trigger round the level would meet every piece of it.
+        // a trigger round the level would meet every piece of it. In their order along x, those that begin further
+        // back than the widest is wide, and a little more against rounding, end before the trigger begins, and those
+        // that begin after it ends are further still.
         b2AABB reach = own->GetAABB(0);
         reach.lowerBound -= b2Vec2(b2_aabbExtension, b2_aabbExtension);
         reach.upperBound += b2Vec2(b2_aabbExtension, b2_aabbExtension);
-        for (const auto& [fixture, bounds] : m_BodyFixtures) {
+        auto from = m_BodyFixtures.begin();
+        if (m_AreBodyFixturesAlongX) {
+            const float earliest = reach.lowerBound.x - m_WidestBodyFixture -
+                                   (std::abs(reach.lowerBound.x) + m_WidestBodyFixture) * kAlongXSlack - kAlongXSlack;
+            from = std::ranges::lower_bound(m_BodyFixtures, earliest, {},
+                                            [](const auto& entry) { return entry.second.lowerBound.x; });
+        }
+        for (auto at = from; at != m_BodyFixtures.end(); ++at) {
+            const auto& [fixture, bounds] = *at;
+            if (m_AreBodyFixturesAlongX && bounds.lowerBound.x > reach.upperBound.x) break;
             if (b2TestOverlap(reach, bounds)) visit(*fixture);
         }
     }
@@ -285,6 +298,8 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
 
 void World2D::ListBodyFixtures() {
     m_BodyFixtures.clear();
+    m_WidestBodyFixture = 0;
+    m_AreBodyFixturesAlongX = true;
     for (const ListedBody& listed : m_Bodies) {
         b2Body* body = listed.body->m_Body;
         if (!body || !body->IsEnabled()) continue;  // as in a search, where a body switched off has no place
@@ -293,8 +308,16 @@ void World2D::ListBodyFixtures() {
             for (int child = 1; child < fixture->GetShape()->GetChildCount(); ++child)
                 bounds.Combine(fixture->GetAABB(child));
             m_BodyFixtures.emplace_back(fixture, bounds);
+            // A bad number has no place in an order, so then they are all met.
+            const float width = bounds.upperBound.x - bounds.lowerBound.x;
+            if (std::isnan(width)) m_AreBodyFixturesAlongX = false;
+            m_WidestBodyFixture = std::max(m_WidestBodyFixture, width);
         }
     }
+    // A trigger hears of each body that it overlaps once, whichever of its fixtures shows it first, so the order in
+    // which they are met makes no difference.
+    if (m_AreBodyFixturesAlongX)
+        std::ranges::sort(m_BodyFixtures, {}, [](const auto& entry) { return entry.second.lowerBound.x; });
 }
 
 std::vector<RayHit2D> World2D::Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,

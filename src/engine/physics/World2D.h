@@ -84,7 +84,7 @@ private:
     void Record(b2Contact& contact);
     void RecordRestingContacts();
     void RecordOverlaps(Collider2D& trigger);
-    /// The fixtures of the bodies, with the bounds of all their parts, for the triggers of no body to test.
+    /// The fixtures of the bodies, with the bounds of all their parts, for the triggers to test.
     void ListBodyFixtures();
 
     std::unique_ptr<b2World> m_Solver;
@@ -95,6 +95,8 @@ private:
     std::vector<WeldJoint2D*> m_Joints;
     std::vector<Collider2D*> m_Triggers;
     std::vector<std::pair<b2Fixture*, b2AABB>> m_BodyFixtures;
+    float m_WidestBodyFixture = 0;         // along x
+    bool m_AreBodyFixturesAlongX = false;  // in the order in which they begin along x
     std::vector<Ref<RigidBody2D>> m_MovedBodies;
     std::vector<Ref<Collider2D>> m_StaleColliders;
     /// The fixtures of the world by the directions in which they lie from one point, as they were when it was

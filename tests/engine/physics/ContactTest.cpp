@@ -59,6 +59,18 @@ TEST_F(ContactTest, TriggersSeeKinematicAndSleepingBodiesButNotFixedColliders) {
     EXPECT_THAT(zone->Take(), ElementsAre("exit Lift"));
 }
 
+TEST_F(ContactTest, ATriggerSeesEveryBodyThatReachesIntoItHoweverFarBackItBegins) {
+    const auto zone =
+        Add("Zone", "position: [10, 0], BoxCollider2D: {size: 2, trigger: true}")->AddComponent<ContactDiary>();
+    for (const auto& [name, x, shape] :
+         {std::tuple("Plank", -4.0, "BoxCollider2D: {size: [27, 1]}"),
+          std::tuple("Pebble", 7.0, "CircleCollider2D: {}"), std::tuple("Stone", 11.5, "CircleCollider2D: {}"),
+          std::tuple("Boulder", 14.0, "CircleCollider2D: {}")})
+        AddBody(name, fmt::format("position: [{}, 0], RigidBody2D: {{kinematic: true}}, {}", x, shape));
+    RunFrames();
+    EXPECT_THAT(zone->Take(), ElementsAre("enter Plank", "enter Stone"));
+}
+
 TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesTheFixedGroundComeGoAndChangeUnderIt) {
     // As an icicle waits over the snow: the zone does not move, the ground about it does.
     const auto icicle = AddBody("Icicle", "RigidBody2D: {kinematic: true}, BoxCollider2D: {size: 4, trigger: true}");
