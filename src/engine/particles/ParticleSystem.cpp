@@ -166,6 +166,7 @@ void ParticleSystem::Spawn(const Pose& pose, float age) {
         particle.flight.velocity *= pose.scale;
         particle.flight.acceleration *= pose.scale;
     }
+    if (m_Particles.empty()) NoteBoundsChanged();
     IncludeInBounds(m_Particles.emplace_back(particle));
 }
 

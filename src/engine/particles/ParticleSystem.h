@@ -55,6 +55,8 @@ public:
     void SetShapeMesh(std::shared_ptr<const Mesh> mesh);
 
     Bounds WorldBounds() const override;
+    /// While there are no particles they are empty wherever it is.
+    bool BoundsStandStill() const override { return m_Particles.empty(); }
     void Submit(DrawList& list) const override;
     void OnEnable() override;
     void OnDisable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererTree.h"
 
 namespace torvane {
 namespace {
@@ -130,13 +131,7 @@ bool Camera::Shows(int layer) const {
 }
 
 std::vector<Renderer*> Camera::RenderersInView() const {
-    const Frustum frustum(GetView().worldToClip);
-    std::vector<Renderer*> inView;
-    for (Renderer* renderer : Renderer::AllLive()) {
-        if (!renderer->IsOnCanvas() && Shows(renderer->GetNode().Layer()) && frustum.Touches(renderer->WorldBounds()))
-            inView.push_back(renderer);
-    }
-    return inView;
+    return RendererTree::InViewOf(*this);
 }
 
 }  // namespace torvane

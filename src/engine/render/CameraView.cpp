@@ -9,6 +9,8 @@ namespace {
 constexpr float kOverlayDepth = 5000;
 /// Keeps the projection of a point beside the eye finite.
 constexpr float kSmallestView = 1e-6f;
+/// Well over what Touches can lose to rounding, as a share of the sizes that it adds up.
+constexpr double kRoundingAllowance = 1e-5;
 
 }  // namespace
 
@@ -27,6 +29,19 @@ bool Frustum::Touches(const Bounds& bounds) const {
     const Vec3 extents = bounds.Extents();
     return std::ranges::all_of(
         m_Planes, [&](const Vec4& plane) { return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), extents) >= 0; });
+}
+
+bool Frustum::MayTouchWhatIsIn(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return false;
+    const glm::dvec3 center = (glm::dvec3(bounds.min) + glm::dvec3(bounds.max)) / 2.0;
+    const glm::dvec3 extents = (glm::dvec3(bounds.max) - glm::dvec3(bounds.min)) / 2.0;
+    // Worked out in doubles, with room for what Touches may have lost in floats on a box no larger than this one.
+    return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
+        const glm::dvec3 normal(plane);
+        const double reach = glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w;
+        const double sizes = glm::dot(glm::abs(normal), glm::abs(center) + extents) + std::abs(double(plane.w));
+        return reach + kRoundingAllowance * sizes >= 0;
+    });
 }
 
 CameraView CameraView::OfScreen(Vec2i size) {

@@ -13,6 +13,8 @@ public:
 
     /// May answer true for a box that only comes near a corner.
     bool Touches(const Bounds& bounds) const;
+    /// True wherever Touches is for a box inside this one, however either rounds.
+    bool MayTouchWhatIsIn(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> m_Planes;

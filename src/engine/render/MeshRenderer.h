@@ -22,6 +22,7 @@ public:
     void SetExtraMaterial(std::shared_ptr<const Material> material) { m_ExtraMaterial = std::move(material); }
 
     Bounds WorldBounds() const override;
+    bool BoundsStandStill() const override { return true; }
     void Submit(DrawList& list) const override;
 
     /// What the enabled mesh renderers of a node and everything below it draw, in the world. Empty where they draw

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/CanvasLayer.h"
+#include "engine/render/RendererTree.h"
 
 namespace torvane {
 
@@ -56,6 +57,19 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() {
     ListedComponent::OnDisable();
     NoteChanged();
+    m_InTree = false;
+}
+
+void Renderer::OnMoved() {
+    LeaveTree();
+}
+
+void Renderer::OnLayerChanged() {
+    LeaveTree();
+}
+
+void Renderer::LeaveTree() {
+    if (m_InTree) RendererTree::Shared().Release(*this);
 }
 
 void Renderer::OnReparented() {

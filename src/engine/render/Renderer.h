@@ -18,6 +18,9 @@ public:
     /// The rectangle of the screen about what it draws, as the projection gives it for its world bounds; nothing while
     /// those are empty. Kept until either has changed, for what looks over every renderer several times between moves.
     std::optional<Rect> ScreenRect(const ScreenProjection& projection) const;
+    /// Whether those bounds stay as they are until its node moves, it is given something else to draw, a mesh changes
+    /// or it says that they have changed.
+    virtual bool BoundsStandStill() const { return false; }
     /// Adds its triangles. This may happen several times in a frame or not at all, so it must change nothing.
     virtual void Submit(DrawList& list) const = 0;
 
@@ -47,14 +50,21 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
+    void OnLayerChanged() override;
     void OnReparented() override;
 
 protected:
     explicit Renderer(std::shared_ptr<const Material> defaultMaterial = Material::Default());
     static void NoteChanged() { ++s_Changes; }
+    /// For one whose bounds stand still, when they change otherwise.
+    void NoteBoundsChanged() { LeaveTree(); }
 
 private:
     friend class RenderSystem;
+    friend class RendererTree;
+
+    void LeaveTree();
 
     std::shared_ptr<const Material> m_DefaultMaterial;
     std::shared_ptr<const Material> m_Material;
@@ -71,6 +81,11 @@ private:
         Rect rect;
     };
     mutable OnScreen m_OnScreen;
+    // Kept by the tree: its place among the live renderers when the tree was built, and while it is there still its
+    // entry.
+    uint32_t m_TreePlace = 0;
+    uint32_t m_TreeEntry = 0;
+    bool m_InTree = false;
     static inline uint64_t s_Changes = 0;
 };
 

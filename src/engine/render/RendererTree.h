@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/CameraView.h"
+#include "engine/scene/Layer.h"
+
+namespace torvane {
+
+class Camera;
+class Renderer;
+
+/// The live renderers, with those that stand still kept in a tree of boxes, so that a view tests only the ones near it.
+///
+/// A renderer whose bounds stand still is put in the tree with the bounds and the layer it has when the tree is built,
+/// and leaves it for good once either may have changed; the others are tested one by one. The tree is built again once
+/// a renderer is switched on or off or given something else to draw, or any mesh changes.
+class RendererTree {
+public:
+    /// Those of Renderer::AllLive that the camera draws itself and whose world bounds its view touches, in that order.
+    /// Bounds are only worked out for the renderers on the layers that it shows.
+    static std::vector<Renderer*> InViewOf(const Camera& camera);
+
+private:
+    friend class Renderer;
+
+    struct Entry {
+        Bounds bounds;
+        Renderer* renderer;  // null once it has left
+    };
+    /// Around the entries from begin to end. The branches are kept parents first: one that is out of view is passed
+    /// over by going on to its next, and one whose next follows it is a leaf.
+    struct Branch {
+        Bounds bounds;
+        uint32_t begin;
+        uint32_t end;
+        uint32_t next;
+    };
+
+    static RendererTree& Shared();
+    /// Whether it may hold a renderer that has since changed in a way it cannot notice.
+    bool IsOutOfDate() const;
+    void Build();
+    void Split(uint32_t begin, uint32_t end);
+    /// For a renderer in the tree whose bounds or layer may have changed.
+    void Release(Renderer& renderer);
+
+    uint64_t m_BuiltAtChange = 0;
+    uint64_t m_BuiltAtMesh = 0;
+    bool m_Built = false;
+    std::vector<Entry> m_Entries;
+    std::vector<Branch> m_Branches;
+    /// Those that the entries were on.
+    LayerMask m_Layers;
+    /// Those tested one by one: the ones left out of the tree, then those that have left it since.
+    std::vector<Renderer*> m_Loose;
+};
+
+}  // namespace torvane

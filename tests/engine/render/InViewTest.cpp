@@ -1,0 +1,120 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/EngineTest.h"
+
+namespace torvane {
+namespace {
+
+/// A field of boxes, most of them out of the camera's view, switched on in no order of where they stand.
+class InViewTest : public EngineTest {
+protected:
+    static constexpr int kSide = 21;
+    static constexpr float kStep = 4;
+
+    InViewTest() {
+        m_Camera->SetCullingMask(LayerMask::Of(0));
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const int shuffled = i * 100 % (kSide * kSide);
+            m_Boxes.push_back(Box(GridPoint(shuffled % kSide, shuffled / kSide)));
+        }
+    }
+
+    static Vec2 GridPoint(int column, int row) { return (Vec2(column, row) - (kSide - 1) / 2.0f) * kStep; }
+
+    static Ref<MeshRenderer> Box(Vec2 position, Ref<Node> parent = {}) {
+        const Ref<Node> node =
+            Spawn(fmt::format("{{position: [{}, {}], MeshRenderer: {{}}}}", position.x, position.y), parent);
+        node->GetComponent<MeshRenderer>()->SetMesh(Mesh::Cube());
+        return node->GetComponent<MeshRenderer>();
+    }
+
+    static std::shared_ptr<Mesh> Cube(const Vec3& offset, float scale) {
+        std::vector<Vec3> positions = Mesh::Cube()->Positions();
+        for (Vec3& position : positions) position = position * scale + offset;
+        auto mesh = std::make_shared<Mesh>(*Mesh::Cube());
+        mesh->SetPositions(std::move(positions));
+        return mesh;
+    }
+
+    /// What a camera would find by testing every live renderer in turn.
+    static std::vector<Renderer*> OneByOne(const Camera& camera) {
+        const Frustum frustum(camera.GetView().worldToClip);
+        std::vector<Renderer*> inView;
+        for (Renderer* renderer : Renderer::AllLive()) {
+            if (!renderer->IsOnCanvas() && camera.Shows(renderer->GetNode().Layer()) &&
+                frustum.Touches(renderer->WorldBounds()))
+                inView.push_back(renderer);
+        }
+        return inView;
+    }
+
+    Ref<MeshRenderer> BoxAt(Vec2 position) const {
+        return *std::ranges::find(m_Boxes, position,
+                                  [](const Ref<MeshRenderer>& box) { return box->GetNode().Position2D(); });
+    }
+    static bool IsInView(const Renderer& renderer, const Camera& camera) {
+        const std::vector<Renderer*> inView = camera.RenderersInView();
+        return std::ranges::find(inView, &renderer) != inView.end();
+    }
+
+    Ref<Camera> m_Camera = Spawn("{position: [0, 0, -20], Camera: {}}")->GetComponent<Camera>();
+    std::vector<Ref<MeshRenderer>> m_Boxes;
+};
+
+TEST_F(InViewTest, ACameraFindsWhatTestingEveryRendererWouldInTheSameOrderWhateverChanges) {
+    const Ref<Node> carrier = Spawn("{position: [1, 1]}");
+    const Ref<MeshRenderer> carried = Box({0, 0}, carrier);
+    const Ref<MeshRenderer> edited = Box({16, 0});
+    Mesh& editedMesh = edited->EditMesh();
+    const Ref<MeshRenderer> regrown = Box({0, 16});
+    const Ref<MeshRenderer> twiceMoved = Box({30, 0});
+    const Ref<ParticleSystem> sparks =
+        Spawn("{position: [-2, 2], ParticleSystem: {playOnEnable: false}}")->GetComponent<ParticleSystem>();
+    // It shows only a layer that nothing is on yet.
+    const Ref<Camera> second = Spawn("{position: [0, 0, -20], Camera: {cullingMask: [5]}}")->GetComponent<Camera>();
+    EXPECT_EQ(m_Camera->RenderersInView(), OneByOne(*m_Camera));
+    EXPECT_GT(OneByOne(*m_Camera).size(), 10u);
+
+    struct Case {
+        std::string change;
+        Ref<Renderer> renderer;
+        bool inViewAfter;
+        std::function<void()> make;
+        Ref<Camera> camera = {};
+    };
+    const std::vector<Case> cases{
+        {"one moved into view", BoxAt({40, 40}), true,
+         [&] { BoxAt({40, 40})->GetNode().SetPosition({0.5f, 0.5f, 0}); }},
+        {"one carried out of view by its parent", carried, false, [&] { carrier->SetPosition({100, 0, 0}); }},
+        {"one moved out and back before a look", twiceMoved, true,
+         [&] {
+             twiceMoved->GetNode().SetPosition({100, 0, 0});
+             twiceMoved->GetNode().SetPosition({2, -2, 0});
+         }},
+        {"one whose own mesh is edited to reach into view", edited, true,
+         [&] { editedMesh.SetPositions(Cube({-16, 0, 0}, 1)->Positions()); }},
+        {"one given a larger mesh", regrown, true, [&] { regrown->SetMesh(Cube({0, 0, 0}, 20)); }},
+        {"sparks that first show", sparks, true, [&] { sparks->Emit(3); }},
+        {"one switched off", BoxAt({0, 0}), false, [&] { BoxAt({0, 0})->SetEnabled(false); }},
+        {"one switched on again, now last of the live", BoxAt({0, 0}), true, [&] { BoxAt({0, 0})->SetEnabled(true); }},
+        {"one put on a layer the camera leaves out", BoxAt({4, 4}), false,
+         [&] { BoxAt({4, 4})->GetNode().SetLayer(5); }},
+        {"one put on the layer that only the second camera shows", BoxAt({4, -4}), true,
+         [&] { BoxAt({4, -4})->GetNode().SetLayer(5); }, second},
+        {"the camera turned to a far corner", BoxAt({-40, 40}), true,
+         [&] { m_Camera->GetNode().LookAt({-40, 40, 0}); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        const Camera& camera = test.camera ? *test.camera : *m_Camera;
+        ASSERT_NE(IsInView(*test.renderer, camera), test.inViewAfter);
+        test.make();
+        EXPECT_EQ(IsInView(*test.renderer, camera), test.inViewAfter);
+        EXPECT_EQ(m_Camera->RenderersInView(), OneByOne(*m_Camera));
+        EXPECT_EQ(second->RenderersInView(), OneByOne(*second));
+    }
+}
+
+}  // namespace
+}  // namespace torvane
