@@ -268,7 +268,7 @@ private:
         if (next && next->lasts && Distance(XY(next->anchor), Body().Position()) <= range &&
             sight.IsFree(XY(Camera::Main()->WorldToScreen(next->anchor))))
             return true;
-        return std::ranges::any_of(sight.Holds(), [&](const Sight::Hold& found) {
+        return std::ranges::any_of(sight.Holds(Sight::Spacing::Finest), [&](const Sight::Hold& found) {
             return found.isFree && found.lasts && found.point.y >= hold.anchor.y + kHigher;
         });
     }

@@ -139,7 +139,7 @@ Ref<Node> Hanging::SurfaceAt(Vec2 point) {
 void Hanging::StartClimbing() {
     if (State() != GameState::ReadyToStart) return;
     const Sight sight;
-    std::vector<Sight::Hold> holds = sight.Holds();
+    std::vector<Sight::Hold> holds = sight.Holds(Sight::Spacing::Finest);
     std::erase_if(holds, [](const Sight::Hold& hold) { return !hold.isFree || !hold.lasts; });
     if (holds.empty()) throw PlaytestError("nothing that holds a hook is in view from the start");
     // The nearest first, as a player's first tap would go; one may be a pickup's, which the tap takes instead.

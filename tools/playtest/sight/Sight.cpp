@@ -33,8 +33,10 @@
 namespace torvane {
 namespace {
 
-/// Taps tried across the screen, in pixels apart.
+/// Taps tried across the screen, in pixels apart where a patch that a fingertip covers is looked for; elsewhere only
+/// every so many of them each way, about half a fingertip apart.
 constexpr float kTapSpacing = 12;
+constexpr int kCoarseTaps = 2;
 /// Of the screen's width: a hold nearer the edge than this is a sliver, not something seen.
 constexpr float kEdgeShare = 0.04f;
 /// Of a thing's drawn extent on the screen, what may lie under the HUD before it counts as hidden there.
@@ -174,6 +176,22 @@ Sight::Sight(Moment moment) : m_Climber(TheClimber().GetNode().Position2D()) {
     const Rect screen = ScreenRect();
     const float edge = screen.Width() * kEdgeShare;
     m_Seen = {screen.min + edge, screen.max - edge};
+
+    // The grid starts at the top left corner of the free part, and goes on beyond it to the screen's edges.
+    m_Grid.coarseRow = static_cast<int>(std::floor((screen.max.y - m_Seen.max.y) / kTapSpacing));
+    m_Grid.coarseColumn = static_cast<int>(std::floor((m_Seen.min.x - screen.min.x) / kTapSpacing));
+    m_Grid.topLeft = {m_Seen.min.x - kTapSpacing * static_cast<float>(m_Grid.coarseColumn),
+                      m_Seen.max.y + kTapSpacing * static_cast<float>(m_Grid.coarseRow)};
+    while (TapPoint(m_Grid.rows, 0).y > screen.min.y) ++m_Grid.rows;
+    while (TapPoint(0, m_Grid.columns).x < screen.max.x) ++m_Grid.columns;
+    m_Grid.coarseRow %= kCoarseTaps;
+    m_Grid.coarseColumn %= kCoarseTaps;
+    const size_t cells = static_cast<size_t>(m_Grid.rows) * static_cast<size_t>(m_Grid.columns);
+    m_Grid.tried.assign(cells, false);
+    m_Grid.found.resize(cells);
+    const Camera& camera = *Camera::Main();
+    m_Grid.depth = TheClimber().GetNode().Position().z - camera.GetNode().Position().z;
+    m_Grid.range = TheClimber().m_Grapple->GetGrapplingHookRange();
 }
 
 Rect Sight::ScreenRect() {
@@ -185,34 +203,47 @@ bool Sight::IsFree(Vec2 screenPoint) const {
            std::ranges::none_of(m_Screens, [&](const Rect& screen) { return screen.Contains(screenPoint); });
 }
 
-std::vector<Sight::Hold> Sight::Holds() const {
-    const Camera& camera = *Camera::Main();
-    const GrappleInputManager& input = *GrappleInputManager::Instance;
-    const float range = TheClimber().m_Grapple->GetGrapplingHookRange();
-    const float depth = TheClimber().GetNode().Position().z - camera.GetNode().Position().z;
-    const Rect screen = ScreenRect();
+/// Every tap is tried by a line from the climber and a ray from the camera, with nothing moving meanwhile.
+struct Sight::Fans {
+    Physics2D::RayFan fromClimber{GrappleInputManager::Instance->GetNode().Position2D()};
+    Physics3D::RayFan fromEye{Camera::Main()->GetNode().Position()};
+};
 
-    // Every tap is tried by a line from the climber and a ray from the camera, with nothing moving meanwhile.
-    const Physics2D::RayFan fan(input.GetNode().Position2D());
-    const Physics3D::RayFan eyeFan(camera.GetNode().Position());
-    // The grid starts at the top left corner of the free part, and goes on beyond it to the screen's edges.
-    const float top = m_Seen.max.y + kTapSpacing * std::floor((screen.max.y - m_Seen.max.y) / kTapSpacing);
-    const float left = m_Seen.min.x - kTapSpacing * std::floor((m_Seen.min.x - screen.min.x) / kTapSpacing);
+Sight::~Sight() = default;
+Sight::Sight(Sight&&) noexcept = default;
+
+Vec2 Sight::TapPoint(int row, int column) const {
+    return {m_Grid.topLeft.x + static_cast<float>(column) * kTapSpacing,
+            m_Grid.topLeft.y - static_cast<float>(row) * kTapSpacing};
+}
+
+const std::optional<Sight::Hold>& Sight::TapAt(int row, int column) const {
+    static const std::optional<Hold> kNone;
+    if (row < 0 || row >= m_Grid.rows || column < 0 || column >= m_Grid.columns) return kNone;
+    const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(m_Grid.columns) + static_cast<size_t>(column);
+    if (m_Grid.tried[cell]) return m_Grid.found[cell];
+    m_Grid.tried[cell] = true;
+    if (!m_Fans) m_Fans = std::make_unique<Fans>();
+    const Vec2 tap = TapPoint(row, column);
+    const Vec3 tapped = Camera::Main()->ScreenToWorld(WithZ(tap, m_Grid.depth));
+    if (Distance(XY(tapped), m_Climber) > m_Grid.range) return kNone;
+    // A survivor alone on the bare wall, with nothing behind him to bite, is no hold to swing from.
+    const std::optional<GrappleInputManager::Hold> found = GrappleInputManager::Instance->FindFace(tapped);
+    if (!found) return kNone;
+    m_Grid.found[cell] = Hold{.point = found->point,
+                              .surface = SurfaceOf(*found->face),
+                              .lasts = Lasts(*found),
+                              .isFree = IsFree(tap) && IsFree(OnScreen(found->point)),
+                              .tap = tap};
+    return m_Grid.found[cell];
+}
+
+std::vector<Sight::Hold> Sight::Holds(Spacing spacing) const {
     std::vector<Hold> holds;
-    for (int row = 0; top - static_cast<float>(row) * kTapSpacing > screen.min.y; ++row) {
-        for (int column = 0; left + static_cast<float>(column) * kTapSpacing < screen.max.x; ++column) {
-            const float x = left + static_cast<float>(column) * kTapSpacing;
-            const float y = top - static_cast<float>(row) * kTapSpacing;
-            const Vec3 tapped = camera.ScreenToWorld({x, y, depth});
-            if (Distance(XY(tapped), m_Climber) > range) continue;
-            // A survivor alone on the bare wall, with nothing behind him to bite, is no hold to swing from.
-            const std::optional<GrappleInputManager::Hold> found = input.FindFace(tapped);
-            if (!found) continue;
-            holds.push_back({.point = found->point,
-                             .surface = SurfaceOf(*found->face),
-                             .lasts = Lasts(*found),
-                             .isFree = IsFree({x, y}) && IsFree(OnScreen(found->point)),
-                             .tap = {x, y}});
+    const int step = spacing == Spacing::HalfAFingertip ? kCoarseTaps : 1;
+    for (int row = step == 1 ? 0 : m_Grid.coarseRow; row < m_Grid.rows; row += step) {
+        for (int column = step == 1 ? 0 : m_Grid.coarseColumn; column < m_Grid.columns; column += step) {
+            if (const std::optional<Hold>& hold = TapAt(row, column)) holds.push_back(*hold);
         }
     }
     return holds;
@@ -220,52 +251,47 @@ std::vector<Sight::Hold> Sight::Holds() const {
 
 std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold> holds,
                                        const std::function<bool(const Hold&)>& which) const {
-    if (holds.empty()) return std::nullopt;
-    // The taps lie on a grid; a patch is looked for about those whose neighbours take the same surface.
-    const Vec2 origin = holds.front().tap;
-    const auto cellOf = [&](Vec2 tap) {
-        const Vec2 cell = (tap - origin) / kTapSpacing;
-        return std::pair(std::lround(cell.x), std::lround(cell.y));
-    };
-    // The cells of its taps, sorted to be searched by halves.
-    std::vector<std::pair<long, long>> onIt;
+    // A patch is a tap of the finer grid whose eight neighbours take the same surface too; one of those nine taps is
+    // on the coarser grid, so the patches lie about the holds that take it.
+    std::vector<std::pair<int, int>> around;
     for (const Hold& hold : holds) {
-        if (hold.surface.Get() == &surface) onIt.push_back(cellOf(hold.tap));
-    }
-    std::ranges::sort(onIt);
-    const auto isOnIt = [&](std::pair<long, long> cell) { return std::ranges::binary_search(onIt, cell); };
-    const GrappleInputManager& input = *GrappleInputManager::Instance;
-    const float range = TheClimber().m_Grapple->GetGrapplingHookRange();
-    const float radius = kFingertip / 2 * ScreenScale();
-    // Nearest the middle of the screen first, where a person taps a patch rather than at the edge of what shows.
-    std::vector<const Hold*> onSurface;
-    for (const Hold& hold : holds) {
-        if (hold.surface.Get() == &surface && hold.lasts && (!which || which(hold))) onSurface.push_back(&hold);
-    }
-    const Vec2 middle = m_Seen.Center();
-    std::ranges::sort(onSurface, {}, [&](const Hold* hold) { return Distance(hold->tap, middle); });
-    for (const Hold* candidate : onSurface) {
-        const Hold& hold = *candidate;
-        const auto [x, y] = cellOf(hold.tap);
-        bool isAmidIt = true;
-        for (long across = -1; across <= 1; ++across) {
-            for (long up = -1; up <= 1; ++up) isAmidIt = isAmidIt && isOnIt({x + across, y + up});
+        if (hold.surface.Get() != &surface) continue;
+        const int row = static_cast<int>(std::lround((m_Grid.topLeft.y - hold.tap.y) / kTapSpacing));
+        const int column = static_cast<int>(std::lround((hold.tap.x - m_Grid.topLeft.x) / kTapSpacing));
+        for (int up = -1; up <= 1; ++up) {
+            for (int across = -1; across <= 1; ++across) around.emplace_back(row + up, column + across);
         }
-        if (!isAmidIt || !IsClearForAFinger(hold.tap)) continue;
+    }
+    std::ranges::sort(around);
+    around.erase(std::ranges::unique(around).begin(), around.end());
+    // Nearest the middle of the screen first, where a person taps a patch rather than at the edge of what shows.
+    const Vec2 middle = m_Seen.Center();
+    std::ranges::stable_sort(
+        around, {}, [&](std::pair<int, int> cell) { return Distance(TapPoint(cell.first, cell.second), middle); });
+    const auto takesIt = [&](int row, int column) {
+        const std::optional<Hold>& hold = TapAt(row, column);
+        return hold && hold->surface.Get() == &surface;
+    };
+    const float radius = kFingertip / 2 * ScreenScale();
+    for (const auto [row, column] : around) {
+        const Vec2 tap = TapPoint(row, column);
+        if (!IsClearForAFinger(tap) || !takesIt(row, column)) continue;
+        const Hold& hold = *TapAt(row, column);
+        if (!hold.lasts || (which && !which(hold))) continue;
+        bool isAmidIt = true;
+        for (int up = -1; up <= 1 && isAmidIt; ++up) {
+            for (int across = -1; across <= 1 && isAmidIt; ++across) isAmidIt = takesIt(row + up, column + across);
+        }
+        if (!isAmidIt) continue;
         // All of it is drawn as that surface: its middle, and rings about it.
-        bool isDrawnAsIt = DrawnAt(hold.tap).Get() == &surface;
+        bool isDrawnAsIt = DrawnAt(tap).Get() == &surface;
         constexpr int kAround = 8;
         for (int step = 0; step < 2 * kAround && isDrawnAsIt; ++step) {
             const float angle = kPi * static_cast<float>(step) / kAround;
             const float out = step % 2 == 0 ? radius : radius / 2;
-            isDrawnAsIt = DrawnAt(hold.tap + out * Vec2(std::cos(angle), std::sin(angle))).Get() == &surface;
+            isDrawnAsIt = DrawnAt(tap + out * Vec2(std::cos(angle), std::sin(angle))).Get() == &surface;
         }
-        if (!isDrawnAsIt) continue;
-        const Vec3 tapped = ToWorld(hold.tap);
-        const std::optional<GrappleInputManager::Hold> found = input.FindFace(tapped);
-        if (Distance(XY(tapped), m_Climber) <= range && found && Lasts(*found) &&
-            SurfaceOf(*found->face).Get() == &surface)
-            return hold.tap;
+        if (isDrawnAsIt) return tap;
     }
     return std::nullopt;
 }

@@ -83,19 +83,24 @@ public:
 
     /// Takes the HUD, the camera and the climber as they are now, or as they are once he has rested.
     explicit Sight(Moment moment = Moment::Now);
+    ~Sight();
+    Sight(Sight&&) noexcept;
 
+    /// How far apart taps are tried: half a fingertip, near enough to find every patch that a fingertip covers, or
+    /// as close as a person aims a tap.
+    enum class Spacing { HalfAFingertip, Finest };
     /// Every hold that a tap at one of a grid of points over the whole screen would take, in the rope's range and
     /// with a clear line, one to a tap.
-    std::vector<Hold> Holds() const;
+    std::vector<Hold> Holds(Spacing spacing = Spacing::HalfAFingertip) const;
     /// Shown in the free part of the screen, where a tap takes it at any distance.
     bool SeesFlag() const;
     /// What matters, of which more than half is under the HUD. Things whose middle is off the screen are above it.
     std::vector<Hidden> UnderHud() const;
     /// Inside the edges, not under the HUD and not behind a waterfall or a prop.
     bool IsFree(Vec2 screenPoint) const;
-    /// Where a fingertip can tap that surface, of these holds and those that `which` lets through: the middle of a
-    /// patch as wide as a fingertip, all of it drawn as that surface, clear of the HUD and the screen's edges, where
-    /// a tap hooks it. None if there is no such patch.
+    /// Where a fingertip can tap that surface, about those of the holds that `Holds` gave that take it, and of the
+    /// taps there that `which` lets through: the middle of a patch as wide as a fingertip, all of it drawn as that
+    /// surface, clear of the HUD and the screen's edges, where a tap hooks it. None if there is no such patch.
     std::optional<Vec2> FingerTapOn(const Node& surface, std::span<const Hold> holds,
                                     const std::function<bool(const Hold&)>& which = {}) const;
     /// Such a patch about that point of the screen, drawn as whatever is there.
@@ -131,10 +136,27 @@ public:
     static std::optional<Vec2> Flag();
 
 private:
+    /// The taps of this look, on the finest grid, each tried when first asked for.
+    struct TapGrid {
+        Vec2 topLeft{0};
+        int rows = 0, columns = 0;
+        /// The first row and column of the coarser grid, which starts at the top left corner of the free part.
+        int coarseRow = 0, coarseColumn = 0;
+        float depth = 0, range = 0;
+        std::vector<bool> tried;
+        std::vector<std::optional<Hold>> found;
+    };
+    Vec2 TapPoint(int row, int column) const;
+    /// The hold that a tap there takes, if any: none off the grid.
+    const std::optional<Hold>& TapAt(int row, int column) const;
+
     Covers m_Cover;
     std::vector<Rect> m_Screens;  // waterfalls and props, which are drawn over the holds behind them
     Rect m_Seen;                  // the screen without its edges
     Vec2 m_Climber{0};
+    mutable TapGrid m_Grid;
+    struct Fans;
+    mutable std::unique_ptr<Fans> m_Fans;
 };
 
 }  // namespace torvane
