@@ -28,22 +28,27 @@ BoxCollider3D::Placement BoxCollider3D::Placed() const {
 }
 
 bool BoxCollider3D::Placement::Overlaps(const Placement& other) const {
-    const Vec3 apart = other.center - center;
-    // Boxes whose world-aligned bounds are clearly apart are apart, which settles most pairs cheaply.
-    const Vec3 reaches = (reach + other.reach) * (1 + kReachSlack) + kReachSlack;
-    if (glm::any(glm::greaterThan(glm::abs(apart), reaches))) return false;
+    return Facing(*this, other).Overlaps(other.center - center);
+}
 
-    const glm::mat3 &a = halfAxes, &b = other.halfAxes;
-    const auto separates = [&](const Vec3& axis) {
-        return std::abs(Dot(apart, axis)) > Dot(glm::abs(axis * a) + glm::abs(axis * b), Vec3(1));
-    };
-
+BoxCollider3D::Facing::Facing(const Placement& a, const Placement& b)
+    : m_Reaches((a.reach + b.reach) * (1 + kReachSlack) + kReachSlack) {
     // Two boxes that do not overlap can be parted along a direction square to two of their six edges.
-    const std::array edges{a[0], a[1], a[2], b[0], b[1], b[2]};
+    const std::array edges{a.halfAxes[0], a.halfAxes[1], a.halfAxes[2], b.halfAxes[0], b.halfAxes[1], b.halfAxes[2]};
+    size_t axis = 0;
     for (size_t i = 0; i < edges.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            if (separates(Cross(edges[i], edges[j]))) return false;
+        for (size_t j = 0; j < i; ++j, ++axis) {
+            m_Axes[axis] = Cross(edges[i], edges[j]);
+            m_Spans[axis] = Dot(glm::abs(m_Axes[axis] * a.halfAxes) + glm::abs(m_Axes[axis] * b.halfAxes), Vec3(1));
         }
+    }
+}
+
+bool BoxCollider3D::Facing::Overlaps(const Vec3& apart) const {
+    // Boxes whose world-aligned bounds are clearly apart are apart, which settles most pairs cheaply.
+    if (glm::any(glm::greaterThan(glm::abs(apart), m_Reaches))) return false;
+    for (size_t axis = 0; axis < m_Axes.size(); ++axis) {
+        if (std::abs(Dot(apart, m_Axes[axis])) > m_Spans[axis]) return false;
     }
     return true;
 }

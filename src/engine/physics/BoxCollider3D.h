@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics/Collider3D.h"
 
 namespace torvane {
@@ -29,6 +31,22 @@ public:
         Vec3 center{0};
         glm::mat3 halfAxes{0};  // from the centre to the middle of three of its faces
         Vec3 reach{0};          // half the size of the world-aligned box round it
+    };
+
+    /// What testing two boxes takes from how each is turned and sized alone. It holds for as long as neither turns or
+    /// changes size, however far they move, so that a box that only slides past another is tested by where it lies.
+    class Facing {
+    public:
+        Facing(const Placement& a, const Placement& b);
+        /// What a.Overlaps(b) says of a and b so turned and sized, with b lying so far from a, to the bit.
+        bool Overlaps(const Vec3& apart) const;
+
+    private:
+        Vec3 m_Reaches{0};
+        /// Directions square to two of their six edges, along which the boxes may be parted, and how far apart their
+        /// centres must lie along each for that.
+        std::array<Vec3, 15> m_Axes{};
+        std::array<float, 15> m_Spans{};
     };
 
     Placement Placed() const;

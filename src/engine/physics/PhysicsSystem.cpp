@@ -102,10 +102,12 @@ void PhysicsSystem::FindBoxOverlaps() {
                 std::minmax(*first, *second, [](const SweptBox& a, const SweptBox& b) { return a.age < b.age; });
             if (!older.box->IsTrigger() && !newer.box->IsTrigger()) continue;
             if (!Physics2D::LayersCollide(older.box->GetNode().Layer(), newer.box->GetNode().Layer())) continue;
-            if (older.placed.Overlaps(newer.placed))
+            if (FacingOf(older, newer, sweep).Overlaps(newer.placed.center - older.placed.center))
                 fresh.push_back({{older.box->Stay(), newer.box->Stay()}, older.box, newer.box});
         }
     }
+    // What is kept is for the pairs about the boxes that move, which most steps test again.
+    std::erase_if(m_Facings, [sweep](const auto& known) { return known.second.sweep != sweep; });
     // Each live box has a stay of its own, so no two pairs share a key, and none is both carried and fresh.
     std::ranges::sort(fresh, {}, &BoxOverlap::stays);
     const auto isCarried = [sweep](const BoxOverlap& before) {
@@ -117,6 +119,25 @@ void PhysicsSystem::FindBoxOverlaps() {
     m_BoxOverlaps.clear();
     std::ranges::merge(m_BoxOverlapsBefore | std::views::filter(isCarried), fresh, std::back_inserter(m_BoxOverlaps),
                        {}, &BoxOverlap::stays, &BoxOverlap::stays);
+}
+
+const BoxCollider3D::Facing& PhysicsSystem::FacingOf(const SweptBox& older, const SweptBox& newer, uint64_t sweep) {
+    // Most pairs that are tested again are a box that stands still and one that only slides, as the camera's do.
+    const auto isTurnedAndSizedAs = [](const BoxCollider3D::Placement& a, const BoxCollider3D::Placement& b) {
+        return IsSame(a.halfAxes, b.halfAxes) && IsSame(a.reach, b.reach);
+    };
+    const std::pair stays(older.box->Stay(), newer.box->Stay());
+    auto known = m_Facings.find(stays);
+    if (known == m_Facings.end() || !isTurnedAndSizedAs(known->second.older, older.placed) ||
+        !isTurnedAndSizedAs(known->second.newer, newer.placed)) {
+        known = m_Facings
+                    .insert_or_assign(stays, KnownFacing{.older = older.placed,
+                                                         .newer = newer.placed,
+                                                         .facing = BoxCollider3D::Facing(older.placed, newer.placed)})
+                    .first;
+    }
+    known->second.sweep = sweep;
+    return known->second.facing;
 }
 
 void PhysicsSystem::DeliverBoxOverlaps() {

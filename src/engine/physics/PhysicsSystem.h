@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/base/Ref.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/scene/Frame.h"
@@ -28,10 +30,24 @@ private:
         bool isAsBefore = false;   // as the last sweep of this system met it, in every way that the test reads
     };
 
+    /// The facing of a pair of boxes, with the boxes as they were turned and sized when it was worked out.
+    struct KnownFacing {
+        BoxCollider3D::Placement older, newer;
+        BoxCollider3D::Facing facing;
+        uint64_t sweep = 0;  // the last that tested the pair
+    };
+    struct StaysHash {
+        size_t operator()(const std::pair<uint64_t, uint64_t>& stays) const {
+            return std::hash<uint64_t>{}(stays.first * 0x9E3779B97F4A7C15u ^ stays.second);
+        }
+    };
+
     void Step();
     /// Lists into m_BoxOverlaps what overlaps now, with m_BoxOverlapsBefore holding what did at the last step.
     void FindBoxOverlaps();
     void DeliverBoxOverlaps();
+    /// The facing of a pair that a sweep tests, kept from the last if neither box has turned or changed size since.
+    const BoxCollider3D::Facing& FacingOf(const SweptBox& older, const SweptBox& newer, uint64_t sweep);
 
     // Kept from frame to frame, so that a step with boxes about allocates nothing.
     BoxOverlaps m_BoxOverlaps;
@@ -41,6 +57,8 @@ private:
     uint64_t m_LastSweep = 0;  // 0 before the first
     int m_LastAxis = -1;
     uint64_t m_LastLayerRules = 0;
+    /// Of the pairs that the last sweep tested, by their stays, the older box's first.
+    std::unordered_map<std::pair<uint64_t, uint64_t>, KnownFacing, StaysHash> m_Facings;
     FrameSystem m_Step{FramePhase::Physics, [this] { Step(); }};
 };
 

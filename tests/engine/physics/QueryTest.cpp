@@ -452,6 +452,28 @@ TEST_F(QueryTest, TriggerBoxesThatStandStillKeepTheirOverlapsWhileOthersMoveOrCh
     EXPECT_THAT(gate->Take(), ElementsAre("exit Post0"));
 }
 
+TEST_F(QueryTest, ATriggerBoxThatTurnsOrChangesSizeBesideAnotherIsTestedAsItNowStands) {
+    // The bar slides along under the post, close enough to be tested against it at every step, and meets it only once
+    // it stands on end; it then shrinks, and the post grows down to it. The marker far along keeps the sweep along x.
+    const auto bar = Add("Bar", "BoxCollider3D: {trigger: true, size: [6, 0.5, 1]}")->AddComponent<ContactDiary>();
+    const Ref<Node> post = Add("Post", "position: [4, 0.9], BoxCollider3D: {}");
+    Add("Marker", "position: [40, 0], BoxCollider3D: {}");
+    for (const float x : {2.0f, 3.0f, 4.0f}) {
+        bar->GetNode().SetPosition({x, 0, 0});
+        RunFrames();
+    }
+    EXPECT_THAT(bar->Take(), IsEmpty());
+    bar->GetNode().SetRotation(Euler({0, 0, 90}));
+    RunFrames();
+    EXPECT_THAT(bar->Take(), ElementsAre("enter Post"));
+    bar->GetComponent<BoxCollider3D>()->SetSize({0.6f, 0.5f, 1});
+    RunFrames();
+    EXPECT_THAT(bar->Take(), ElementsAre("exit Post"));
+    post->GetComponent<BoxCollider3D>()->SetSize({1, 2, 1});
+    RunFrames();
+    EXPECT_THAT(bar->Take(), ElementsAre("enter Post"));
+}
+
 TEST_F(QueryTest, TheMeshFirstDrawnAtAPixelIsTheSameFromAFanAtTheEyeEvenAfterSomethingHasChanged) {
     const Ref<Camera> camera =
         Add("Eye", "tag: MainCamera, position: [2, -3, -30], rotation: [8, -5, 0], Camera: {}")->GetComponent<Camera>();
