@@ -21,18 +21,23 @@ constexpr Calls kExit{&ICollisionListener2D::OnCollisionExit2D, &ITriggerListene
 void TellFirst(const Contact& contact, const Calls& calls) {
     if (!contact.first || !contact.second) return;
     Collider2D& other = *contact.second;
-    const Collision2D collision{
-        .node = other.Owner(),
-        .collider = other,
-        .body = other.Body(),
-        .ownCollider = contact.first,
-        .point = contact.point,
-        .normal = contact.normal,
-        .relativeVelocity = contact.relativeVelocity,
-        .ownVelocity = contact.ownVelocity,
-    };
+    // A trigger hears only of the collider, so the collision, with the searches for the other's body, is put together
+    // only for two solids.
+    std::optional<Collision2D> collision;
+    if (!contact.overlap) {
+        collision = Collision2D{
+            .node = other.Owner(),
+            .collider = other,
+            .body = other.Body(),
+            .ownCollider = contact.first,
+            .point = contact.point,
+            .normal = contact.normal,
+            .relativeVelocity = contact.relativeVelocity,
+            .ownVelocity = contact.ownVelocity,
+        };
+    }
     const auto tell = [&](Node& node) {
-        contact.overlap ? TellListeners(node, calls.trigger, other) : TellListeners(node, calls.collision, collision);
+        collision ? TellListeners(node, calls.collision, *collision) : TellListeners(node, calls.trigger, other);
     };
 
     Node& node = contact.first->GetNode();
