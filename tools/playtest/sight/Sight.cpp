@@ -253,27 +253,34 @@ std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold
                                        const std::function<bool(const Hold&)>& which) const {
     // A patch is a tap of the finer grid whose eight neighbours take the same surface too; one of those nine taps is
     // on the coarser grid, so the patches lie about the holds that take it.
-    std::vector<std::pair<int, int>> around;
+    std::vector<bool> isAround(m_Grid.found.size(), false);
     for (const Hold& hold : holds) {
         if (hold.surface.Get() != &surface) continue;
         const int row = static_cast<int>(std::lround((m_Grid.topLeft.y - hold.tap.y) / kTapSpacing));
         const int column = static_cast<int>(std::lround((hold.tap.x - m_Grid.topLeft.x) / kTapSpacing));
-        for (int up = -1; up <= 1; ++up) {
-            for (int across = -1; across <= 1; ++across) around.emplace_back(row + up, column + across);
+        for (int up = std::max(0, row - 1); up <= std::min(m_Grid.rows - 1, row + 1); ++up) {
+            for (int across = std::max(0, column - 1); across <= std::min(m_Grid.columns - 1, column + 1); ++across)
+                isAround[static_cast<size_t>(up * m_Grid.columns + across)] = true;
         }
     }
-    std::ranges::sort(around);
-    around.erase(std::ranges::unique(around).begin(), around.end());
-    // Nearest the middle of the screen first, where a person taps a patch rather than at the edge of what shows.
+    // Nearest the middle of the screen first, where a person taps a patch rather than at the edge of what shows; a
+    // patch is mostly found among the first few, so they are taken off a heap one by one.
     const Vec2 middle = m_Seen.Center();
-    std::ranges::stable_sort(
-        around, {}, [&](std::pair<int, int> cell) { return Distance(TapPoint(cell.first, cell.second), middle); });
+    std::vector<std::pair<float, int>> around;
+    for (int cell = 0; cell < std::ssize(isAround); ++cell) {
+        if (isAround[static_cast<size_t>(cell)])
+            around.emplace_back(Distance(TapPoint(cell / m_Grid.columns, cell % m_Grid.columns), middle), cell);
+    }
+    std::ranges::make_heap(around, std::greater());
     const auto takesIt = [&](int row, int column) {
         const std::optional<Hold>& hold = TapAt(row, column);
         return hold && hold->surface.Get() == &surface;
     };
     const float radius = kFingertip / 2 * ScreenScale();
-    for (const auto [row, column] : around) {
+    while (!around.empty()) {
+        std::ranges::pop_heap(around, std::greater());
+        const int row = around.back().second / m_Grid.columns, column = around.back().second % m_Grid.columns;
+        around.pop_back();
         const Vec2 tap = TapPoint(row, column);
         if (!IsClearForAFinger(tap) || !takesIt(row, column)) continue;
         const Hold& hold = *TapAt(row, column);
