@@ -43,9 +43,15 @@ Pixels RenderSystem::CaptureCamera(const Camera& camera) {
 
 void RenderSystem::UpdateVisibility() {
     for (Renderer* renderer : Renderer::AllLive()) renderer->m_Visible = renderer->IsOnCanvas();
+    // What a camera finds is on no canvas, and is listed once however many cameras find it.
+    std::vector<Renderer*>& inView = Renderer::s_InView;
+    inView.clear();
     for (const Camera* camera : Camera::AllLive()) {
-        for (Renderer* renderer : camera->RenderersInView()) renderer->m_Visible = true;
+        for (Renderer* renderer : camera->RenderersInView()) {
+            if (!std::exchange(renderer->m_Visible, true)) inView.push_back(renderer);
+        }
     }
+    Renderer::s_InViewAtChange = Renderer::ChangesSoFar();
 }
 
 Painter& RenderSystem::GetPainter() {

@@ -48,6 +48,18 @@ std::optional<Rect> Renderer::ScreenRect(const ScreenProjection& projection) con
     return m_OnScreen.rect;
 }
 
+const std::vector<Renderer*>& Renderer::AllInView() {
+    // One switched on or off or moved onto or off a canvas since then may have changed the answer.
+    if (s_InViewAtChange != s_Changes) {
+        s_InView.clear();
+        for (Renderer* renderer : AllLive()) {
+            if (renderer->m_Visible && !renderer->m_OnCanvas) s_InView.push_back(renderer);
+        }
+        s_InViewAtChange = s_Changes;
+    }
+    return s_InView;
+}
+
 void Renderer::OnEnable() {
     ListedComponent::OnEnable();
     NoteChanged();
@@ -73,7 +85,8 @@ void Renderer::LeaveTree() {
 }
 
 void Renderer::OnReparented() {
-    m_OnCanvas = bool(GetNode().GetComponentInParents<CanvasLayer>());
+    const bool onCanvas = bool(GetNode().GetComponentInParents<CanvasLayer>());
+    if (std::exchange(m_OnCanvas, onCanvas) != onCanvas) NoteChanged();
 }
 
 }  // namespace torvane

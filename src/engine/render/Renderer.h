@@ -45,7 +45,10 @@ public:
     /// Whether a camera had it in view at the end of the last frame, drawn or not.
     bool IsVisible() const { return m_Visible && IsLive(); }
     bool IsOnCanvas() const { return m_OnCanvas; }
-    /// Grows whenever a renderer is switched on or off or given something else to draw.
+    /// The live renderers that are visible and on no canvas, in no set order: the few of them that the cameras had in
+    /// view, for what looks over those several times a frame.
+    static const std::vector<Renderer*>& AllInView();
+    /// Grows whenever a renderer is switched on or off, given something else to draw or put onto or off a canvas.
     static uint64_t ChangesSoFar() { return s_Changes; }
 
     void OnEnable() override;
@@ -87,6 +90,9 @@ private:
     uint32_t m_TreeEntry = 0;
     bool m_InTree = false;
     static inline uint64_t s_Changes = 0;
+    /// As the cameras found them at the end of the last frame, while the changes are still as many as then.
+    [[clang::no_destroy]] static inline std::vector<Renderer*> s_InView;
+    static inline uint64_t s_InViewAtChange = ~uint64_t{0};
 };
 
 }  // namespace torvane

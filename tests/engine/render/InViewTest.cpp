@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -114,6 +115,51 @@ TEST_F(InViewTest, ACameraFindsWhatTestingEveryRendererWouldInTheSameOrderWhatev
         EXPECT_EQ(m_Camera->RenderersInView(), OneByOne(*m_Camera));
         EXPECT_EQ(second->RenderersInView(), OneByOne(*second));
     }
+}
+
+TEST_F(InViewTest, TheRenderersInViewAreThoseVisibleOffTheCanvasesWhateverIsSwitchedOrMovedBetweenFrames) {
+    // Both cameras find what is in the middle, which is listed once all the same.
+    Spawn("{position: [0, 0, -20], Camera: {cullingMask: [0]}}");
+    const Ref<Node> canvas = Spawn("{Canvas: {}}");
+    const Ref<MeshRenderer> onCanvas = Box({0, 0}, canvas);
+    const Ref<MeshRenderer> middle = BoxAt({0, 0});
+    RunFrames(1);
+    const auto expected = [] {
+        std::vector<Renderer*> visible;
+        for (Renderer* renderer : Renderer::AllLive()) {
+            if (renderer->IsVisible() && !renderer->IsOnCanvas()) visible.push_back(renderer);
+        }
+        return visible;
+    };
+    const auto listed = [](const Renderer& renderer) {
+        return std::ranges::count(Renderer::AllInView(), &renderer) == 1;
+    };
+    ASSERT_GT(expected().size(), 10u);
+    ASSERT_LT(expected().size(), m_Boxes.size() / 2);
+    EXPECT_TRUE(onCanvas->IsVisible());
+
+    struct Case {
+        std::string change;
+        Ref<Renderer> renderer;
+        bool listedAfter;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases{
+        {"one switched off", middle, false, [&] { middle->SetEnabled(false); }},
+        {"one switched on again, visible still until the next frame", middle, true, [&] { middle->SetEnabled(true); }},
+        {"one put on a canvas", middle, false, [&] { middle->GetNode().SetParent(canvas); }},
+        {"one taken off the canvas again", middle, true, [&] { middle->GetNode().SetParent({}); }},
+        {"one from the canvas put in view", onCanvas, true, [&] { onCanvas->GetNode().SetParent({}); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        ASSERT_NE(listed(*test.renderer), test.listedAfter);
+        test.make();
+        EXPECT_EQ(listed(*test.renderer), test.listedAfter);
+        EXPECT_THAT(Renderer::AllInView(), testing::UnorderedElementsAreArray(expected()));
+    }
+    RunFrames(1);
+    EXPECT_THAT(Renderer::AllInView(), testing::UnorderedElementsAreArray(expected()));
 }
 
 }  // namespace

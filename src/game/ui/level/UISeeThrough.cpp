@@ -89,8 +89,8 @@ bool UISeeThrough::LiesOverSomething() const {
     // Of what the camera drew, only what is drawn there is looked at further. Each part looks at the same renderers
     // from the same camera, so the rectangles that one works out serve the others until something moves.
     const ScreenProjection projection = camera->Projection();
-    return std::ranges::any_of(Renderer::AllLive(), [&](const Renderer* renderer) {
-        if (!renderer->IsVisible() || renderer->IsOnCanvas() || !IsLookedAt(*renderer)) return false;
+    return std::ranges::any_of(Renderer::AllInView(), [&](const Renderer* renderer) {
+        if (!IsLookedAt(*renderer)) return false;
         const std::optional<Rect> rect = renderer->ScreenRect(projection);
         return rect && near.Overlaps(*rect) && Matters(renderer->GetNode());
     });
