@@ -85,39 +85,52 @@ TEST(ClimbGraphTest, APlaceIsADeadEndWhereTheGoalIsOutOfReachOnceTheCrustsHooked
         {"from the middle of a climb, every place counts", {"A", "Z"}, {"A>goal"}, {}, {{"Z", {}}}},
     };
     for (const GraphCase& test : cases) {
-        ClimbGraph graph;
         std::map<std::string, int> pieces;
         std::map<std::string, int> places;
-        for (const std::string& place : test.places) {
-            const std::string piece = Split(place, '.')[0];
-            if (!pieces.contains(piece)) pieces[piece] = graph.AddPiece(piece.ends_with('*'));
-            places[place] = graph.AddPlace(pieces.at(piece), !place.ends_with('!'));
-        }
-        for (const std::string& join : test.joins) {
-            if (join.find('~') != std::string::npos) {
-                const std::vector<std::string> ends = Split(join, '~');
-                graph.Knock(places.at(ends[0]), places.at(ends[1]));
-                continue;
+        // The same whatever the order of the joins.
+        const auto made = [&](bool backwards) {
+            ClimbGraph graph;
+            pieces.clear();
+            for (const std::string& place : test.places) {
+                const std::string piece = Split(place, '.')[0];
+                if (!pieces.contains(piece)) pieces[piece] = graph.AddPiece(piece.ends_with('*'));
+                places[place] = graph.AddPlace(pieces.at(piece), !place.ends_with('!'));
             }
-            const std::vector<std::string> ends = Split(join, '>');
-            if (ends[1] == "goal") {
-                graph.JoinToGoal(places.at(ends[0]));
-            } else {
-                graph.Join(places.at(ends[0]), places.at(ends[1]));
+            std::vector<std::string> joins = test.joins;
+            if (backwards) std::ranges::reverse(joins);
+            for (const std::string& join : joins) {
+                if (join.find('~') != std::string::npos) {
+                    const std::vector<std::string> ends = Split(join, '~');
+                    graph.Knock(places.at(ends[0]), places.at(ends[1]));
+                    continue;
+                }
+                const std::vector<std::string> ends = Split(join, '>');
+                if (ends[1] == "goal") {
+                    graph.JoinToGoal(places.at(ends[0]));
+                } else {
+                    graph.Join(places.at(ends[0]), places.at(ends[1]));
+                }
             }
-        }
-        std::vector<int> starts;
-        for (const std::string& place : test.starts) starts.push_back(places.at(place));
-
-        std::map<std::string, std::vector<std::string>> found;
-        for (const auto& [place, gone] : graph.DeadEnds(starts)) {
-            std::vector<std::string>& names = found[test.places[place]];
-            for (const int crust : gone) {
-                const auto named = std::ranges::find(pieces, crust, &std::pair<const std::string, int>::second);
-                names.push_back(named->first);
+            return graph;
+        };
+        const auto deadEnds = [&](const ClimbGraph& graph) {
+            std::vector<int> starts;
+            for (const std::string& place : test.starts) starts.push_back(places.at(place));
+            std::map<std::string, std::vector<std::string>> found;
+            for (const auto& [place, gone] : graph.DeadEnds(starts)) {
+                std::vector<std::string>& names = found[test.places[place]];
+                for (const int crust : gone) {
+                    const auto named = std::ranges::find(pieces, crust, &std::pair<const std::string, int>::second);
+                    names.push_back(named->first);
+                }
             }
-        }
-        EXPECT_EQ(found, test.deadEnds) << test.name;
+            return found;
+        };
+        const ClimbGraph graph = made(false);
+        EXPECT_EQ(deadEnds(graph), test.deadEnds) << test.name;
+        EXPECT_EQ(deadEnds(made(true)), test.deadEnds) << test.name << ", joined backwards";
+        // As a survey in a copy of the game hands it back.
+        EXPECT_EQ(deadEnds(ClimbGraph::FromValue(graph.ToValue())), test.deadEnds) << test.name << ", read back";
     }
 }
 

@@ -71,12 +71,13 @@ std::string ReadAll(int from) {
         const LogListener listener([&](const LogLine& line) {
             if (line.level == LogLevel::Fault) faults.emplace_back(line.text);
         });
+        // Set, not a map made from a list, which would copy what may be a survey of thousands of places.
         try {
-            outcome = Value::Map{{"answer", play()}};
+            outcome.Set("answer", play());
         } catch (const std::exception& error) {
-            outcome = Value::Map{{"error", error.what()}};
+            outcome.Set("error", error.what());
         } catch (...) {
-            outcome = Value::Map{{"error", "something that is no error was thrown"}};
+            outcome.Set("error", "something that is no error was thrown");
         }
     }
     outcome.Set("faults", std::move(faults));
@@ -135,12 +136,12 @@ Value Playtest::InCopy(const std::function<Value()>& play) {
     while (waitpid(copy, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFSIGNALED(status)) throw PlaytestError("the copy of the game was killed by signal {}", WTERMSIG(status));
-    const std::optional<Value> outcome = ParseBinary(bytes);
+    std::optional<Value> outcome = ParseBinary(bytes);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !outcome)
         throw PlaytestError("the copy of the game ended without saying what came of it");
     for (const Value& fault : (*outcome)["faults"].AsList()) Log::Write(LogLevel::Fault, fault.AsText());
     if ((*outcome)["error"].IsText()) throw PlaytestError("{}", (*outcome)["error"].AsText());
-    return (*outcome)["answer"];
+    return std::move(outcome->EditMap()["answer"]);
 }
 
 void Playtest::RunQueuedInput() {

@@ -5,6 +5,32 @@
 #include <utility>
 
 namespace torvane {
+namespace {
+
+/// Adds the number where it belongs among those in order, unless it is there already: whether it was new. Places
+/// are mostly joined in order, so that it is mostly added at the end.
+bool AddInOrder(std::vector<int>& numbers, int number) {
+    if (numbers.empty() || numbers.back() < number) {
+        numbers.push_back(number);
+        return true;
+    }
+    const auto at = std::ranges::lower_bound(numbers, number);
+    if (*at == number) return false;
+    numbers.insert(at, number);
+    return true;
+}
+
+/// A place may join to hundreds, and the graph comes back from a copy of the game: the numbers go packed.
+Value Packed(const std::vector<int>& numbers) {
+    return Value::Pack(std::vector<int32_t>(numbers.begin(), numbers.end()));
+}
+
+std::vector<int> Unpacked(const Value& value) {
+    const std::vector<int32_t> numbers = value.Unpack<int32_t>();
+    return {numbers.begin(), numbers.end()};
+}
+
+}  // namespace
 
 int ClimbGraph::AddPiece(bool comesDown) {
     m_Pieces.push_back({.comesDown = comesDown});
@@ -20,7 +46,7 @@ int ClimbGraph::AddPlace(int piece, bool stays) {
 }
 
 void ClimbGraph::Join(int from, int to) {
-    if (from != to && m_Places[from].taps.insert(to).second) m_TappedFrom.reset();
+    if (from != to && AddInOrder(m_Places[from].taps, to)) m_TappedFrom.reset();
 }
 
 void ClimbGraph::JoinToGoal(int from) {
@@ -28,32 +54,34 @@ void ClimbGraph::JoinToGoal(int from) {
 }
 
 void ClimbGraph::Knock(int from, int to) {
-    if (from != to) m_Places[from].falls.insert(to);
+    if (from != to) AddInOrder(m_Places[from].falls, to);
 }
 
 Value ClimbGraph::ToValue() const {
-    const auto numbers = [](const auto& from) { return Value::List(from.begin(), from.end()); };
     Value::List pieces;
-    for (const Piece& piece : m_Pieces) pieces.emplace_back(Value::List{piece.comesDown, numbers(piece.places)});
+    for (const Piece& piece : m_Pieces) pieces.emplace_back(Value::List{piece.comesDown, Packed(piece.places)});
     Value::List places;
-    for (const Place& place : m_Places)
+    for (const Place& place : m_Places) {
         places.emplace_back(
-            Value::List{place.piece, place.stays, place.seesGoal, numbers(place.taps), numbers(place.falls)});
-    return Value::Map{{"pieces", std::move(pieces)}, {"places", std::move(places)}};
+            Value::List{place.piece, place.stays, place.seesGoal, Packed(place.taps), Packed(place.falls)});
+    }
+    Value graph;
+    graph.Set("pieces", std::move(pieces));
+    graph.Set("places", std::move(places));
+    return graph;
 }
 
 ClimbGraph ClimbGraph::FromValue(const Value& value) {
     ClimbGraph graph;
     for (const Value& piece : value["pieces"].AsList()) {
-        Piece& made = graph.m_Pieces.emplace_back(Piece{.comesDown = piece.AsList()[0].AsBool()});
-        for (const Value& place : piece.AsList()[1].AsList()) made.places.push_back(place.AsInt());
+        graph.m_Pieces.push_back({.comesDown = piece.At(0).AsBool(), .places = Unpacked(piece.At(1))});
     }
     for (const Value& place : value["places"].AsList()) {
-        const Value::List& parts = place.AsList();
-        Place& made = graph.m_Places.emplace_back(
-            Place{.piece = parts[0].AsInt(), .stays = parts[1].AsBool(), .seesGoal = parts[2].AsBool()});
-        for (const Value& to : parts[3].AsList()) made.taps.insert(to.AsInt());
-        for (const Value& to : parts[4].AsList()) made.falls.insert(to.AsInt());
+        graph.m_Places.push_back({.piece = place.At(0).AsInt(),
+                                  .stays = place.At(1).AsBool(),
+                                  .seesGoal = place.At(2).AsBool(),
+                                  .taps = Unpacked(place.At(3)),
+                                  .falls = Unpacked(place.At(4))});
     }
     return graph;
 }

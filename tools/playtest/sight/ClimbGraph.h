@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -62,8 +61,9 @@ private:
         int piece = 0;
         bool stays = true;
         bool seesGoal = false;
-        std::set<int> taps;
-        std::set<int> falls;
+        /// In order, each once.
+        std::vector<int> taps;
+        std::vector<int> falls;
     };
 
     /// The places that a tap from each place leads to, backwards: those that lead to a place start where its number

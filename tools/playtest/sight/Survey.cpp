@@ -233,11 +233,14 @@ Value Survey::Found() const {
         findings.emplace_back(Value::List{static_cast<int>(finding.rule), finding.surface, ToValue(finding.anchor),
                                           ToValue(finding.climber), finding.what});
     }
-    return Value::Map{{"rests", std::move(rests)},
-                      {"pieces", std::move(pieces)},
-                      {"graph", m_Graph.ToValue()},
-                      {"seenFromStart", ToValue(m_SeenFromStart)},
-                      {"findings", std::move(findings)}};
+    // Set one by one, since a map made from a list would copy them all.
+    Value found;
+    found.Set("rests", std::move(rests));
+    found.Set("pieces", std::move(pieces));
+    found.Set("graph", m_Graph.ToValue());
+    found.Set("seenFromStart", ToValue(m_SeenFromStart));
+    found.Set("findings", std::move(findings));
+    return found;
 }
 
 void Survey::Take(const Value& found) {
