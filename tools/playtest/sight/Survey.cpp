@@ -563,6 +563,16 @@ void Survey::JoinPlaces() {
     }
     IndexAnchors();
 
+    // The top of each piece, once it is asked for.
+    std::vector<int> tops(m_Pieces.size(), -1);
+    const auto topOf = [&](int piece) {
+        if (tops[piece] < 0) {
+            tops[piece] = *std::ranges::max_element(m_Pieces[piece].rests, {}, [&](int other) {
+                return m_Rests[other].knockedOff ? -kInfinity : m_Rests[other].anchor.y;
+            });
+        }
+        return tops[piece];
+    };
     for (const int index : live) {
         const Rest& rest = m_Rests[index];
         // A tap on any hold in view leaves him where that hold hangs him, on his own piece too.
@@ -574,10 +584,8 @@ void Survey::JoinPlaces() {
         if (rest.stillAt >= 0) m_Graph.Join(rest.place, m_Rests[rest.stillAt].place);
         // What is higher up his own piece leaves him at its top, whatever he hooks there.
         if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher) {
-            const std::vector<int>& own = m_Pieces[rest.piece].rests;
-            const int top = *std::ranges::max_element(
-                own, {}, [&](int other) { return m_Rests[other].knockedOff ? -kInfinity : m_Rests[other].anchor.y; });
-            for (const int place : PlacesAt(rest.piece, m_Rests[top].anchor)) m_Graph.Join(rest.place, place);
+            for (const int place : PlacesAt(rest.piece, m_Rests[topOf(rest.piece)].anchor))
+                m_Graph.Join(rest.place, place);
         }
     }
 
@@ -620,16 +628,30 @@ void Survey::IndexAnchors() {
             if (isNew) index.anchors.push_back({at, {}});
             index.anchors[found->second].places.push_back(m_Rests[rest].place);
         }
-        for (int anchor = 0; anchor < std::ssize(index.anchors); ++anchor) {
-            const Vec2 at = index.anchors[anchor].at / index.square;
+        std::vector<std::pair<int, int>> squares;
+        for (const Anchors::Anchor& anchor : index.anchors) {
+            const Vec2 at = anchor.at / index.square;
             const std::pair square(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
-            index.bySquare[square].push_back(anchor);
-            if (anchor == 0) index.lowest = index.highest = square;
+            if (squares.empty()) index.lowest = index.highest = square;
+            squares.push_back(square);
             index.lowest = {std::min(index.lowest.first, square.first), std::min(index.lowest.second, square.second)};
             index.highest = {std::max(index.highest.first, square.first),
                              std::max(index.highest.second, square.second)};
         }
+        if (squares.empty()) continue;
+        const int columns = index.highest.first - index.lowest.first + 1;
+        index.bySquare.resize(static_cast<size_t>(columns) * (index.highest.second - index.lowest.second + 1));
+        for (int anchor = 0; anchor < std::ssize(squares); ++anchor) {
+            const auto [column, row] = squares[anchor];
+            index.bySquare[(row - index.lowest.second) * columns + column - index.lowest.first].push_back(anchor);
+        }
     }
+}
+
+const std::vector<int>* Survey::Anchors::In(int column, int row) const {
+    if (column < lowest.first || column > highest.first || row < lowest.second || row > highest.second) return nullptr;
+    const int columns = highest.first - lowest.first + 1;
+    return &bySquare[(row - lowest.second) * columns + column - lowest.first];
 }
 
 const std::vector<int>& Survey::PlacesAt(int piece, Vec2 point) const {
@@ -644,9 +666,9 @@ const std::vector<int>& Survey::PlacesAt(int piece, Vec2 point) const {
     int best = -1;
     float nearest = kInfinity;
     const auto visit = [&](int column, int row) {
-        const auto found = index.bySquare.find({column, row});
-        if (found == index.bySquare.end()) return;
-        for (const int anchor : found->second) {
+        const std::vector<int>* square = index.In(column, row);
+        if (!square) return;
+        for (const int anchor : *square) {
             const float distance = Distance(index.anchors[anchor].at, point);
             if (distance < nearest || (distance == nearest && anchor < best)) {
                 nearest = distance;

@@ -111,8 +111,11 @@ private:
         };
         float square = 1;
         std::vector<Anchor> anchors;  // in the order that the piece's rests first hang from them
-        std::map<std::pair<int, int>, std::vector<int>> bySquare;
         std::pair<int, int> lowest{0, 0}, highest{0, 0};
+        /// The anchors in each square from the lowest to the highest, row by row.
+        std::vector<std::vector<int>> bySquare;
+        /// The anchors in that square; none outside the squares from the lowest to the highest.
+        const std::vector<int>* In(int column, int row) const;
     };
 
     struct Rest {
