@@ -453,6 +453,9 @@ Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& si
     Rest rest{.piece = piece.value_or(-1), .anchor = anchor, .climber = sight.Climber()};
     const std::vector<Sight::Hold> holds = sight.Holds();
     std::vector<const Node*> goalSurfaces;
+    // Holds next to each other are mostly on the same piece.
+    const Node* lastSurface = nullptr;
+    std::optional<int> lastPiece;
     for (const Sight::Hold& hold : holds) {
         if (!hold.lasts) continue;
         if (IsGoal(hold)) {
@@ -464,7 +467,11 @@ Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& si
                 goalSurfaces.push_back(hold.surface.Get());
             continue;
         }
-        const std::optional<int> seen = PieceOf(*hold.surface);
+        if (hold.surface.Get() != lastSurface) {
+            lastSurface = hold.surface.Get();
+            lastPiece = PieceOf(*lastSurface);
+        }
+        const std::optional<int> seen = lastPiece;
         if (!seen) continue;
         if (hold.isFree) rest.holds.emplace_back(*seen, XY(hold.point));
         if (seen == piece) {
@@ -573,20 +580,30 @@ void Survey::JoinPlaces() {
         }
         return tops[piece];
     };
+    // Where a tap from a place leads is gathered, and joined in order, as the graph keeps it.
+    std::vector<int> tapped;
     for (const int index : live) {
         const Rest& rest = m_Rests[index];
-        // A tap on any hold in view leaves him where that hold hangs him, on his own piece too.
+        tapped.clear();
+        // A tap on any hold in view leaves him where that hold hangs him, on his own piece too. Holds next to each
+        // other mostly hang him at the same places.
+        const std::vector<int>* last = nullptr;
         for (const auto& [seen, point] : rest.holds) {
-            for (const int place : PlacesAt(seen, point)) m_Graph.Join(rest.place, place);
+            const std::vector<int>& places = PlacesAt(seen, point);
+            if (&places != last) tapped.insert(tapped.end(), places.begin(), places.end());
+            last = &places;
         }
         if (rest.goal) m_Graph.JoinToGoal(rest.place);
         // At an end of a swing he can also wait until it has died away.
-        if (rest.stillAt >= 0) m_Graph.Join(rest.place, m_Rests[rest.stillAt].place);
+        if (rest.stillAt >= 0) tapped.push_back(m_Rests[rest.stillAt].place);
         // What is higher up his own piece leaves him at its top, whatever he hooks there.
         if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher) {
-            for (const int place : PlacesAt(rest.piece, m_Rests[topOf(rest.piece)].anchor))
-                m_Graph.Join(rest.place, place);
+            const std::vector<int>& top = PlacesAt(rest.piece, m_Rests[topOf(rest.piece)].anchor);
+            tapped.insert(tapped.end(), top.begin(), top.end());
         }
+        std::ranges::sort(tapped);
+        tapped.erase(std::ranges::unique(tapped).begin(), tapped.end());
+        for (const int place : tapped) m_Graph.Join(rest.place, place);
     }
 
     // Knocked off, he falls past what is below him and hooks whatever he can on the way. A blast pushes him near its
