@@ -17,6 +17,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
     if (mesh != m_Mesh) m_OwnMesh = nullptr;
     m_Mesh = std::move(mesh);
     NoteChanged();
+    NoteBoundsChanged();
 }
 
 Mesh& MeshRenderer::EditMesh() {
@@ -25,6 +26,7 @@ Mesh& MeshRenderer::EditMesh() {
         m_OwnMesh = copy.get();
         m_Mesh = std::move(copy);
         NoteChanged();
+        NoteBoundsChanged();
     }
     return *m_OwnMesh;
 }

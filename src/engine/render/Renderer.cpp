@@ -63,13 +63,14 @@ const std::vector<Renderer*>& Renderer::AllInView() {
 void Renderer::OnEnable() {
     ListedComponent::OnEnable();
     NoteChanged();
+    RendererTree::Shared().Join(*this);
     Renderer::OnReparented();
 }
 
 void Renderer::OnDisable() {
     ListedComponent::OnDisable();
     NoteChanged();
-    m_InTree = false;
+    RendererTree::Shared().Leave(*this);
 }
 
 void Renderer::OnMoved() {

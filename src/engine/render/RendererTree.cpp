@@ -9,6 +9,9 @@ namespace {
 
 /// Most entries that a leaf holds.
 constexpr uint32_t kLeafSize = 8;
+/// How many may be switched on after the tree is built before it is built again with those among them that stand
+/// still: until then each is tested by itself, which costs little beside building it.
+constexpr uint32_t kMostJoined = 4 * kLeafSize;
 /// The entry of a renderer in the tree whose bounds are empty, and so never in view while it stays there.
 constexpr uint32_t kNoEntry = ~0u;
 
@@ -28,7 +31,6 @@ RendererTree& RendererTree::Shared() {
 
 std::vector<Renderer*> RendererTree::InViewOf(const Camera& camera) {
     RendererTree& tree = Shared();
-    // Switching a renderer off, as destroying it does, puts the tree out of date: nothing in it is read before this.
     if (tree.IsOutOfDate()) tree.Build();
 
     const Frustum frustum(camera.GetView().worldToClip);
@@ -62,7 +64,7 @@ std::vector<Renderer*> RendererTree::InViewOf(const Camera& camera) {
 }
 
 bool RendererTree::IsOutOfDate() const {
-    return !m_Built || m_BuiltAtChange != Renderer::ChangesSoFar() || m_BuiltAtMesh != Mesh::LastVersion();
+    return !m_Built || m_BuiltAtMesh != Mesh::LastVersion() || m_JoinedSinceBuilt > kMostJoined;
 }
 
 void RendererTree::Build() {
@@ -91,8 +93,9 @@ void RendererTree::Build() {
     }
     if (!m_Entries.empty()) Split(0, static_cast<uint32_t>(m_Entries.size()));
     for (uint32_t i = 0; i < m_Entries.size(); ++i) m_Entries[i].renderer->m_TreeEntry = i;
-    m_BuiltAtChange = Renderer::ChangesSoFar();
     m_BuiltAtMesh = Mesh::LastVersion();
+    m_NextPlace = static_cast<uint32_t>(live.size());
+    m_JoinedSinceBuilt = 0;
     m_Built = true;
 }
 
@@ -126,6 +129,27 @@ void RendererTree::Release(Renderer& renderer) {
     if (renderer.m_TreeEntry != kNoEntry) m_Entries[renderer.m_TreeEntry].renderer = nullptr;
     renderer.m_InTree = false;
     m_Loose.push_back(&renderer);
+}
+
+void RendererTree::Join(Renderer& renderer) {
+    // Until it is first built, building finds every one.
+    if (!m_Built) return;
+    renderer.m_TreePlace = m_NextPlace++;
+    renderer.m_TreeEntry = kNoEntry;
+    renderer.m_InTree = false;
+    m_Loose.push_back(&renderer);
+    ++m_JoinedSinceBuilt;
+}
+
+void RendererTree::Leave(Renderer& renderer) {
+    if (!m_Built) return;
+    // Nothing is left that could be read once it is destroyed.
+    if (renderer.m_InTree) {
+        if (renderer.m_TreeEntry != kNoEntry) m_Entries[renderer.m_TreeEntry].renderer = nullptr;
+        renderer.m_InTree = false;
+    } else {
+        std::erase(m_Loose, &renderer);
+    }
 }
 
 }  // namespace torvane

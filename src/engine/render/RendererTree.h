@@ -11,8 +11,8 @@ class Renderer;
 /// The live renderers, with those that stand still kept in a tree of boxes, so that a view tests only the ones near it.
 ///
 /// A renderer whose bounds stand still is put in the tree with the bounds and the layer it has when the tree is built,
-/// and leaves it for good once either may have changed; the others are tested one by one. The tree is built again once
-/// a renderer is switched on or off or given something else to draw, or any mesh changes.
+/// and leaves it for good once either may have changed or it is switched off; the others, and those switched on since,
+/// are tested one by one. The tree is built again once any mesh changes, or once many have been switched on since.
 class RendererTree {
 public:
     /// Those of Renderer::AllLive that the camera draws itself and whose world bounds its view touches, in that order.
@@ -42,9 +42,15 @@ private:
     void Split(uint32_t begin, uint32_t end);
     /// For a renderer in the tree whose bounds or layer may have changed.
     void Release(Renderer& renderer);
+    /// For one just switched on, and so last of the live renderers.
+    void Join(Renderer& renderer);
+    /// For one just switched off.
+    void Leave(Renderer& renderer);
 
-    uint64_t m_BuiltAtChange = 0;
     uint64_t m_BuiltAtMesh = 0;
+    /// The place to give the next that joins, after all the others.
+    uint32_t m_NextPlace = 0;
+    uint32_t m_JoinedSinceBuilt = 0;
     bool m_Built = false;
     std::vector<Entry> m_Entries;
     std::vector<Branch> m_Branches;

@@ -69,9 +69,17 @@ TEST_F(InViewTest, ACameraFindsWhatTestingEveryRendererWouldInTheSameOrderWhatev
     const Ref<MeshRenderer> edited = Box({16, 0});
     Mesh& editedMesh = edited->EditMesh();
     const Ref<MeshRenderer> regrown = Box({0, 16});
+    const std::shared_ptr<Mesh> larger = Cube({0, 0, 0}, 20);
     const Ref<MeshRenderer> twiceMoved = Box({30, 0});
     const Ref<ParticleSystem> sparks =
         Spawn("{position: [-2, 2], ParticleSystem: {playOnEnable: false}}")->GetComponent<ParticleSystem>();
+    // Enough to have the tree built again once they are all switched on, the first of them in view.
+    std::vector<Ref<MeshRenderer>> spares;
+    for (int i = 0; i < 40; ++i) {
+        spares.push_back(Box(GridPoint(i % kSide, i / kSide * 7 + 3) + Vec2(1, 1)));
+        spares.back()->SetEnabled(false);
+    }
+    spares.front()->GetNode().SetPosition({-1, 1, 0});
     // It shows only a layer that nothing is on yet.
     const Ref<Camera> second = Spawn("{position: [0, 0, -20], Camera: {cullingMask: [5]}}")->GetComponent<Camera>();
     EXPECT_EQ(m_Camera->RenderersInView(), OneByOne(*m_Camera));
@@ -95,10 +103,14 @@ TEST_F(InViewTest, ACameraFindsWhatTestingEveryRendererWouldInTheSameOrderWhatev
          }},
         {"one whose own mesh is edited to reach into view", edited, true,
          [&] { editedMesh.SetPositions(Cube({-16, 0, 0}, 1)->Positions()); }},
-        {"one given a larger mesh", regrown, true, [&] { regrown->SetMesh(Cube({0, 0, 0}, 20)); }},
+        {"one given a larger mesh", regrown, true, [&] { regrown->SetMesh(larger); }},
         {"sparks that first show", sparks, true, [&] { sparks->Emit(3); }},
         {"one switched off", BoxAt({0, 0}), false, [&] { BoxAt({0, 0})->SetEnabled(false); }},
         {"one switched on again, now last of the live", BoxAt({0, 0}), true, [&] { BoxAt({0, 0})->SetEnabled(true); }},
+        {"many switched on, for the tree to be built again", spares.front(), true,
+         [&] {
+             for (const Ref<MeshRenderer>& spare : spares) spare->SetEnabled(true);
+         }},
         {"one put on a layer the camera leaves out", BoxAt({4, 4}), false,
          [&] { BoxAt({4, 4})->GetNode().SetLayer(5); }},
         {"one put on the layer that only the second camera shows", BoxAt({4, -4}), true,
@@ -115,6 +127,8 @@ TEST_F(InViewTest, ACameraFindsWhatTestingEveryRendererWouldInTheSameOrderWhatev
         EXPECT_EQ(m_Camera->RenderersInView(), OneByOne(*m_Camera));
         EXPECT_EQ(second->RenderersInView(), OneByOne(*second));
     }
+    DestroyNow(BoxAt({-4, 4})->GetNode());
+    EXPECT_EQ(m_Camera->RenderersInView(), OneByOne(*m_Camera));
 }
 
 TEST_F(InViewTest, TheRenderersInViewAreThoseVisibleOffTheCanvasesWhateverIsSwitchedOrMovedBetweenFrames) {
