@@ -65,6 +65,8 @@ private:
         bool trigger = false;
         int layer = 0;
         bool isAsBefore = false;  // as the sweep before it of the same system met it
+        /// Names how it is turned and sized, and stays the same from sweep to sweep for as long as that does.
+        uint64_t shape = 0;
     };
 
     Bounds LocalBounds() const override { return Bounds::Around(m_Center, m_Size); }

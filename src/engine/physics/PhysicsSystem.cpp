@@ -16,6 +16,8 @@ constexpr float kSweepSlack = 1e-4f;
 
 /// Counts the sweeps of every system, so that a box knows whose last sweep it was in.
 uint64_t sweepsSoFar = 0;
+/// Counts the ways that boxes have been found turned and sized, so that each names one for good.
+uint64_t shapesSoFar = 0;
 
 /// To the bit, so that a box is taken as it was only if every test of it would come out as before.
 template <class T>
@@ -83,10 +85,16 @@ void PhysicsSystem::FindBoxOverlaps() {
                                  .size = listed.box->Size(),
                                  .trigger = listed.box->IsTrigger(),
                                  .layer = listed.box->GetNode().Layer()};
+        const bool isPlacedTheSame = last.sweep != 0 && IsSame(last.placed, now.placed);
         now.isAsBefore = isSweptAsBefore && !std::isnan(listed.end) && last.sweep == m_LastSweep &&
                          last.stay == now.stay && last.trigger == now.trigger && last.layer == now.layer &&
-                         IsSame(last.placed, now.placed);
+                         isPlacedTheSame;
+        const bool isShapedAsBefore =
+            isPlacedTheSame || (last.sweep != 0 && IsSame(last.placed.halfAxes, now.placed.halfAxes) &&
+                                IsSame(last.placed.reach, now.placed.reach));
+        now.shape = isShapedAsBefore ? last.shape : ++shapesSoFar;
         listed.isAsBefore = now.isAsBefore;
+        listed.shape = now.shape;
         last = now;
     }
     m_LastSweep = sweep;
@@ -123,16 +131,13 @@ void PhysicsSystem::FindBoxOverlaps() {
 
 const BoxCollider3D::Facing& PhysicsSystem::FacingOf(const SweptBox& older, const SweptBox& newer, uint64_t sweep) {
     // Most pairs that are tested again are a box that stands still and one that only slides, as the camera's do.
-    const auto isTurnedAndSizedAs = [](const BoxCollider3D::Placement& a, const BoxCollider3D::Placement& b) {
-        return IsSame(a.halfAxes, b.halfAxes) && IsSame(a.reach, b.reach);
-    };
     const std::pair stays(older.box->Stay(), newer.box->Stay());
     auto known = m_Facings.find(stays);
-    if (known == m_Facings.end() || !isTurnedAndSizedAs(known->second.older, older.placed) ||
-        !isTurnedAndSizedAs(known->second.newer, newer.placed)) {
+    if (known == m_Facings.end() || known->second.olderShape != older.shape ||
+        known->second.newerShape != newer.shape) {
         known = m_Facings
-                    .insert_or_assign(stays, KnownFacing{.older = older.placed,
-                                                         .newer = newer.placed,
+                    .insert_or_assign(stays, KnownFacing{.olderShape = older.shape,
+                                                         .newerShape = newer.shape,
                                                          .facing = BoxCollider3D::Facing(older.placed, newer.placed)})
                     .first;
     }

@@ -28,11 +28,12 @@ private:
         BoxCollider3D::Placement placed;
         float start = 0, end = 0;  // along the axis swept
         bool isAsBefore = false;   // as the last sweep of this system met it, in every way that the test reads
+        uint64_t shape = 0;        // as its box's record of the sweep names it
     };
 
-    /// The facing of a pair of boxes, with the boxes as they were turned and sized when it was worked out.
+    /// The facing of a pair of boxes, with how they were turned and sized when it was worked out.
     struct KnownFacing {
-        BoxCollider3D::Placement older, newer;
+        uint64_t olderShape = 0, newerShape = 0;
         BoxCollider3D::Facing facing;
         uint64_t sweep = 0;  // the last that tested the pair
     };
