@@ -89,13 +89,18 @@ private:
     std::vector<int> m_PieceOfFixture;
     std::optional<Placement> m_Placement;  // on the carrier, as the fixtures were built
 
-    /// Of a trigger on a body: about each of its fixtures, the fixtures of the fixed ground that a search of the
-    /// solver found there, kept while the fixture's box and the ground stay as they were.
+    /// Of a trigger on a body: about each of its fixtures, the parts of the fixed ground that a search of the solver
+    /// found in a box round it, each with the box that the solver keeps it by, kept while the fixture's box stays
+    /// within that and the ground as it was.
     struct GroundNear {
         const b2Fixture* own = nullptr;
-        Vec2 lower{0}, upper{0};
+        Vec2 lower{0}, upper{0};  // of the box searched
         uint64_t groundVersion = 0;
-        std::vector<b2Fixture*> fixtures;
+        struct Part {
+            b2Fixture* fixture = nullptr;
+            Vec2 lower{0}, upper{0};  // of its box in the solver
+        };
+        std::vector<Part> parts;
     };
     std::vector<GroundNear> m_GroundNear;
     bool m_Stale = false;

@@ -63,6 +63,19 @@ struct FixtureSearch final : b2QueryCallback, b2RayCastCallback {
     Visitor visit;
 };
 
+/// Hands each entry of the solver's tree of boxes that a search meets to a function.
+template <class Visitor>
+struct ProxySearch {
+    explicit ProxySearch(Visitor visitor) : visit(visitor) {}
+
+    bool QueryCallback(int32 proxy) {
+        visit(proxy);
+        return true;
+    }
+
+    Visitor visit;
+};
+
 /// Hands each fixture that a ray crosses to a function, which gives how far along the ray, as a share of it, the
 /// search goes on.
 template <class Visitor>
@@ -255,23 +268,30 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
             }
         };
 
-        // A trigger on a body meets the fixed ground too. That stands still, so what lies about a trigger that has
-        // not moved is searched for once, and not again at every step while an icicle hangs waiting.
+        // A trigger on a body meets the fixed ground too. That stands still, so the ground about a trigger is
+        // searched once in its box grown on each side by half its size, and not again at every step while an icicle
+        // hangs waiting or the climber swings within that. Of the parts found, those are met that the solver's own
+        // search of the trigger's box would report: those whose boxes in the solver touch it.
         if (trigger.m_JoinedBody) {
             const b2AABB& around = own->GetAABB(0);
             Collider2D::GroundNear& near = trigger.m_GroundNear[i];
+            const Vec2 lower = FromSolver(around.lowerBound), upper = FromSolver(around.upperBound);
             if (near.own != own || near.groundVersion != m_GroundVersion ||
-                near.lower != FromSolver(around.lowerBound) || near.upper != FromSolver(around.upperBound)) {
-                near = {.own = own,
-                        .lower = FromSolver(around.lowerBound),
-                        .upper = FromSolver(around.upperBound),
-                        .groundVersion = m_GroundVersion};
-                FixtureSearch search([&](b2Fixture& fixture) {
-                    if (!ColliderOf(fixture).m_JoinedBody) near.fixtures.push_back(&fixture);
+                !glm::all(glm::lessThanEqual(near.lower, lower) && glm::lessThanEqual(upper, near.upper))) {
+                const Vec2 margin = (upper - lower) / 2.0f + b2_aabbExtension;
+                near = {.own = own, .lower = lower - margin, .upper = upper + margin, .groundVersion = m_GroundVersion};
+                const b2BroadPhase& tree = m_Solver->GetContactManager().m_broadPhase;
+                ProxySearch search([&](int32 proxy) {
+                    b2Fixture& fixture = *static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
+                    const b2AABB& bounds = tree.GetFatAABB(proxy);
+                    if (!ColliderOf(fixture).m_JoinedBody)
+                        near.parts.push_back({&fixture, FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)});
                 });
-                m_Solver->QueryAABB(&search, around);
+                tree.Query(&search, b2AABB{ToSolver(near.lower), ToSolver(near.upper)});
             }
-            for (b2Fixture* fixture : near.fixtures) visit(*fixture);
+            for (const auto& [fixture, partLower, partUpper] : near.parts) {
+                if (b2TestOverlap(b2AABB{ToSolver(partLower), ToSolver(partUpper)}, around)) visit(*fixture);
+            }
         }
 
         // The fixtures of bodies are few beside the fixed ground that a search of the whole world would wade through:

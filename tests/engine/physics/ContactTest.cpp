@@ -71,6 +71,24 @@ TEST_F(ContactTest, ATriggerSeesEveryBodyThatReachesIntoItHoweverFarBackItBegins
     EXPECT_THAT(zone->Take(), ElementsAre("enter Plank", "enter Stone"));
 }
 
+TEST_F(ContactTest, ATriggerOnABodyThatMovesMeetsTheFixedGroundNearAndFarAsItComesToIt) {
+    // The zone edges up to the step beside it, and then leaps to the far one, well beyond where it was searched about.
+    const auto zone = AddBody("Zone", "RigidBody2D: {kinematic: true}, BoxCollider2D: {trigger: true}");
+    const auto diary = zone->GetNode().AddComponent<ContactDiary>();
+    Add("Step", "position: [1.2, 0], BoxCollider2D: {}");
+    Add("Far", "position: [6, 0], BoxCollider2D: {}");
+    const struct {
+        float x;
+        std::vector<std::string> told;
+    } moves[] = {{0, {}},    {0.1f, {}},       {0.4f, {"enter Step"}}, {6, {"exit Step", "enter Far"}},
+                 {6.2f, {}}, {0, {"exit Far"}}};
+    for (const auto& [x, told] : moves) {
+        zone->GetNode().SetPosition({x, 0, 0});
+        RunFrames();
+        EXPECT_EQ(diary->Take(), told) << "at " << x;
+    }
+}
+
 TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesTheFixedGroundComeGoAndChangeUnderIt) {
     // As an icicle waits over the snow: the zone does not move, the ground about it does.
     const auto icicle = AddBody("Icicle", "RigidBody2D: {kinematic: true}, BoxCollider2D: {size: 4, trigger: true}");
