@@ -100,16 +100,18 @@ Playtest::~Playtest() {
 }
 
 void Playtest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) {
-        if (Application::IsQuitting()) throw PlaytestError("the game has quit");
-        Frame::Run(kFrameTime);
-    }
+    for (int i = 0; i < count; ++i) RunFrame(kFrameTime);
 }
 
-bool Playtest::RunUntil(const std::function<bool()>& condition, float timeout) {
-    for (int framesLeft = RoundToInt(timeout / kFrameTime); !condition(); --framesLeft) {
+void Playtest::RunFrame(float seconds) {
+    if (Application::IsQuitting()) throw PlaytestError("the game has quit");
+    Frame::Run(seconds);
+}
+
+bool Playtest::RunUntil(const std::function<bool()>& condition, float timeout, float frameTime) {
+    for (int framesLeft = RoundToInt(timeout / frameTime); !condition(); --framesLeft) {
         if (framesLeft <= 0) return false;
-        RunFrames();
+        RunFrame(frameTime);
     }
     return true;
 }

@@ -33,8 +33,10 @@ public:
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameTime)); }
-    /// False if the time ran out first.
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeout = kDefaultTimeout);
+    /// False if the time ran out first. The condition is looked at after each frame, each of so many real seconds:
+    /// longer frames, as a slower device draws, step the game's physics as often.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeout = kDefaultTimeout,
+                                float frameTime = kFrameTime);
 
     /// Plays on in a copy of this process and gives what `play` answers there, while this one, with its files and its
     /// screen, stays exactly as it was. What the copy writes is kept in its memory and lost with it. A PlaytestError
@@ -79,6 +81,7 @@ public:
 private:
     static constexpr size_t kLogCapacity = 100'000;
 
+    void RunFrame(float seconds);
     void RunQueuedInput();
 
     RecentLog m_Log{kLogCapacity};

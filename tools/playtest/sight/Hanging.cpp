@@ -47,6 +47,9 @@ constexpr float kStillSeconds = 0.25f;
 /// length at which the rope holds him, and each way across it in less than so long.
 constexpr float kSlowSwingSpeed = 6;
 constexpr float kHalfSwingSeconds = 3;
+/// A swing is played at 30 frames a second, as a slower phone draws it: the climber, his rope and the camera's chase
+/// move in the game's fixed steps as ever, and he is seen within a step of where he turns.
+constexpr float kSwingFrameTime = 2 * Playtest::kFrameTime;
 /// Around the flag's box, where a tap may still take it.
 constexpr float kFlagBerth = 1;
 /// The first shot of a climb takes the climber out of the helicopter.
@@ -185,8 +188,8 @@ void Hanging::SwingToBothEnds(const std::function<void()>& atEnd) {
     RigidBody2D& body = *Climber().m_RigidBody;
     body.SetVelocity({kSlowSwingSpeed, body.Velocity().y});
     for (const float way : {1.0f, -1.0f}) {
-        if (!m_Game.RunUntil([&] { return !Hangs() || body.Velocity().x * way <= 0; }, kHalfSwingSeconds) || !Hangs())
-            return;
+        const auto turns = [&] { return !Hangs() || body.Velocity().x * way <= 0; };
+        if (!m_Game.RunUntil(turns, kHalfSwingSeconds, kSwingFrameTime) || !Hangs()) return;
         atEnd();
     }
 }
