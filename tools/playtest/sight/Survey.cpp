@@ -580,29 +580,26 @@ void Survey::JoinPlaces() {
         }
         return tops[piece];
     };
-    // Where a tap from a place leads is gathered, and joined in order, as the graph keeps it.
+    // Where a tap from a place leads is gathered, each place once, and joined in order, as the graph keeps it.
     std::vector<int> tapped;
+    std::vector<int> gatheredFor(m_Graph.Places(), -1);
     for (const int index : live) {
         const Rest& rest = m_Rests[index];
         tapped.clear();
-        // A tap on any hold in view leaves him where that hold hangs him, on his own piece too. Holds next to each
-        // other mostly hang him at the same places.
-        const std::vector<int>* last = nullptr;
-        for (const auto& [seen, point] : rest.holds) {
-            const std::vector<int>& places = PlacesAt(seen, point);
-            if (&places != last) tapped.insert(tapped.end(), places.begin(), places.end());
-            last = &places;
-        }
+        const auto gather = [&](const std::vector<int>& places) {
+            for (const int place : places) {
+                if (std::exchange(gatheredFor[place], rest.place) != rest.place) tapped.push_back(place);
+            }
+        };
+        // A tap on any hold in view leaves him where that hold hangs him, on his own piece too.
+        for (const auto& [seen, point] : rest.holds) gather(PlacesAt(seen, point));
         if (rest.goal) m_Graph.JoinToGoal(rest.place);
         // At an end of a swing he can also wait until it has died away.
-        if (rest.stillAt >= 0) tapped.push_back(m_Rests[rest.stillAt].place);
+        if (rest.stillAt >= 0) gather({m_Rests[rest.stillAt].place});
         // What is higher up his own piece leaves him at its top, whatever he hooks there.
-        if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher) {
-            const std::vector<int>& top = PlacesAt(rest.piece, m_Rests[topOf(rest.piece)].anchor);
-            tapped.insert(tapped.end(), top.begin(), top.end());
-        }
+        if (rest.ownHighest && rest.ownHighest->y >= rest.anchor.y + kHigher)
+            gather(PlacesAt(rest.piece, m_Rests[topOf(rest.piece)].anchor));
         std::ranges::sort(tapped);
-        tapped.erase(std::ranges::unique(tapped).begin(), tapped.end());
         for (const int place : tapped) m_Graph.Join(rest.place, place);
     }
 
