@@ -20,16 +20,6 @@ bool AddInOrder(std::vector<int>& numbers, int number) {
     return true;
 }
 
-/// A place may join to hundreds, and the graph comes back from a copy of the game: the numbers go packed.
-Value Packed(const std::vector<int>& numbers) {
-    return Value::Pack(std::vector<int32_t>(numbers.begin(), numbers.end()));
-}
-
-std::vector<int> Unpacked(const Value& value) {
-    const std::vector<int32_t> numbers = value.Unpack<int32_t>();
-    return {numbers.begin(), numbers.end()};
-}
-
 }  // namespace
 
 int ClimbGraph::AddPiece(bool comesDown) {
@@ -58,12 +48,13 @@ void ClimbGraph::Knock(int from, int to) {
 }
 
 Value ClimbGraph::ToValue() const {
+    // A place may join to hundreds, and the graph comes back from a copy of the game: the numbers go packed.
     Value::List pieces;
-    for (const Piece& piece : m_Pieces) pieces.emplace_back(Value::List{piece.comesDown, Packed(piece.places)});
+    for (const Piece& piece : m_Pieces) pieces.emplace_back(Value::List{piece.comesDown, Value::Pack(piece.places)});
     Value::List places;
     for (const Place& place : m_Places) {
         places.emplace_back(
-            Value::List{place.piece, place.stays, place.seesGoal, Packed(place.taps), Packed(place.falls)});
+            Value::List{place.piece, place.stays, place.seesGoal, Value::Pack(place.taps), Value::Pack(place.falls)});
     }
     Value graph;
     graph.Set("pieces", std::move(pieces));
@@ -74,14 +65,14 @@ Value ClimbGraph::ToValue() const {
 ClimbGraph ClimbGraph::FromValue(const Value& value) {
     ClimbGraph graph;
     for (const Value& piece : value["pieces"].AsList()) {
-        graph.m_Pieces.push_back({.comesDown = piece.At(0).AsBool(), .places = Unpacked(piece.At(1))});
+        graph.m_Pieces.push_back({.comesDown = piece.At(0).AsBool(), .places = piece.At(1).Unpack<int>()});
     }
     for (const Value& place : value["places"].AsList()) {
         graph.m_Places.push_back({.piece = place.At(0).AsInt(),
                                   .stays = place.At(1).AsBool(),
                                   .seesGoal = place.At(2).AsBool(),
-                                  .taps = Unpacked(place.At(3)),
-                                  .falls = Unpacked(place.At(4))});
+                                  .taps = place.At(3).Unpack<int>(),
+                                  .falls = place.At(4).Unpack<int>()});
     }
     return graph;
 }

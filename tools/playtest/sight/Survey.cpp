@@ -180,24 +180,17 @@ struct PointOnPiece {
 template <class Container>
 Value ToValue(const Container& pointsByPiece) {
     std::vector<PointOnPiece> items;
+    items.reserve(pointsByPiece.size());
     for (const auto& [piece, point] : pointsByPiece) items.push_back({piece, point});
     return Value::Pack(items);
 }
 
 std::vector<std::pair<int, Vec2>> ToPointsByPiece(const Value& value) {
+    const std::vector<PointOnPiece> items = value.Unpack<PointOnPiece>();
     std::vector<std::pair<int, Vec2>> points;
-    for (const auto& [piece, point] : value.Unpack<PointOnPiece>()) points.emplace_back(piece, point);
+    points.reserve(items.size());
+    for (const auto& [piece, point] : items) points.emplace_back(piece, point);
     return points;
-}
-
-Value ToValue(const std::vector<int>& numbers) {
-    return Value::List(numbers.begin(), numbers.end());
-}
-
-std::vector<int> ToNumbers(const Value& value) {
-    std::vector<int> numbers;
-    for (const Value& item : value.AsList()) numbers.push_back(item.AsInt());
-    return numbers;
 }
 
 }  // namespace
@@ -227,7 +220,7 @@ Value Survey::Found() const {
                                       {"hidden", std::move(hidden)}});
     }
     Value::List pieces;
-    for (const Piece& piece : m_Pieces) pieces.push_back(ToValue(piece.rests));
+    for (const Piece& piece : m_Pieces) pieces.push_back(Value::Pack(piece.rests));
     Value::List findings;
     for (const Finding& finding : m_Findings) {
         findings.emplace_back(Value::List{static_cast<int>(finding.rule), finding.surface, ToValue(finding.anchor),
@@ -274,7 +267,7 @@ void Survey::Take(const Value& found) {
     if (pieces.size() != m_Pieces.size())
         throw PlaytestError("the copy of the game surveyed {} pieces where there are {}", pieces.size(),
                             m_Pieces.size());
-    for (size_t piece = 0; piece < m_Pieces.size(); ++piece) m_Pieces[piece].rests = ToNumbers(pieces[piece]);
+    for (size_t piece = 0; piece < m_Pieces.size(); ++piece) m_Pieces[piece].rests = pieces[piece].Unpack<int>();
     m_Graph = ClimbGraph::FromValue(found["graph"]);
     m_SeenFromStart = ToPointsByPiece(found["seenFromStart"]);
     for (const Value& item : found["findings"].AsList()) {
