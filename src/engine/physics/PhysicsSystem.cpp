@@ -103,6 +103,7 @@ void PhysicsSystem::FindBoxOverlaps() {
 
     BoxOverlaps& fresh = m_FreshOverlaps;
     fresh.clear();
+    m_FacingsTested = 0;
     for (auto first = boxes.begin(); first != boxes.end(); ++first) {
         for (auto second = std::next(first); second != boxes.end() && second->start <= first->end; ++second) {
             if (first->isAsBefore && second->isAsBefore) continue;
@@ -110,12 +111,12 @@ void PhysicsSystem::FindBoxOverlaps() {
                 std::minmax(*first, *second, [](const SweptBox& a, const SweptBox& b) { return a.age < b.age; });
             if (!older.box->IsTrigger() && !newer.box->IsTrigger()) continue;
             if (!Physics2D::LayersCollide(older.box->GetNode().Layer(), newer.box->GetNode().Layer())) continue;
-            if (FacingOf(older, newer, sweep).Overlaps(newer.placed.center - older.placed.center))
+            if (FacingOf(older, newer).Overlaps(newer.placed.center - older.placed.center))
                 fresh.push_back({{older.box->Stay(), newer.box->Stay()}, older.box, newer.box});
         }
     }
     // What is kept is for the pairs about the boxes that move, which most steps test again.
-    std::erase_if(m_Facings, [sweep](const auto& known) { return known.second.sweep != sweep; });
+    m_Facings.erase(m_Facings.begin() + static_cast<ptrdiff_t>(m_FacingsTested), m_Facings.end());
     // Each live box has a stay of its own, so no two pairs share a key, and none is both carried and fresh.
     std::ranges::sort(fresh, {}, &BoxOverlap::stays);
     const auto isCarried = [sweep](const BoxOverlap& before) {
@@ -129,20 +130,28 @@ void PhysicsSystem::FindBoxOverlaps() {
                        {}, &BoxOverlap::stays, &BoxOverlap::stays);
 }
 
-const BoxCollider3D::Facing& PhysicsSystem::FacingOf(const SweptBox& older, const SweptBox& newer, uint64_t sweep) {
-    // Most pairs that are tested again are a box that stands still and one that only slides, as the camera's do.
+const BoxCollider3D::Facing& PhysicsSystem::FacingOf(const SweptBox& older, const SweptBox& newer) {
+    // Most pairs that are tested again are a box that stands still and one that only slides, as the camera's do. A
+    // sweep tests the pairs in the order of the last, but for a box that has passed another, so each is looked for
+    // first where the last left it, and then put in its place in this sweep's order.
     const std::pair stays(older.box->Stay(), newer.box->Stay());
-    auto known = m_Facings.find(stays);
-    if (known == m_Facings.end() || known->second.olderShape != older.shape ||
-        known->second.newerShape != newer.shape) {
-        known = m_Facings
-                    .insert_or_assign(stays, KnownFacing{.olderShape = older.shape,
-                                                         .newerShape = newer.shape,
-                                                         .facing = BoxCollider3D::Facing(older.placed, newer.placed)})
-                    .first;
+    const auto next = m_Facings.begin() + static_cast<ptrdiff_t>(m_FacingsTested);
+    auto known = std::ranges::find(next, m_Facings.end(), stays, &KnownFacing::stays);
+    if (known == m_Facings.end() || known->olderShape != older.shape || known->newerShape != newer.shape) {
+        const KnownFacing fresh{.stays = stays,
+                                .olderShape = older.shape,
+                                .newerShape = newer.shape,
+                                .facing = BoxCollider3D::Facing(older.placed, newer.placed)};
+        if (known == m_Facings.end()) {
+            m_Facings.push_back(fresh);
+            known = std::prev(m_Facings.end());
+        } else {
+            *known = fresh;
+        }
     }
-    known->second.sweep = sweep;
-    return known->second.facing;
+    KnownFacing& tested = m_Facings[m_FacingsTested++];
+    if (&*known != &tested) std::swap(*known, tested);
+    return tested.facing;
 }
 
 void PhysicsSystem::DeliverBoxOverlaps() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/base/Ref.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/scene/Frame.h"
@@ -33,14 +31,9 @@ private:
 
     /// The facing of a pair of boxes, with how they were turned and sized when it was worked out.
     struct KnownFacing {
+        std::pair<uint64_t, uint64_t> stays;  // the older box's first
         uint64_t olderShape = 0, newerShape = 0;
         BoxCollider3D::Facing facing;
-        uint64_t sweep = 0;  // the last that tested the pair
-    };
-    struct StaysHash {
-        size_t operator()(const std::pair<uint64_t, uint64_t>& stays) const {
-            return std::hash<uint64_t>{}(stays.first * 0x9E3779B97F4A7C15u ^ stays.second);
-        }
     };
 
     void Step();
@@ -48,7 +41,7 @@ private:
     void FindBoxOverlaps();
     void DeliverBoxOverlaps();
     /// The facing of a pair that a sweep tests, kept from the last if neither box has turned or changed size since.
-    const BoxCollider3D::Facing& FacingOf(const SweptBox& older, const SweptBox& newer, uint64_t sweep);
+    const BoxCollider3D::Facing& FacingOf(const SweptBox& older, const SweptBox& newer);
 
     // Kept from frame to frame, so that a step with boxes about allocates nothing.
     BoxOverlaps m_BoxOverlaps;
@@ -58,8 +51,10 @@ private:
     uint64_t m_LastSweep = 0;  // 0 before the first
     int m_LastAxis = -1;
     uint64_t m_LastLayerRules = 0;
-    /// Of the pairs that the last sweep tested, by their stays, the older box's first.
-    std::unordered_map<std::pair<uint64_t, uint64_t>, KnownFacing, StaysHash> m_Facings;
+    /// Of the pairs that the last sweep tested, in the order it tested them; during a sweep, those it has tested so
+    /// far come first, in that order, and the rest of the last's follow.
+    std::vector<KnownFacing> m_Facings;
+    size_t m_FacingsTested = 0;
     FrameSystem m_Step{FramePhase::Physics, [this] { Step(); }};
 };
 
