@@ -47,8 +47,10 @@ void PhysicsSystem::FindBoxOverlaps() {
             const BoxCollider3D::Swept& last = box->m_LastSwept;
             const bool isPlacedAsBefore = last.sweep != 0 && last.poseVersion == box->GetNode().PoseVersion() &&
                                           IsSame(last.center, box->Center()) && IsSame(last.size, box->Size());
-            boxes.push_back(
-                {.box = box, .age = boxes.size(), .placed = isPlacedAsBefore ? last.placed : box->Placed()});
+            boxes.push_back({.box = box,
+                             .age = boxes.size(),
+                             .placed = isPlacedAsBefore ? last.placed : box->Placed(),
+                             .isPlacedAsBefore = isPlacedAsBefore});
             lowest = glm::min(lowest, boxes.back().placed.center);
             highest = glm::max(highest, boxes.back().placed.center);
         }
@@ -85,7 +87,7 @@ void PhysicsSystem::FindBoxOverlaps() {
                                  .size = listed.box->Size(),
                                  .trigger = listed.box->IsTrigger(),
                                  .layer = listed.box->GetNode().Layer()};
-        const bool isPlacedTheSame = last.sweep != 0 && IsSame(last.placed, now.placed);
+        const bool isPlacedTheSame = listed.isPlacedAsBefore || (last.sweep != 0 && IsSame(last.placed, now.placed));
         now.isAsBefore = isSweptAsBefore && !std::isnan(listed.end) && last.sweep == m_LastSweep &&
                          last.stay == now.stay && last.trigger == now.trigger && last.layer == now.layer &&
                          isPlacedTheSame;

@@ -24,9 +24,10 @@ private:
         BoxCollider3D* box;
         size_t age;  // its place among the live colliders: the older of a pair comes first in its key
         BoxCollider3D::Placement placed;
-        float start = 0, end = 0;  // along the axis swept
-        bool isAsBefore = false;   // as the last sweep of this system met it, in every way that the test reads
-        uint64_t shape = 0;        // as its box's record of the sweep names it
+        bool isPlacedAsBefore = false;  // as the last sweep met it, taken over without being worked out again
+        float start = 0, end = 0;       // along the axis swept
+        bool isAsBefore = false;        // as the last sweep of this system met it, in every way that the test reads
+        uint64_t shape = 0;             // as its box's record of the sweep names it
     };
 
     /// The facing of a pair of boxes, with how they were turned and sized when it was worked out.
