@@ -33,7 +33,14 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 Node& Node::AddChild(std::string name) {
     Node& child = *m_Children.emplace_back(new Node(std::move(name)));
     child.m_Holder = this;
+    NoteReshaped();
     return child;
+}
+
+void Node::SetName(std::string name) {
+    if (name == m_Name) return;
+    m_Name = std::move(name);
+    NoteReshaped();
 }
 
 void Node::SetLayer(int layer) {
@@ -65,7 +72,9 @@ bool Node::PathEndsWith(std::string_view ending) const {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(m_ActiveSelf, active) != active) Lifecycle::RefreshActivity(*this);
+    if (std::exchange(m_ActiveSelf, active) == active) return;
+    NoteReshaped();
+    Lifecycle::RefreshActivity(*this);
 }
 
 void Node::NotifyComponents(const char* where, void (Component::*hook)()) {
@@ -117,6 +126,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
     m_Holder = nullptr;
+    NoteReshaped();
     return self;
 }
 

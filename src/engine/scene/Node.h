@@ -46,7 +46,7 @@ public:
     ~Node() override;
 
     const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    void SetName(std::string name);
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int Layer() const { return m_Layer; }
@@ -139,6 +139,11 @@ public:
     uint32_t PoseVersion() const { return World().version; }
     /// Grows whenever any node is moved, turned, scaled or given another parent.
     static uint64_t MovesSoFar() { return s_Moves; }
+    /// Grows whenever what a search of the scenes finds may have changed: a node or a component comes or goes, a node
+    /// takes another place among the nodes, is switched on or off or renamed, or a scene comes or goes.
+    static uint64_t ReshapesSoFar() { return s_Reshapes; }
+    /// For the engine, where it changes the scenes' shape outside a node.
+    static void NoteReshaped() { ++s_Reshapes; }
 
     // Components
 
@@ -213,6 +218,24 @@ public:
         return matches;
     }
 
+    /// What GetComponentsInChildren<T>() would find, for the engine's hot paths: listed once, and kept until the
+    /// scenes change shape. Whoever holds the list has it as it was, whatever happens.
+    template <class T>
+    std::shared_ptr<const std::vector<Ref<T>>> GetKeptComponentsInChildren() {
+        struct Kept {
+            uint64_t at;  // ReshapesSoFar() when listed
+            std::vector<Ref<T>> matches;
+        };
+        auto entry = std::ranges::find(m_Implementers, &kKeptKey<T>, [](const auto& list) { return list.first; });
+        if (entry == m_Implementers.end()) entry = m_Implementers.emplace(entry, &kKeptKey<T>, nullptr);
+        auto kept = std::static_pointer_cast<const Kept>(entry->second);
+        if (!kept || kept->at != s_Reshapes) {
+            kept = std::make_shared<const Kept>(s_Reshapes, GetComponentsInChildren<T>());
+            entry->second = kept;
+        }
+        return {kept, &kept->matches};
+    }
+
     /// The nearest, on inactive ancestors too.
     template <class T>
     Ref<T> GetComponentInParents() const {
@@ -257,11 +280,16 @@ private:
     void UpdateWorld() const;
     void MarkMoved();
 
-    /// Names the lists of GetImplementers, one for each T.
+    /// Name the lists of GetImplementers and GetKeptComponentsInChildren, one for each T.
     template <class T>
     static constexpr char kImplementersKey = 0;
+    template <class T>
+    static constexpr char kKeptKey = 0;
     /// Forgets every list of GetImplementers, as the components have changed.
-    void NoteComponentsChanged() { m_Implementers.clear(); }
+    void NoteComponentsChanged() {
+        m_Implementers.clear();
+        NoteReshaped();
+    }
 
     template <class T>
     void Collect(std::vector<Ref<T>>& matches) const {
@@ -278,6 +306,7 @@ private:
     bool m_Dying = false;
     mutable bool m_WorldIsStale = true;
     static inline uint64_t s_Moves = 0;
+    static inline uint64_t s_Reshapes = 0;
 
     Vec3 m_LocalPosition{0};
     Quat m_LocalRotation = kNoRotation;

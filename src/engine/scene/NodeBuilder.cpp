@@ -14,6 +14,7 @@ void NodeBuilder::ReadKey(Node& node, std::string_view key, const Value& value) 
     ReadContext context(&node);
     if (key == "name") {
         node.m_Name = Decode<std::string>(value, context);
+        Node::NoteReshaped();
     } else if (key == "position") {
         node.m_LocalPosition = Decode<Vec3>(value, context);
     } else if (key == "rotation") {
@@ -23,6 +24,7 @@ void NodeBuilder::ReadKey(Node& node, std::string_view key, const Value& value) 
         if (value.AsList().size() == 2) node.m_LocalScale.z = 1;
     } else if (key == "active") {
         node.m_ActiveSelf = Decode<bool>(value, context);
+        Node::NoteReshaped();
     } else if (key == "layer") {
         node.m_Layer = ReadLayer(value, context);
     } else if (key == "tag") {
@@ -52,6 +54,7 @@ Node& NodeBuilder::Copy(Node& original, Node& holder) {
         to.m_LocalPosition = from.m_LocalPosition;
         to.m_LocalRotation = from.m_LocalRotation;
         to.m_LocalScale = from.m_LocalScale;
+        Node::NoteReshaped();
         copies.Add(from, to);
 
         for (const Component& component : from.EachComponent()) {

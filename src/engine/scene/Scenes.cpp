@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <map>
+
 #include "engine/scene/Component.h"
 
 namespace torvane {
@@ -36,6 +38,9 @@ struct World {
     std::unique_ptr<Scene> persistent = MakeAwakeScene("Persistent");
     Scene templates{"Templates"};
     std::vector<std::shared_ptr<SceneLoad::State>> loads;
+    /// What FindNode found for each path since the scenes last changed shape, misses too.
+    std::map<std::string, Ref<Node>, std::less<>> foundByPath;
+    uint64_t foundByPathAt = 0;
 };
 
 World& TheWorld() {
@@ -59,6 +64,7 @@ void Activate(SceneLoad::State& load) {
         Clock::MarkSceneLoad();
     }
     load.scene = TheWorld().loaded.emplace_back(std::move(load.built)).get();
+    Node::NoteReshaped();
     load.scene->Wake();
     load.stage = Stage::Done;
     if (load.scene) Scenes::OnLoaded.Raise(*load.scene, load.mode);
@@ -149,6 +155,7 @@ void Scenes::Unload(Ref<Scene> scene) {
     if (!scene || scene == &Current() || scene == &Persistent()) return;
     scene->DestroyRoots();
     std::erase_if(TheWorld().loaded, [&](const auto& loaded) { return scene == loaded.get(); });
+    Node::NoteReshaped();
 }
 
 Scene& Scenes::Current() {
@@ -183,7 +190,11 @@ void Scenes::Visit(Search search, const std::function<bool(Node&)>& visitor) {
 }
 
 Ref<Node> Scenes::FindNode(std::string_view path) {
-    return FindFirst([&](const Node& node) { return node.PathEndsWith(path); });
+    World& world = TheWorld();
+    if (std::exchange(world.foundByPathAt, Node::ReshapesSoFar()) != Node::ReshapesSoFar()) world.foundByPath.clear();
+    if (const auto found = world.foundByPath.find(path); found != world.foundByPath.end()) return found->second;
+    const Ref<Node> node = FindFirst([&](const Node& node) { return node.PathEndsWith(path); });
+    return world.foundByPath.emplace(path, node).first->second;
 }
 
 Ref<Node> Scenes::FindWithTag(std::string_view tag) {
@@ -199,6 +210,7 @@ void Scenes::Reset() {
     world.loads.clear();
     world.loaded.clear();
     world.loaded.push_back(MakeAwakeScene(""));
+    Node::NoteReshaped();
 }
 
 }  // namespace torvane

@@ -75,12 +75,23 @@ Ref<T> FindComponent(Search search = Search::ActiveOnly) {
     return match;
 }
 
+/// Scene by scene, each in the order of its tree. What a search finds is kept until the scenes change shape, so that
+/// searching again meanwhile costs only the copy.
 template <class T>
 std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
-    std::vector<Ref<T>> matches;
-    for (const Ref<Scene>& scene : All())
-        std::ranges::copy(scene->Holder().GetComponentsInChildren<T>(search), std::back_inserter(matches));
-    return matches;
+    struct Found {
+        std::optional<uint64_t> at;  // Node::ReshapesSoFar() when found
+        std::vector<Ref<T>> matches;
+    };
+    static std::array<Found, 2> kept;  // by search
+    Found& found = kept[static_cast<size_t>(search)];
+    if (found.at != Node::ReshapesSoFar()) {
+        found.matches.clear();
+        for (const Ref<Scene>& scene : All())
+            std::ranges::copy(scene->Holder().GetComponentsInChildren<T>(search), std::back_inserter(found.matches));
+        found.at = Node::ReshapesSoFar();
+    }
+    return found.matches;
 }
 
 // For the frame alone.

@@ -27,6 +27,7 @@ public:
     Mood mood = Mood::Calm;
     int meals = 0;
 };
+REGISTER_COMPONENT(Animal);
 
 class Bird final : public Animal {
 public:
@@ -117,6 +118,59 @@ TEST_F(NodeTest, APathFindsItsNodeAlsoThroughANameWithASlash) {
     };
     for (const auto& [ending, found] : endings) EXPECT_EQ(button->PathEndsWith(ending), found) << ending;
     EXPECT_EQ(Scenes::FindNode(button->Path()), button);
+}
+
+// Searches keep what they found until the scenes change shape, so each kind of change must show in what they find.
+TEST_F(NodeTest, SearchesOfTheScenesSeeEveryChangeToTheirShape) {
+    const Ref<Node> den = Spawn("{name: Den, Animal: {}, children: {Cub: {Animal: {}}, Twig: {}}}");
+    const Ref<Node> nest = Spawn("{name: Nest, Animal: {}, children: {Egg: {}}}");
+    // What the searches find, and what walking every scene afresh finds.
+    const auto found = [](bool walked) {
+        std::string text;
+        for (const Search search : {Search::ActiveOnly, Search::IncludeInactive}) {
+            std::vector<Ref<Animal>> animals;
+            if (!walked) animals = Scenes::FindComponents<Animal>(search);
+            for (const Ref<Scene>& scene : walked ? Scenes::All() : std::vector<Ref<Scene>>{})
+                std::ranges::copy(scene->Holder().GetComponentsInChildren<Animal>(search), std::back_inserter(animals));
+            for (const Ref<Animal>& animal : animals) text += animal->GetNode().Path() + " ";
+            text += "| ";
+        }
+        Node& current = Scenes::Current().Holder();
+        const std::vector<Ref<Animal>> below =
+            walked ? current.GetComponentsInChildren<Animal>() : *current.GetKeptComponentsInChildren<Animal>();
+        for (const Ref<Animal>& animal : below) text += animal->GetNode().Path() + " ";
+        text += "| ";
+        for (const std::string_view path : {"Den/Cub", "Fox", "Lair"}) {
+            Ref<Node> node;
+            if (walked) {
+                Scenes::Visit(Search::ActiveOnly, [&](Node& at) { return at.PathEndsWith(path) && (node = at); });
+            } else {
+                node = Scenes::FindNode(path);
+            }
+            text += node ? node->Path() + " " : "- ";
+        }
+        return text;
+    };
+
+    const std::pair<const char*, std::function<void()>> changes[]{
+        {"a component added", [&] { den->FindChild("Twig")->AddComponent<Animal>(); }},
+        {"a component destroyed", [&] { DestroyNow(nest->GetComponent<Animal>()); }},
+        {"a node made", [&] { Node::Create("Fox", nest); }},
+        {"a copy made", [&] { Instantiate(den->FindChild("Cub"), nest); }},
+        {"a node switched off", [&] { den->FindChild("Cub")->SetActive(false); }},
+        {"a node switched on", [&] { den->FindChild("Cub")->SetActive(true); }},
+        {"the siblings reordered", [&] { nest->SetSiblingIndex(0); }},
+        {"a node moved", [&] { den->FindChild("Twig")->SetParent(nest); }},
+        {"a node kept across scenes", [&] { nest->KeepAcrossScenes(); }},
+        {"a node renamed", [&] { den->SetName("Lair"); }},
+        {"a node destroyed", [&] { DestroyNow(nest); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const std::string before = found(false);
+        make();
+        EXPECT_NE(found(true), before) << change << " changes nothing to look for";
+        EXPECT_EQ(found(false), found(true)) << change;
+    }
 }
 
 }  // namespace

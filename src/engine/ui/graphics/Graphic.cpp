@@ -52,7 +52,7 @@ std::optional<Rect> Graphic::SolidRect() const {
 
 Rect Graphic::DrawnOnScreen(Node& root) {
     Rect drawn{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Ref<Graphic>& graphic : root.GetComponentsInChildren<Graphic>()) {
+    for (const Ref<Graphic>& graphic : *root.GetKeptComponentsInChildren<Graphic>()) {
         if (!graphic->IsEnabled() || graphic->GetColor().a <= 0) continue;
         const Rect local = graphic->DrawnRect();
         if (local.Width() <= 0 || local.Height() <= 0) continue;
