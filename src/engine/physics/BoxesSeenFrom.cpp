@@ -2,7 +2,18 @@
 
 namespace torvane {
 
-BoxesSeenFrom::BoxesSeenFrom(const Vec3& point, std::span<const Bounds> boxes, float clearance) : m_Point(point) {
+namespace {
+
+bool IsWithin(const Vec2& slope, const Rect& slopes) {
+    return slope.x >= slopes.min.x && slope.x <= slopes.max.x && slope.y >= slopes.min.y && slope.y <= slopes.max.y;
+}
+
+}  // namespace
+
+BoxesSeenFrom::BoxesSeenFrom(const Vec3& point, std::span<const Bounds> boxes, float clearance,
+                             const std::optional<Rect>& view)
+    : m_Point(point), m_Grid(view.value_or(Rect{Vec2(-kSlopes), Vec2(kSlopes)})) {
+    if (view) m_Served = *view;
     // The cells that each box covers, as seen from the point.
     struct Cells {
         int index = 0;
@@ -27,11 +38,21 @@ BoxesSeenFrom::BoxesSeenFrom(const Vec3& point, std::span<const Bounds> boxes, f
         }
         least -= kSlack * (1.0f + glm::abs(least));
         most += kSlack * (1.0f + glm::abs(most));
-        const Cells& cells = covered.emplace_back(Cells{.index = index,
-                                                        .left = CellOf(least.x),
-                                                        .right = CellOf(most.x),
-                                                        .bottom = CellOf(least.y),
-                                                        .top = CellOf(most.y)});
+        // No ray that is served can meet a box that lies wholly beside the view.
+        if (most.x < m_Served.min.x || least.x > m_Served.max.x || most.y < m_Served.min.y || least.y > m_Served.max.y)
+            continue;
+        const Cells cells{.index = index,
+                          .left = CellOf(least.x, 0),
+                          .right = CellOf(most.x, 0),
+                          .bottom = CellOf(least.y, 1),
+                          .top = CellOf(most.y, 1)};
+        // One that fills the whole grid is tried by every ray, as those about the point are, rather than listed in
+        // every cell.
+        if (cells.left == 0 && cells.bottom == 0 && cells.right == kCells - 1 && cells.top == kCells - 1) {
+            m_Around.push_back(index);
+            continue;
+        }
+        covered.push_back(cells);
         for (int row = cells.bottom; row <= cells.top; ++row) {
             for (int column = cells.left; column <= cells.right; ++column) ++counts[row * kCells + column + 1];
         }
@@ -47,15 +68,19 @@ BoxesSeenFrom::BoxesSeenFrom(const Vec3& point, std::span<const Bounds> boxes, f
     }
 }
 
-int BoxesSeenFrom::CellOf(float slope) {
-    return std::clamp(static_cast<int>(std::floor((slope + kSlopes) / (2 * kSlopes) * kCells)), 0, kCells - 1);
+int BoxesSeenFrom::CellOf(float slope, int axis) const {
+    const float share = (slope - m_Grid.min[axis]) / (m_Grid.max[axis] - m_Grid.min[axis]);
+    // Clamped as a number first: a slope far beyond the grid is more cells away than an int can count, and a grid of
+    // no width has no share to give (which fmax takes as none).
+    return static_cast<int>(std::fmin(std::fmax(std::floor(share * kCells), 0.0f), static_cast<float>(kCells - 1)));
 }
 
-std::span<const int> BoxesSeenFrom::AheadOf(const Vec3& direction) const {
+std::optional<std::span<const int>> BoxesSeenFrom::AheadOf(const Vec3& direction) const {
     // What lies wholly ahead is met only by a ray that goes ahead.
-    if (direction.z <= 0) return {};
+    if (direction.z <= 0) return std::span<const int>();
     const Vec2 slope = XY(direction) / direction.z;
-    const int cell = CellOf(slope.y) * kCells + CellOf(slope.x);
+    if (!IsWithin(slope, m_Served)) return std::nullopt;
+    const int cell = CellOf(slope.y, 1) * kCells + CellOf(slope.x, 0);
     return std::span(m_InCells).subspan(m_Starts[cell], m_Starts[cell + 1] - m_Starts[cell]);
 }
 

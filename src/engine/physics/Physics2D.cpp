@@ -25,8 +25,8 @@ std::optional<RayHit2D> Linecast(const Vec2& from, const Vec2& to, LayerMask lay
     return Raycast(from, to - from, Distance(from, to), layers, triggers);
 }
 
-RayFan::RayFan(const Vec2& origin) {
-    World2D::Get().OpenFan(origin);
+RayFan::RayFan(const Vec2& origin, float reach) {
+    World2D::Get().OpenFan(origin, reach);
 }
 
 RayFan::~RayFan() {

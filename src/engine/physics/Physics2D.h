@@ -42,10 +42,11 @@ std::vector<RayHit2D> RaycastAll(const Vec2& origin, const Vec2& direction, floa
 
 /// While it lasts, a ray from its point, and from no other, meets the world's fixtures from a list, made once, of the
 /// directions in which they lie from there: many rays from one point, with nothing moved meanwhile, each pass by what
-/// lies elsewhere without searching for it. Once anything moves or changes, rays search the world as ever.
+/// lies elsewhere without searching for it. Only what lies within its reach is listed, and a longer ray searches the
+/// world as ever, as every ray does once anything moves or changes.
 class RayFan {
 public:
-    explicit RayFan(const Vec2& origin);
+    explicit RayFan(const Vec2& origin, float reach = kInfinity);
     ~RayFan();
     RayFan(const RayFan&) = delete;
     RayFan& operator=(const RayFan&) = delete;

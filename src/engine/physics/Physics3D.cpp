@@ -47,7 +47,7 @@ std::optional<RayHit3D> Physics3D::Raycast(const Ray& ray, float length, LayerMa
     return nearest;
 }
 
-Physics3D::RayFan::RayFan(const Vec3& origin) {
+Physics3D::RayFan::RayFan(const Vec3& origin, const std::optional<Rect>& view) {
     const std::vector<Collider3D*>& colliders = Collider3D::AllLive();
     std::vector<Bounds> boxes;
     for (const Collider3D* collider : colliders) boxes.push_back(collider->ReachBox());
@@ -55,7 +55,7 @@ Physics3D::RayFan::RayFan(const Vec3& origin) {
                     .changes = Collider3D::ChangesSoFar(),
                     .meshes = Mesh::LastVersion(),
                     .colliders = colliders,
-                    .seen = BoxesSeenFrom(origin, boxes)});
+                    .seen = BoxesSeenFrom(origin, boxes, 0, view)});
 }
 
 Physics3D::RayFan::~RayFan() {

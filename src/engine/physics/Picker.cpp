@@ -123,7 +123,7 @@ std::optional<Picker::Drawn> Picker::FirstDrawn(const Ray& ray, const std::funct
     return nearest;
 }
 
-Picker::DrawnFan::DrawnFan(const Vec3& eye) {
+Picker::DrawnFan::DrawnFan(const Vec3& eye, const std::optional<Rect>& view) {
     const std::vector<Renderer*>& renderers = Renderer::AllLive();
     // Those that FirstDrawn passes by whatever the ray, with no box.
     std::vector<Bounds> boxes;
@@ -135,7 +135,7 @@ Picker::DrawnFan::DrawnFan(const Vec3& eye) {
                          .changes = Renderer::ChangesSoFar(),
                          .meshes = Mesh::LastVersion(),
                          .renderers = renderers,
-                         .seen = BoxesSeenFrom(eye, boxes, kEyeClearance)});
+                         .seen = BoxesSeenFrom(eye, boxes, kEyeClearance, view)});
 }
 
 Picker::DrawnFan::~DrawnFan() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Frame.h"
@@ -28,10 +29,11 @@ public:
     /// While it lasts, FirstDrawn tries, for a ray along a line from this point, as a perspective camera's rays are
     /// from its eye, only the meshes that lie that way, listed once by where they lie as seen from there. Once any node
     /// moves, a renderer is switched on or off or given another mesh, or a mesh changes, rays try every mesh as ever.
-    /// Fans do not nest.
+    /// Given a view, the slopes of the rays that will be cast (as Physics3D::RayFan takes them), it lists only the
+    /// meshes that such rays can meet, and a ray ahead that lies outside it tries every mesh too. Fans do not nest.
     class DrawnFan {
     public:
-        explicit DrawnFan(const Vec3& eye);
+        explicit DrawnFan(const Vec3& eye, const std::optional<Rect>& view = std::nullopt);
         ~DrawnFan();
         DrawnFan(const DrawnFan&) = delete;
         DrawnFan& operator=(const DrawnFan&) = delete;

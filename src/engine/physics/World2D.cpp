@@ -396,9 +396,9 @@ std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& di
     return nearest;
 }
 
-void World2D::OpenFan(const Vec2& origin) {
+void World2D::OpenFan(const Vec2& origin, float reach) {
     Sync();
-    Fan& fan = m_Fan.emplace(Fan{.origin = origin, .fixturesVersion = m_FixturesVersion});
+    Fan& fan = m_Fan.emplace(Fan{.origin = origin, .reach = reach, .fixturesVersion = m_FixturesVersion});
     struct Spread {
         Fan::Listed listed;
         int first, last;  // turns, either of which may lie beyond a whole turn
@@ -411,6 +411,9 @@ void World2D::OpenFan(const Vec2& origin) {
                 b2AABB box;
                 fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
                 const Vec2 low = FromSolver(box.lowerBound) - origin, high = FromSolver(box.upperBound) - origin;
+                // A ray that the fan serves stops its search before it comes to a box so far off (see CastFromFan).
+                const float distance = Length(glm::clamp(Vec2(0), low, high));
+                if (distance > reach + kRayCutBeyond) continue;
                 // Seen from within its box, or nearly, a fixture may lie any way; from further, between the bearings
                 // of the box's corners, which span less than half a turn. A turn to spare on either side.
                 int first = 0, last = Fan::kTurns - 1;
@@ -426,7 +429,7 @@ void World2D::OpenFan(const Vec2& origin) {
                     first = Fan::TurnOf(middle + least) - 1;
                     last = Fan::TurnOf(middle + most) + 1;
                 }
-                spreads.push_back({{fixture, child, Length(glm::clamp(Vec2(0), low, high))}, first, last});
+                spreads.push_back({{fixture, child, distance}, first, last});
             }
         }
     }
@@ -450,6 +453,7 @@ bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, Visitor& visit) 
     if (!m_Fan || m_Fan->fixturesVersion != m_FixturesVersion || FromSolver(from) != m_Fan->origin) return false;
     const Vec2 along = FromSolver(to - from);
     const float length = Length(along);
+    if (!(length <= m_Fan->reach)) return false;
     const int turn = (Fan::TurnOf(std::atan2(along.y, along.x)) % Fan::kTurns + Fan::kTurns) % Fan::kTurns;
     // As the solver's search goes: each fixture that the ray crosses before the share of it that the last one left,
     // which rules out all that lie further than that from its start.

@@ -47,7 +47,7 @@ public:
     std::optional<RayHit2D> RaycastFirst(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,
                                          Triggers triggers);
     /// See Physics2D::RayFan. Fans do not nest.
-    void OpenFan(const Vec2& origin);
+    void OpenFan(const Vec2& origin, float reach);
     void CloseFan() { m_Fan.reset(); }
     std::vector<Ref<Collider2D>> OverlapCircle(const Vec2& center, float radius, LayerMask layers, Triggers triggers);
     std::vector<Ref<Collider2D>> OverlapCircleAmong(std::span<Collider2D* const> colliders, const Vec2& center,
@@ -99,8 +99,9 @@ private:
     bool m_AreBodyFixturesAlongX = false;  // in the order in which they begin along x
     std::vector<Ref<RigidBody2D>> m_MovedBodies;
     std::vector<Ref<Collider2D>> m_StaleColliders;
-    /// The fixtures of the world by the directions in which they lie from one point, as they were when it was
-    /// made: in each of so many equal turns about the point, those that may lie that way, nearest first.
+    /// The fixtures of the world within a reach of one point by the directions in which they lie from there, as they
+    /// were when it was made: in each of so many equal turns about the point, those that may lie that way, nearest
+    /// first.
     struct Fan {
         static constexpr int kTurns = 512;
         static int TurnOf(float bearing) { return static_cast<int>(std::floor(bearing / (2 * kPi) * kTurns)); }
@@ -111,6 +112,8 @@ private:
             float distance = 0;
         };
         Vec2 origin{0};
+        /// The longest ray that it serves: what lies further cannot stop such a ray, nor be met by it.
+        float reach = kInfinity;
         uint64_t fixturesVersion = 0;
         /// Turn by turn: those of a turn start where the turn's number says.
         std::vector<Listed> fixtures;

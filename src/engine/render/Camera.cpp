@@ -116,6 +116,22 @@ Ray Camera::ScreenToRay(const Vec2& screen) const {
     return ViewportToRay(screen / Vec2(PixelSize()));
 }
 
+std::optional<Rect> Camera::SlopesOfView() const {
+    if (m_Orthographic) return std::nullopt;
+    // The rays through the screen fill a pyramid, so their slopes lie between those of the rays through its corners.
+    Rect slopes{.min = Vec2(kInfinity), .max = Vec2(-kInfinity)};
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec3 direction = ViewportToRay(corner).direction;
+        if (!(direction.z > 0)) return std::nullopt;
+        const Vec2 slope = XY(direction) / direction.z;
+        slopes.min = glm::min(slopes.min, slope);
+        slopes.max = glm::max(slopes.max, slope);
+    }
+    // Rounding may put a ray through the very edge of the screen a little beyond a corner's.
+    const Vec2 spare = 0.01f * slopes.Size();
+    return Rect{.min = slopes.min - spare, .max = slopes.max + spare};
+}
+
 CameraView Camera::GetView() const {
     const Vec2 half = ViewSizeAt(m_NearClip) * 0.5f;
     const auto project = m_Orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;

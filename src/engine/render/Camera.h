@@ -83,6 +83,9 @@ public:
     /// These start on the near plane.
     Ray ViewportToRay(const Vec2& viewport) const;
     Ray ScreenToRay(const Vec2& screen) const;
+    /// The slopes across and up, against the depth along the world's z, of the rays from its eye through its screen,
+    /// with a little to spare; none while it is orthographic or some of them do not go ahead along z.
+    std::optional<Rect> SlopesOfView() const;
 
     CameraView GetView() const;
     /// Whether it draws what is on that layer.

@@ -147,12 +147,15 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
         const auto searchedOnceMoved = rays(from, ends);
         moveBall(was);
 
-        const Physics2D::RayFan fan(from);
-        ExpectSameHits(rays(from, ends), searched, "from a fan");
-        // What moves while the fan is open is met where it is now.
-        moveBall(WithZ(from + Vec2(4, 0)));
-        ExpectSameHits(rays(from, ends), searchedOnceMoved, "once the ball has moved");
-        moveBall(was);
+        // One for rays of every length, and one for the shorter ones, which the longer search past.
+        for (const float reach : {kInfinity, 15.0f}) {
+            const Physics2D::RayFan fan(from, reach);
+            ExpectSameHits(rays(from, ends), searched, fmt::format("from a fan of reach {}", reach));
+            // What moves while the fan is open is met where it is now.
+            moveBall(WithZ(from + Vec2(4, 0)));
+            ExpectSameHits(rays(from, ends), searchedOnceMoved, "once the ball has moved");
+            moveBall(was);
+        }
     }
     EXPECT_GT(hits, 1000);
 }
@@ -279,12 +282,17 @@ TEST_F(QueryTest, A3DRayFanMeetsWhatTheSearchOfEveryColliderWouldEvenAfterSometh
             changes[which](false);
             const auto searchedAsBefore = rays(from, directions);
 
-            const Physics3D::RayFan fan(from);
-            ExpectSameHits(rays(from, directions), searchedAsBefore, "from a fan");
-            changes[which](true);
-            ExpectSameHits(rays(from, directions), searchedOnceChanged,
-                           fmt::format("once changed, by change {}", which));
-            changes[which](false);
+            // One for rays every way, and one for those within a view, which the others search past.
+            for (const std::optional<Rect>& view :
+                 {std::optional<Rect>(), std::optional(Rect{{-0.4f, -0.6f}, {0.5f, 0.3f}})}) {
+                const Physics3D::RayFan fan(from, view);
+                ExpectSameHits(rays(from, directions), searchedAsBefore,
+                               fmt::format("from a fan, {} a view", view ? "with" : "without"));
+                changes[which](true);
+                ExpectSameHits(rays(from, directions), searchedOnceChanged,
+                               fmt::format("once changed, by change {}", which));
+                changes[which](false);
+            }
         }
     }
     EXPECT_GT(hits, 1000);
@@ -505,8 +513,8 @@ TEST_F(QueryTest, TheMeshFirstDrawnAtAPixelIsTheSameFromAFanAtTheEyeEvenAfterSom
     big->SetPositions(std::move(corners));
 
     std::vector<Vec2> pixels;
-    for (float x = -40; x < static_cast<float>(Screen::Width()) + 40; x += 17) {
-        for (float y = -40; y < static_cast<float>(Screen::Height()) + 40; y += 17) pixels.emplace_back(x, y);
+    for (float x = -150; x < static_cast<float>(Screen::Width()) + 150; x += 17) {
+        for (float y = -150; y < static_cast<float>(Screen::Height()) + 150; y += 17) pixels.emplace_back(x, y);
     }
     const auto drawn = [&] {
         std::vector<std::optional<Picker::Drawn>> found;
@@ -541,12 +549,36 @@ TEST_F(QueryTest, TheMeshFirstDrawnAtAPixelIsTheSameFromAFanAtTheEyeEvenAfterSom
         changes[which](false);
         const auto searchedAsBefore = drawn();
 
-        const Picker::DrawnFan fan(camera->GetNode().Position());
-        expectSame(drawn(), searchedAsBefore, "from a fan");
-        changes[which](true);
-        expectSame(drawn(), searchedOnceChanged, fmt::format("once changed, by change {}", which));
-        changes[which](false);
+        // One for every ray from the eye, and one for those through the screen, which those beyond it search past.
+        for (const std::optional<Rect>& view : {std::optional<Rect>(), camera->SlopesOfView()}) {
+            const Picker::DrawnFan fan(camera->GetNode().Position(), view);
+            const std::string what = view ? "with the screen's view" : "without a view";
+            expectSame(drawn(), searchedAsBefore, "from a fan, " + what);
+            changes[which](true);
+            expectSame(drawn(), searchedOnceChanged, fmt::format("once changed, by change {}, {}", which, what));
+            changes[which](false);
+        }
     }
+}
+
+TEST_F(QueryTest, TheSlopesOfACamerasViewHoldTheRaysThroughItsScreenAndNoneFarBeyondIt) {
+    const Ref<Camera> camera =
+        Add("Eye", "tag: MainCamera, position: [2, -3, -30], rotation: [8, -5, 0], Camera: {}")->GetComponent<Camera>();
+    const Rect view = camera->SlopesOfView().value();
+    const Vec2 size(Screen::Size());
+    for (float x = -100; x <= size.x + 100; x += 10) {
+        for (float y = -100; y <= size.y + 100; y += 10) {
+            const Vec3 direction = camera->ScreenToRay({x, y}).direction;
+            const Vec2 slope = XY(direction) / direction.z;
+            const bool isWithin =
+                slope.x >= view.min.x && slope.x <= view.max.x && slope.y >= view.min.y && slope.y <= view.max.y;
+            const float beyond = std::max({-x, -y, x - size.x, y - size.y});
+            if (beyond <= 0) EXPECT_TRUE(isWithin) << x << ", " << y;
+            if (beyond >= 100) EXPECT_FALSE(isWithin) << x << ", " << y;
+        }
+    }
+    camera->SetOrthographic(true);
+    EXPECT_FALSE(camera->SlopesOfView());
 }
 
 TEST_F(QueryTest, APressGoesToTheColliderUnderItAndSoDoesItsRelease) {

@@ -203,10 +203,14 @@ bool Sight::IsFree(Vec2 screenPoint) const {
            std::ranges::none_of(m_Screens, [&](const Rect& screen) { return screen.Contains(screenPoint); });
 }
 
-/// Every tap is tried by a line from the climber and a ray from the camera, with nothing moving meanwhile.
+/// Every tap is tried by a line from the climber's hand and a ray from the camera through the screen, with nothing
+/// moving meanwhile. A tap is tried only within the rope's range of the climber, so no line from the hand is longer
+/// than that and the hand's offset from him, and a unit to spare.
 struct Sight::Fans {
-    Physics2D::RayFan fromClimber{GrappleInputManager::Instance->GetNode().Position2D()};
-    Physics3D::RayFan fromEye{Camera::Main()->GetNode().Position()};
+    Fans(const Vec2& hand, float reach) : fromHand(hand, reach) {}
+
+    Physics2D::RayFan fromHand;
+    Physics3D::RayFan fromEye{Camera::Main()->GetNode().Position(), Camera::Main()->SlopesOfView()};
 };
 
 Sight::~Sight() = default;
@@ -223,7 +227,10 @@ const std::optional<Sight::Hold>& Sight::TapAt(int row, int column) const {
     const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(m_Grid.columns) + static_cast<size_t>(column);
     if (m_Grid.tried[cell]) return m_Grid.found[cell];
     m_Grid.tried[cell] = true;
-    if (!m_Fans) m_Fans = std::make_unique<Fans>();
+    if (!m_Fans) {
+        const Vec2 hand = GrappleInputManager::Instance->GetNode().Position2D();
+        m_Fans = std::make_unique<Fans>(hand, m_Grid.range + Distance(hand, m_Climber) + 1);
+    }
     const Vec2 tap = TapPoint(row, column);
     const Vec3 tapped = Camera::Main()->ScreenToWorld(WithZ(tap, m_Grid.depth));
     if (Distance(XY(tapped), m_Climber) > m_Grid.range) return kNone;

@@ -474,8 +474,9 @@ Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& si
         }
         (hold.isFree ? rest.sees : rest.seesUnderHud).try_emplace(*seen, XY(hold.point));
     }
-    // Where a fingertip can tap is looked for by many rays from the camera's eye, with nothing moving meanwhile.
-    const Picker::DrawnFan drawnFan(Camera::Main()->GetNode().Position());
+    // Where a fingertip can tap is looked for by many rays from the camera's eye through the screen, with nothing
+    // moving meanwhile.
+    const Picker::DrawnFan drawnFan(Camera::Main()->GetNode().Position(), Camera::Main()->SlopesOfView());
     const std::optional<Vec2> flagTap = sight.FingerTapOnFlag();
     if (sight.SeesFlag() || flagTap) {
         rest.goal = Sight::Flag();
