@@ -196,6 +196,7 @@ std::vector<std::pair<int, Vec2>> ToPointsByPiece(const Value& value) {
 }  // namespace
 
 Value Survey::Found() const {
+    // The holds in view from each rest, hundreds of them, are in the graph by now, and stay behind.
     Value::List rests;
     for (const Rest& rest : m_Rests) {
         Value::List hidden;
@@ -216,7 +217,6 @@ Value Survey::Found() const {
                                       {"goalTap", ToValue(rest.goalTap)},
                                       {"tapOn", ToValue(rest.tapOn)},
                                       {"ownHigherTap", ToValue(rest.ownHigherTap)},
-                                      {"holds", ToValue(rest.holds)},
                                       {"hidden", std::move(hidden)}});
     }
     Value::List pieces;
@@ -256,8 +256,7 @@ void Survey::Take(const Value& found) {
                                                .ownHighest = ToOptionalVec2(item["ownHighest"]),
                                                .goalTap = ToOptionalVec2(item["goalTap"]),
                                                .tapOn = toMap(item["tapOn"]),
-                                               .ownHigherTap = ToOptionalVec2(item["ownHigherTap"]),
-                                               .holds = ToPointsByPiece(item["holds"])});
+                                               .ownHigherTap = ToOptionalVec2(item["ownHigherTap"])});
         for (const Value& thing : item["hidden"].AsList()) {
             const Value::List& parts = thing.AsList();
             rest.hidden.push_back({parts[0].AsText(), parts[1].AsText(), ToVec2(parts[2])});

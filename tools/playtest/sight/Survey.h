@@ -142,7 +142,7 @@ private:
         std::optional<Vec2> goalTap;
         std::map<int, Vec2> tapOn;
         std::optional<Vec2> ownHigherTap;
-        /// Every hold in the free part of the screen, by its piece.
+        /// Every hold in the free part of the screen, by its piece: in the copy of the game that the survey plays in.
         std::vector<std::pair<int, Vec2>> holds;
         std::vector<Sight::Hidden> hidden;
     };
