@@ -103,6 +103,13 @@ void Playtest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame(kFrameTime);
 }
 
+void Playtest::RunSeconds(float seconds, float frameTime) {
+    int left = RoundToInt(seconds / kFrameTime);
+    const int each = std::max(1, RoundToInt(frameTime / kFrameTime));
+    for (; left >= each; left -= each) RunFrame(static_cast<float>(each) * kFrameTime);
+    RunFrames(left);
+}
+
 void Playtest::RunFrame(float seconds) {
     if (Application::IsQuitting()) throw PlaytestError("the game has quit");
     Frame::Run(seconds);

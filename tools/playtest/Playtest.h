@@ -32,7 +32,9 @@ public:
     // Time, in real seconds
 
     void RunFrames(int count = 1);
-    void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameTime)); }
+    /// In frames of so many real seconds as long as they fit, and the rest in the shortest, so that the clock moves on
+    /// by the same.
+    void RunSeconds(float seconds, float frameTime = kFrameTime);
     /// False if the time ran out first. The condition is looked at after each frame, each of so many real seconds:
     /// longer frames, as a slower device draws, step the game's physics as often.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeout = kDefaultTimeout,

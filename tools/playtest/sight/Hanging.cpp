@@ -47,9 +47,6 @@ constexpr float kStillSeconds = 0.25f;
 /// length at which the rope holds him, and each way across it in less than so long.
 constexpr float kSlowSwingSpeed = 6;
 constexpr float kHalfSwingSeconds = 3;
-/// A swing is played at 30 frames a second, as a slower phone draws it: the climber, his rope and the camera's chase
-/// move in the game's fixed steps as ever, and he is seen within a step of where he turns.
-constexpr float kSwingFrameTime = 2 * Playtest::kFrameTime;
 /// Around the flag's box, where a tap may still take it.
 constexpr float kFlagBerth = 1;
 /// The first shot of a climb takes the climber out of the helicopter.
@@ -120,7 +117,8 @@ bool Hanging::Hook(Vec2 point, const Node* surface, GrappleInputManager::Hold& h
             const Vec2 screenPoint = XY(Camera::Main()->WorldToScreen(WithZ(point)));
             if (!Sight::ScreenRect().Contains(screenPoint) || Pointers::IsOverControl(screenPoint)) continue;
             m_Game.TapWorld(point);
-            if (!m_Game.RunUntil([] { return Climber().m_Grapple->m_GrappleAttached; }, kHookSeconds)) continue;
+            const auto hooked = [] { return Climber().m_Grapple->m_GrappleAttached; };
+            if (!m_Game.RunUntil(hooked, kHookSeconds, kFrameTime)) continue;
             hold = *found;
             return true;
         }
@@ -168,8 +166,8 @@ bool Hanging::Hangs() {
 }
 
 bool Hanging::WaitUntilStill() {
-    if (!m_Game.RunUntil([] { return !Hangs() || !Climber().IsCurrentlyInMotion(); }, kSettleSeconds) || !Hangs())
-        return false;
+    const auto slowsDown = [] { return !Hangs() || !Climber().IsCurrentlyInMotion(); };
+    if (!m_Game.RunUntil(slowsDown, kSettleSeconds, kFrameTime) || !Hangs()) return false;
     // He would swing to and fro for seconds more, and the camera would chase him as long, before he hung still
     // straight below where the rope leaves the rock or its hook: he is let hang there now, and what is left to see is
     // that he stays.
@@ -177,7 +175,7 @@ bool Hanging::WaitUntilStill() {
     const Node& camera = Camera::Main()->GetNode();
     for (float waited = 0; waited < kSettleSeconds; waited += kStillSeconds) {
         const Vec3 was = camera.Position();
-        m_Game.RunSeconds(kStillSeconds);
+        m_Game.RunSeconds(kStillSeconds, kFrameTime);
         if (!Hangs()) return false;
         if (Distance(was, camera.Position()) < kStill) return true;
     }
@@ -189,7 +187,7 @@ void Hanging::SwingToBothEnds(const std::function<void()>& atEnd) {
     body.SetVelocity({kSlowSwingSpeed, body.Velocity().y});
     for (const float way : {1.0f, -1.0f}) {
         const auto turns = [&] { return !Hangs() || body.Velocity().x * way <= 0; };
-        if (!m_Game.RunUntil(turns, kHalfSwingSeconds, kSwingFrameTime) || !Hangs()) return;
+        if (!m_Game.RunUntil(turns, kHalfSwingSeconds, kFrameTime) || !Hangs()) return;
         atEnd();
     }
 }

@@ -10,6 +10,10 @@ namespace torvane {
 /// settled on him there, as a test arranges a case.
 class Hanging {
 public:
+    /// The climber is hooked and hung, and swings, at 30 frames a second, as a slower phone draws him: he, his rope and
+    /// the camera's chase move in the game's fixed steps as ever, and each moment looked for is seen within a step.
+    static constexpr float kFrameTime = 2 * Playtest::kFrameTime;
+
     explicit Hanging(Playtest& game) : m_Game(game) {}
 
     /// Hooks the point that holds a hook nearest to this one and waits until the climber is still. Gives the hold, or

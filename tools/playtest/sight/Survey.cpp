@@ -406,7 +406,7 @@ void Survey::HangAt(int piece, Vec2 point) {
     if (hooked && fleeting) {
         // A player may shoot at any moment before it lets go, and sees all that it shows meanwhile.
         for (float held = 0; held < kFleetingSeconds && Hanging::Hangs(); held += kFleetingLookSeconds) {
-            m_Game.RunSeconds(kFleetingLookSeconds);
+            m_Game.RunSeconds(kFleetingLookSeconds, Hanging::kFrameTime);
             if (Hanging::Hangs()) AddRest(piece, XY(hold.point), Sight::Moment::Now);
         }
     } else if (hooked && hanging.WaitUntilStill()) {
