@@ -258,6 +258,12 @@ std::vector<Sight::Hold> Sight::Holds(Spacing spacing) const {
 
 std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold> holds,
                                        const std::function<bool(const Hold&)>& which) const {
+    const std::optional<Hold> hold = FingerHoldOn(surface, holds, which);
+    return hold ? std::optional(hold->tap) : std::nullopt;
+}
+
+std::optional<Sight::Hold> Sight::FingerHoldOn(const Node& surface, std::span<const Hold> holds,
+                                               const std::function<bool(const Hold&)>& which) const {
     // A patch is a tap of the finer grid whose eight neighbours take the same surface too; one of those nine taps is
     // on the coarser grid, so the patches lie about the holds that take it.
     std::vector<bool> isAround(m_Grid.found.size(), false);
@@ -305,7 +311,7 @@ std::optional<Vec2> Sight::FingerTapOn(const Node& surface, std::span<const Hold
             const float out = step % 2 == 0 ? radius : radius / 2;
             isDrawnAsIt = DrawnAt(tap + out * Vec2(std::cos(angle), std::sin(angle))).Get() == &surface;
         }
-        if (isDrawnAsIt) return tap;
+        if (isDrawnAsIt) return hold;
     }
     return std::nullopt;
 }

@@ -103,6 +103,9 @@ public:
     /// surface, clear of the HUD and the screen's edges, where a tap hooks it. None if there is no such patch.
     std::optional<Vec2> FingerTapOn(const Node& surface, std::span<const Hold> holds,
                                     const std::function<bool(const Hold&)>& which = {}) const;
+    /// The same, with the hold that a tap at the patch's middle takes.
+    std::optional<Hold> FingerHoldOn(const Node& surface, std::span<const Hold> holds,
+                                     const std::function<bool(const Hold&)>& which = {}) const;
     /// Such a patch about that point of the screen, drawn as whatever is there.
     bool IsClearForAFinger(Vec2 screenPoint) const;
     /// Where a fingertip can tap the flag: the middle of such a patch, all of it on the box that a tap must hit,

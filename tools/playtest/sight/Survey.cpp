@@ -494,6 +494,16 @@ Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& si
     for (const auto& [seen, point] : rest.sees) {
         if (const std::optional<Vec2> tap = sight.FingerTapOn(*m_Pieces[seen].node, holds)) rest.tapOn[seen] = *tap;
     }
+    // A piece whose holds in the free part of the screen all lie between the taps tried is seen all the same where a
+    // patch of it that a fingertip covers has its middle there.
+    const auto isFree = [](const Sight::Hold& hold) { return hold.isFree; };
+    for (const auto& [seen, point] : rest.seesUnderHud) {
+        if (rest.sees.contains(seen)) continue;
+        if (const std::optional<Sight::Hold> hold = sight.FingerHoldOn(*m_Pieces[seen].node, holds, isFree)) {
+            rest.sees[seen] = XY(hold->point);
+            rest.tapOn[seen] = hold->tap;
+        }
+    }
     if (piece && rest.ownHighest && rest.ownHighest->y >= anchor.y + kHigher) {
         rest.ownHigherTap = sight.FingerTapOn(
             *m_Pieces[*piece].node, holds, [&](const Sight::Hold& hold) { return hold.point.y >= anchor.y + kHigher; });
