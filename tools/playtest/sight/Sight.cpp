@@ -216,33 +216,43 @@ struct Sight::Fans {
 Sight::~Sight() = default;
 Sight::Sight(Sight&&) noexcept = default;
 
+size_t Sight::Cell(int row, int column) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(m_Grid.columns) + static_cast<size_t>(column);
+}
+
 Vec2 Sight::TapPoint(int row, int column) const {
     return {m_Grid.topLeft.x + static_cast<float>(column) * kTapSpacing,
             m_Grid.topLeft.y - static_cast<float>(row) * kTapSpacing};
 }
 
-const std::optional<Sight::Hold>& Sight::TapAt(int row, int column) const {
+const std::optional<Sight::Hold>* Sight::Tried(int row, int column) const {
     static const std::optional<Hold> kNone;
-    if (row < 0 || row >= m_Grid.rows || column < 0 || column >= m_Grid.columns) return kNone;
-    const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(m_Grid.columns) + static_cast<size_t>(column);
-    if (m_Grid.tried[cell]) return m_Grid.found[cell];
+    if (row < 0 || row >= m_Grid.rows || column < 0 || column >= m_Grid.columns) return &kNone;
+    const size_t cell = Cell(row, column);
+    return m_Grid.tried[cell] ? &m_Grid.found[cell] : nullptr;
+}
+
+const std::optional<Sight::Hold>& Sight::TapAt(int row, int column) const {
+    if (const std::optional<Hold>* tried = Tried(row, column)) return *tried;
+    const size_t cell = Cell(row, column);
     m_Grid.tried[cell] = true;
+    std::optional<Hold>& found = m_Grid.found[cell];
     if (!m_Fans) {
         const Vec2 hand = GrappleInputManager::Instance->GetNode().Position2D();
         m_Fans = std::make_unique<Fans>(hand, m_Grid.range + Distance(hand, m_Climber) + 1);
     }
     const Vec2 tap = TapPoint(row, column);
     const Vec3 tapped = Camera::Main()->ScreenToWorld(WithZ(tap, m_Grid.depth));
-    if (Distance(XY(tapped), m_Climber) > m_Grid.range) return kNone;
+    if (Distance(XY(tapped), m_Climber) > m_Grid.range) return found;
     // A survivor alone on the bare wall, with nothing behind him to bite, is no hold to swing from.
-    const std::optional<GrappleInputManager::Hold> found = GrappleInputManager::Instance->FindFace(tapped);
-    if (!found) return kNone;
-    m_Grid.found[cell] = Hold{.point = found->point,
-                              .surface = SurfaceOf(*found->face),
-                              .lasts = Lasts(*found),
-                              .isFree = IsFree(tap) && IsFree(OnScreen(found->point)),
-                              .tap = tap};
-    return m_Grid.found[cell];
+    const std::optional<GrappleInputManager::Hold> face = GrappleInputManager::Instance->FindFace(tapped);
+    if (!face) return found;
+    found = Hold{.point = face->point,
+                 .surface = SurfaceOf(*face->face),
+                 .lasts = Lasts(*face),
+                 .isFree = IsFree(tap) && IsFree(OnScreen(face->point)),
+                 .tap = tap};
+    return found;
 }
 
 std::vector<Sight::Hold> Sight::Holds(Spacing spacing) const {
@@ -289,13 +299,26 @@ std::optional<Sight::Hold> Sight::FingerHoldOn(const Node& surface, std::span<co
         const std::optional<Hold>& hold = TapAt(row, column);
         return hold && hold->surface.Get() == &surface;
     };
+    // Of the nine taps, one already tried that takes something else rules the patch out without trying the others.
+    const auto isRuledOut = [&](int row, int column) {
+        for (int up = -1; up <= 1; ++up) {
+            for (int across = -1; across <= 1; ++across) {
+                const std::optional<Hold>* tried = Tried(row + up, column + across);
+                if (tried && (!*tried || (*tried)->surface.Get() != &surface)) return true;
+            }
+        }
+        return false;
+    };
     const float radius = kFingertip / 2 * ScreenScale();
+    constexpr int kAround = 8;
+    // The next patch tried mostly lies beside the last, so the way that the last ran off what is drawn is tried first.
+    int missed = 0;
     while (!around.empty()) {
         std::ranges::pop_heap(around, std::greater());
         const int row = around.back().second / m_Grid.columns, column = around.back().second % m_Grid.columns;
         around.pop_back();
         const Vec2 tap = TapPoint(row, column);
-        if (!IsClearForAFinger(tap) || !takesIt(row, column)) continue;
+        if (!IsClearForAFinger(tap) || isRuledOut(row, column) || !takesIt(row, column)) continue;
         const Hold& hold = *TapAt(row, column);
         if (!hold.lasts || (which && !which(hold))) continue;
         bool isAmidIt = true;
@@ -303,13 +326,16 @@ std::optional<Sight::Hold> Sight::FingerHoldOn(const Node& surface, std::span<co
             for (int across = -1; across <= 1 && isAmidIt; ++across) isAmidIt = takesIt(row + up, column + across);
         }
         if (!isAmidIt) continue;
-        // All of it is drawn as that surface: its middle, and rings about it.
+        // All of it is drawn as that surface: its middle, and rings about it, the outer first, since a patch runs off
+        // what is drawn there first.
         bool isDrawnAsIt = DrawnAt(tap).Get() == &surface;
-        constexpr int kAround = 8;
-        for (int step = 0; step < 2 * kAround && isDrawnAsIt; ++step) {
+        for (int turn = 0; turn < 2 * kAround && isDrawnAsIt; ++turn) {
+            const bool isInner = turn >= kAround;
+            const int step = (missed / 2 * 2 + 2 * turn + (isInner ? 1 : 0)) % (2 * kAround);
             const float angle = kPi * static_cast<float>(step) / kAround;
             const float out = step % 2 == 0 ? radius : radius / 2;
             isDrawnAsIt = DrawnAt(tap + out * Vec2(std::cos(angle), std::sin(angle))).Get() == &surface;
+            if (!isDrawnAsIt) missed = step;
         }
         if (isDrawnAsIt) return hold;
     }

@@ -149,9 +149,12 @@ private:
         std::vector<bool> tried;
         std::vector<std::optional<Hold>> found;
     };
+    size_t Cell(int row, int column) const;
     Vec2 TapPoint(int row, int column) const;
     /// The hold that a tap there takes, if any: none off the grid.
     const std::optional<Hold>& TapAt(int row, int column) const;
+    /// What a tap there took, if it has been tried: none off the grid, and nothing where it is still to be tried.
+    const std::optional<Hold>* Tried(int row, int column) const;
 
     Covers m_Cover;
     std::vector<Rect> m_Screens;  // waterfalls and props, which are drawn over the holds behind them
