@@ -36,7 +36,7 @@ std::optional<Collider3D::LocalHit> MeshCollider::Intersect(const Vec3& origin, 
         m_Tree = std::make_shared<const MeshRays>(*mesh);
         m_TreeVersion = mesh->Version();
     }
-    const std::optional<MeshRays::Hit> hit = m_Tree->Nearest(*mesh, origin, direction);
+    const std::optional<MeshRays::Hit> hit = m_Tree->Nearest(origin, direction);
     return hit ? std::optional(LocalHit{hit->along, hit->normal}) : std::nullopt;
 }
 

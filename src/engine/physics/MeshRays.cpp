@@ -1,7 +1,5 @@
 #include "engine/physics/MeshRays.h"
 
-#include "engine/physics/Collider3D.h"
-
 namespace torvane {
 namespace {
 
@@ -14,17 +12,44 @@ constexpr float kBoxMargin = 1e-3f;
 constexpr float kBoxRounding = 1e-5f;
 
 /// How far along the line it meets the triangle, on its front or on either face.
-std::optional<float> MeetTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& origin,
-                                  const Vec3& direction, bool bothFaces) {
-    const Vec3 normal = FaceNormal(a, b, c);
+std::optional<float> MeetTriangle(const Vec3& a, const Vec3& toB, const Vec3& toC, const Vec3& normal,
+                                  const Vec3& origin, const Vec3& direction, bool bothFaces) {
     const float facing = -Dot(direction, normal);
     if (facing == 0 || (facing < 0 && !bothFaces)) return std::nullopt;
 
     const Vec3 sweep = Cross(origin - a, direction) / facing;
-    const float towardsB = Dot(c - a, sweep), towardsC = -Dot(b - a, sweep);
+    const float towardsB = Dot(toC, sweep), towardsC = -Dot(toB, sweep);
     if (std::min({towardsB, towardsC, 1 - towardsB - towardsC}) < -kEdgeMargin) return std::nullopt;
     return Dot(origin - a, normal) / facing;
 }
+
+/// A line to be tested against many boxes, with the reciprocal of its direction worked out once. Where it enters a box
+/// differs from what Collider3D::EnterBox says by a rounding at most, far less than a box is wider than its triangles,
+/// so that it meets the same triangles in them. Along an axis that it does not go along it meets only what spans its
+/// origin, and a direction that is not a number it takes into every box, as EnterBox does.
+struct Line {
+    Line(const Vec3& origin, const Vec3& direction) : origin(origin), inverse(1.0f / direction) {
+        for (int axis = 0; axis < 3; ++axis) isAcross[axis] = direction[axis] == 0;
+    }
+
+    std::optional<float> Enter(const Bounds& box) const {
+        float entry = -kInfinity, exit = kInfinity;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (isAcross[axis]) {
+                if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return std::nullopt;
+                continue;
+            }
+            const float toMin = (box.min[axis] - origin[axis]) * inverse[axis];
+            const float toMax = (box.max[axis] - origin[axis]) * inverse[axis];
+            exit = std::min(exit, std::max(toMin, toMax));
+            entry = std::max(entry, std::min(toMin, toMax));
+        }
+        return entry <= exit && exit >= 0 ? std::optional(entry) : std::nullopt;
+    }
+
+    Vec3 origin, inverse;
+    std::array<bool, 3> isAcross{};
+};
 
 }  // namespace
 
@@ -34,6 +59,7 @@ MeshRays::MeshRays(const Mesh& mesh) {
     };
     std::vector<Bounds> around(static_cast<size_t>(mesh.TriangleCount()));
     std::vector<Vec3> middles(around.size());
+    std::vector<uint32_t> order;
     for (uint32_t triangle = 0; triangle < around.size(); ++triangle) {
         Bounds& box = around[triangle];
         for (int which = 0; which < 3; ++which) box.Include(corner(triangle, which));
@@ -41,41 +67,46 @@ MeshRays::MeshRays(const Mesh& mesh) {
             box.Size() * kBoxMargin + (glm::abs(box.min) + glm::abs(box.max)) * kBoxRounding + kBoxRounding;
         box = {box.min - margin, box.max + margin};
         middles[triangle] = box.Center();
-        m_Order.push_back(triangle);
+        order.push_back(triangle);
     }
-    if (m_Order.empty()) return;
-    m_Boxes.reserve(2 * m_Order.size() / kTrianglesToALeaf + 1);
+    if (order.empty()) return;
+    m_Boxes.reserve(2 * order.size() / kTrianglesToALeaf + 1);
     m_Boxes.push_back({});
-    Split(0, 0, static_cast<uint32_t>(m_Order.size()), around, middles);
+    Split(0, 0, static_cast<uint32_t>(order.size()), order, around, middles);
+
+    m_Triangles.reserve(order.size());
+    for (const uint32_t triangle : order) {
+        const Vec3 a = corner(triangle, 0), b = corner(triangle, 1), c = corner(triangle, 2);
+        m_Triangles.push_back(
+            {.corner = a, .toB = b - a, .toC = c - a, .normal = FaceNormal(a, b, c), .index = triangle});
+    }
 }
 
-void MeshRays::Split(size_t at, uint32_t first, uint32_t count, const std::vector<Bounds>& around,
-                     const std::vector<Vec3>& middles) {
+void MeshRays::Split(size_t at, uint32_t first, uint32_t count, std::vector<uint32_t>& order,
+                     const std::vector<Bounds>& around, const std::vector<Vec3>& middles) {
     Bounds bounds, spread;
     for (uint32_t i = first; i < first + count; ++i) {
-        bounds.Include(around[m_Order[i]]);
-        spread.Include(middles[m_Order[i]]);
+        bounds.Include(around[order[i]]);
+        spread.Include(middles[order[i]]);
     }
     m_Boxes[at] = {.bounds = bounds, .first = first, .count = count};
     if (count <= kTrianglesToALeaf) return;
     const Vec3 size = spread.Size();
     const int axis = size.x >= size.y ? (size.x >= size.z ? 0 : 2) : (size.y >= size.z ? 1 : 2);
-    const auto middle = m_Order.begin() + first + count / 2;
-    std::nth_element(m_Order.begin() + first, middle, m_Order.begin() + first + count,
+    const auto middle = order.begin() + first + count / 2;
+    std::nth_element(order.begin() + first, middle, order.begin() + first + count,
                      [&](uint32_t a, uint32_t b) { return middles[a][axis] < middles[b][axis]; });
     const auto children = static_cast<uint32_t>(m_Boxes.size());
     m_Boxes[at] = {.bounds = bounds, .first = children, .count = 0};
     m_Boxes.resize(m_Boxes.size() + 2);
-    Split(children, first, count / 2, around, middles);
-    Split(children + 1, first + count / 2, count - count / 2, around, middles);
+    Split(children, first, count / 2, order, around, middles);
+    Split(children + 1, first + count / 2, count - count / 2, order, around, middles);
 }
 
-std::optional<MeshRays::Hit> MeshRays::Nearest(const Mesh& mesh, const Vec3& origin, const Vec3& direction,
-                                               bool bothFaces) const {
+std::optional<MeshRays::Hit> MeshRays::Nearest(const Vec3& origin, const Vec3& direction, bool bothFaces) const {
     if (m_Boxes.empty()) return std::nullopt;
     std::optional<Hit> nearest;
     uint32_t nearestTriangle = 0;
-    const auto corner = [&](uint32_t index) { return mesh.Positions()[mesh.Indices()[index]]; };
     // The nearer of two boxes is looked into first, so that the triangles met there rule out the boxes behind them.
     // Halving the triangles at each step, the tree is never deeper than a count of them has bits.
     struct ToVisit {
@@ -84,9 +115,10 @@ std::optional<MeshRays::Hit> MeshRays::Nearest(const Mesh& mesh, const Vec3& ori
     };
     std::array<ToVisit, 2 * 32> toVisit;
     size_t left = 0;
+    const Line line(origin, direction);
     const auto enter = [&](uint32_t index) {
-        const auto entry = Collider3D::EnterBox(m_Boxes[index].bounds, origin, direction);
-        return entry ? std::optional(ToVisit{index, entry->along}) : std::nullopt;
+        const std::optional<float> entry = line.Enter(m_Boxes[index].bounds);
+        return entry ? std::optional(ToVisit{index, *entry}) : std::nullopt;
     };
     if (const std::optional<ToVisit> root = enter(0)) toVisit[left++] = *root;
     while (left > 0) {
@@ -100,14 +132,13 @@ std::optional<MeshRays::Hit> MeshRays::Nearest(const Mesh& mesh, const Vec3& ori
             if (near) toVisit[left++] = *near;
             continue;
         }
-        for (uint32_t i = box.first; i < box.first + box.count; ++i) {
-            const uint32_t triangle = m_Order[i];
-            const Vec3 a = corner(triangle * 3), b = corner(triangle * 3 + 1), c = corner(triangle * 3 + 2);
-            const std::optional<float> along = MeetTriangle(a, b, c, origin, direction, bothFaces);
+        for (const Triangle& triangle : std::span(m_Triangles).subspan(box.first, box.count)) {
+            const std::optional<float> along = MeetTriangle(triangle.corner, triangle.toB, triangle.toC,
+                                                            triangle.normal, origin, direction, bothFaces);
             if (!along || *along < 0) continue;
-            if (!nearest || *along < nearest->along || (*along == nearest->along && triangle < nearestTriangle)) {
-                nearest = Hit{*along, FaceNormal(a, b, c)};
-                nearestTriangle = triangle;
+            if (!nearest || *along < nearest->along || (*along == nearest->along && triangle.index < nearestTriangle)) {
+                nearest = Hit{*along, triangle.normal};
+                nearestTriangle = triangle.index;
             }
         }
     }

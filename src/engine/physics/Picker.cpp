@@ -109,7 +109,7 @@ std::optional<Picker::Drawn> Picker::FirstDrawn(const Ray& ray, const std::funct
         const glm::mat3 toLocal = glm::inverse(toWorld);
         const std::optional<MeshRays::Hit> hit =
             RaysOf(drawn->GetMesh())
-                .Nearest(*drawn->GetMesh(), toLocal * (ray.origin - node.Position()), toLocal * ray.direction,
+                .Nearest(toLocal * (ray.origin - node.Position()), toLocal * ray.direction,
                          drawn->GetMaterial()->doubleSided);
         if (!hit || (nearest && hit->along >= nearest->distance)) return;
         nearest = Drawn{Ref<MeshRenderer>(drawn), ray.PointAt(hit->along), hit->along};
