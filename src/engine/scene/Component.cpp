@@ -10,6 +10,11 @@ constexpr std::string_view kEnabledKey = "enabled";
 
 }  // namespace
 
+size_t detail::NumberSoughtClass() {
+    static size_t numbered = 0;
+    return numbered++;
+}
+
 Component::Component() = default;
 Component::~Component() = default;
 

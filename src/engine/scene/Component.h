@@ -115,4 +115,32 @@ private:
     std::vector<NamedSequence> m_StartedSequences;
 };
 
+namespace detail {
+
+/// Gives each class or interface that components are looked for as a number of its own, from 0 up.
+size_t NumberSoughtClass();
+
+template <class T>
+size_t SoughtClassNumber() {
+    static const size_t number = NumberSoughtClass();
+    return number;
+}
+
+}  // namespace detail
+
+// Whether a whole component is a T depends on its class alone, so its class keeps the answer, and a search passes
+// over the many components that are not one without casting each.
+template <class T>
+T* Node::SeenAs(Component& component) {
+    const TypeInfo& type = component.GetType();
+    // While it is being made or torn down, a component is only the part of its class that is then running.
+    if (&typeid(component) != type.cppType) return dynamic_cast<T*>(&component);
+
+    const size_t sought = detail::SoughtClassNumber<T>();
+    if (sought >= type.seenAs.size()) type.seenAs.resize(sought + 1, 0);
+    int8_t& isOne = type.seenAs[sought];
+    if (isOne == 0) isOne = dynamic_cast<T*>(&component) ? 1 : -1;
+    return isOne > 0 ? dynamic_cast<T*>(&component) : nullptr;
+}
+
 }  // namespace torvane

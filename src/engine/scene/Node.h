@@ -165,7 +165,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : m_Components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = SeenAs<T>(*component)) return match;
         }
         return {};
     }
@@ -294,9 +294,12 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& matches) const {
         for (const auto& component : m_Components) {
-            if (T* match = dynamic_cast<T*>(component.get())) matches.emplace_back(match);
+            if (T* match = SeenAs<T>(*component)) matches.emplace_back(match);
         }
     }
+    /// The component as a T, or null, as dynamic_cast gives it; defined beside Component.
+    template <class T>
+    static T* SeenAs(Component& component);
 
     std::string m_Name;
     std::string m_Tag;

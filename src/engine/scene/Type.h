@@ -166,7 +166,7 @@ void DescribeComponent(TypeInfo& info) {
 
 template <class T>
 TypeInfo BuildTypeInfo() {
-    TypeInfo info{.name = ClassName(typeid(T))};
+    TypeInfo info{.name = ClassName(typeid(T)), .cppType = &typeid(T)};
     Type<T> type(info);
     using Describer = std::remove_pointer_t<decltype(DescriberOf(&T::Describe))>;
     if constexpr (std::same_as<Describer, T>) {

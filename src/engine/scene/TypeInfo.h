@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -82,6 +83,8 @@ struct TypeInfo {
     static const TypeInfo& Register(const TypeInfo& type);
 
     std::string name;
+    /// The class itself, as the language knows it.
+    const std::type_info* cppType = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<std::unique_ptr<OperationInfo>> operations;
 
@@ -92,6 +95,9 @@ struct TypeInfo {
     std::unique_ptr<Component> (*create)() = nullptr;
     HookSet hooks;
     int order = 0;
+    /// Whether a component of this class is each of the classes and interfaces that the nodes' searches have looked
+    /// for, by the number they gave it: 1 if it is, -1 if not, 0 until asked. It depends on the class alone.
+    mutable std::vector<int8_t> seenAs;
 };
 
 }  // namespace torvane

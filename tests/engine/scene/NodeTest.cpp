@@ -42,6 +42,20 @@ public:
 };
 REGISTER_COMPONENT(Bird);
 
+/// Looks over its node as it is torn down, when it is a shell and no longer a snail.
+class Shell : public Component {
+public:
+    ~Shell() override {
+        if (onTearDown) onTearDown(GetNode());
+    }
+
+    std::function<void(Node&)> onTearDown;
+};
+REGISTER_COMPONENT(Shell);
+
+class Snail final : public Shell {};
+REGISTER_COMPONENT(Snail);
+
 using NodeTest = SceneTest;
 
 TEST_F(NodeTest, ACopyKeepsInnerReferencesInsideAndOuterOnesOutside) {
@@ -118,6 +132,29 @@ TEST_F(NodeTest, APathFindsItsNodeAlsoThroughANameWithASlash) {
     };
     for (const auto& [ending, found] : endings) EXPECT_EQ(button->PathEndsWith(ending), found) << ending;
     EXPECT_EQ(Scenes::FindNode(button->Path()), button);
+}
+
+// A component's class keeps whether its components are what a search looks for, so that must be learnt from whole ones.
+TEST_F(NodeTest, AComponentIsFoundAsWhatItIsWhateverWasAskedOfItsClassBefore) {
+    const Ref<Node> bird = Spawn("{name: Bird, Bird: {perches: []}}");
+    const Ref<Node> animal = Spawn("{name: Animal, Animal: {}}");
+    EXPECT_FALSE(animal->GetComponent<Bird>());
+    EXPECT_TRUE(bird->GetComponent<Bird>());
+    EXPECT_TRUE(bird->GetComponent<Animal>());
+    EXPECT_TRUE(animal->GetComponent<Animal>());
+    EXPECT_FALSE(bird->GetComponent<Shell>());
+    EXPECT_EQ(bird->GetComponents<Component>().size(), 1);
+
+    // Torn down, a snail is first a snail and then only a shell, and the first search for snails comes then.
+    std::vector<bool> seen;
+    const Ref<Node> first = Spawn("{name: First, Snail: {}}");
+    first->GetComponent<Shell>()->onTearDown = [&](Node& node) { seen.push_back(bool(node.GetComponent<Snail>())); };
+    DestroyNow(first);
+    RunFrames();
+    EXPECT_THAT(seen, ElementsAre(false));
+    const Ref<Node> second = Spawn("{name: Second, Snail: {}}");
+    EXPECT_TRUE(second->GetComponent<Snail>());
+    EXPECT_EQ(second->GetComponentsInChildren<Snail>().size(), 1);
 }
 
 // Searches keep what they found until the scenes change shape, so each kind of change must show in what they find.
