@@ -9,31 +9,28 @@
 #include "engine/base/Strings.h"
 
 namespace torvane {
+
+// Static objects outlive any destructor these could have.
+[[clang::no_destroy]] constinit std::vector<uint32_t> detail::generations;
+
 namespace {
 
-/// A slot's generation moves on when its object goes, which outdates every id that names it.
-/// Generations start at 1, so a default id is never alive. Static objects outlive any destructor these could have.
-[[clang::no_destroy]] constinit std::vector<uint32_t> generations;
 [[clang::no_destroy]] constinit std::vector<uint32_t> freeSlots;
 
 }  // namespace
 
-bool ObjectId::IsAlive() const {
-    return generation != 0 && generations[slot] == generation;
-}
-
 Object::Object() {
     if (freeSlots.empty()) {
-        freeSlots.push_back(static_cast<uint32_t>(generations.size()));
-        generations.push_back(1);
+        freeSlots.push_back(static_cast<uint32_t>(detail::generations.size()));
+        detail::generations.push_back(1);
     }
-    m_ObjectId = {freeSlots.back(), generations[freeSlots.back()]};
+    m_ObjectId = {freeSlots.back(), detail::generations[freeSlots.back()]};
     freeSlots.pop_back();
 }
 
 void Object::Expire() {
     if (!m_ObjectId.IsAlive()) return;
-    ++generations[m_ObjectId.slot];
+    ++detail::generations[m_ObjectId.slot];
     freeSlots.push_back(m_ObjectId.slot);
 }
 

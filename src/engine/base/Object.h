@@ -3,15 +3,25 @@
 #include <cstdint>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace torvane {
+
+namespace detail {
+
+/// A slot's generation moves on when its object goes, which outdates every id that names it.
+/// Generations start at 1, so a default id is never alive.
+extern std::vector<uint32_t> generations;
+
+}  // namespace detail
 
 /// Names one object for as long as it lives, and nothing after that.
 struct ObjectId {
     uint32_t slot = 0;
     uint32_t generation = 0;
 
-    bool IsAlive() const;
+    /// Asked at almost every step through a reference, so it is worked out where it is asked.
+    bool IsAlive() const { return generation != 0 && detail::generations[slot] == generation; }
     bool operator==(const ObjectId&) const = default;
 };
 
