@@ -269,6 +269,7 @@ void Collider2D::BuildFixtures() {
 
 void Collider2D::RemoveFixtures() {
     m_Placement.reset();
+    m_GroundNear.clear();  // what it kept of its fixtures, which the solver may make again in the same places
     if (m_Fixtures.empty()) return;
     // Newest first, which is the order in which the solver finds them fastest.
     for (; !m_Fixtures.empty(); m_Fixtures.pop_back()) m_Carrier->DestroyFixture(m_Fixtures.back());

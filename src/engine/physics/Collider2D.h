@@ -101,6 +101,11 @@ private:
             Vec2 lower{0}, upper{0};  // of its box in the solver
         };
         std::vector<Part> parts;
+        /// How the fixture lay at the last step, by its pose and its box in the solver, and while it lies so still,
+        /// which of those parts it overlaps.
+        std::optional<std::array<float, 8>> lay;
+        bool areOverlapsKnown = false;
+        std::vector<b2Fixture*> overlapping;
     };
     std::vector<GroundNear> m_GroundNear;
     bool m_Stale = false;

@@ -1,5 +1,7 @@
 #include "engine/physics/World2D.h"
 
+#include <cstring>
+
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/WeldJoint2D.h"
 
@@ -108,6 +110,18 @@ struct Circle {
 void SortAndDropRepeats(std::vector<Collider2D*>& colliders) {
     std::ranges::sort(colliders, {}, [](const Collider2D* collider) { return World2D::StayOf(*collider); });
     colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+}
+
+/// How a fixture lies, by its body's pose and its own box in the solver: all that a test of it against another reads.
+using Lay = std::array<float, 8>;
+Lay LayOf(const b2Transform& pose, const b2AABB& box) {
+    return {pose.p.x,         pose.p.y,         pose.q.s,         pose.q.c,
+            box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+}
+
+/// To the bit, so that a fixture is taken to lie as before only if every test of it would come out as before.
+bool IsSame(const Lay& a, const Lay& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
 bool IsResting(b2Contact& contact) {
@@ -258,14 +272,16 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
     trigger.m_GroundNear.resize(trigger.m_JoinedBody ? trigger.m_Fixtures.size() : 0);
     for (size_t i = 0; i < trigger.m_Fixtures.size(); ++i) {
         b2Fixture* own = trigger.m_Fixtures[i];
-        const auto visit = [&](b2Fixture& fixture) {
+        // Meets a fixture found to overlap, or with a test to find whether it does.
+        const auto meet = [&](b2Fixture& fixture, auto overlaps) {
             Collider2D& other = ColliderOf(fixture);
             if (other.m_JoinedBody == trigger.m_JoinedBody) return;  // one body, or none on either side
             if (!LayersCollide(trigger.GetNode().Layer(), other.GetNode().Layer())) return;
             if (m_Contacts.IsRecorded(trigger, other)) return;
-            if (Overlaps(*own->GetShape(), trigger.m_Carrier->GetTransform(), fixture)) {
-                m_Contacts.Record({.first = trigger, .second = other, .overlap = true});
-            }
+            if (overlaps()) m_Contacts.Record({.first = trigger, .second = other, .overlap = true});
+        };
+        const auto visit = [&](b2Fixture& fixture) {
+            meet(fixture, [&] { return Overlaps(*own->GetShape(), trigger.m_Carrier->GetTransform(), fixture); });
         };
 
         // A trigger on a body meets the fixed ground too. That stands still, so the ground about a trigger is
@@ -289,8 +305,27 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
                 });
                 tree.Query(&search, b2AABB{ToSolver(near.lower), ToSolver(near.upper)});
             }
-            for (const auto& [fixture, partLower, partUpper] : near.parts) {
-                if (b2TestOverlap(b2AABB{ToSolver(partLower), ToSolver(partUpper)}, around)) visit(*fixture);
+            // A trigger that lies just as it did at the last step, as one on a body asleep or waiting does, overlaps
+            // the same parts of the ground as it did then, so those are found once and met again as they stand.
+            const Lay lay = LayOf(trigger.m_Carrier->GetTransform(), around);
+            const bool liesAsBefore = near.lay && IsSame(*near.lay, lay);
+            near.lay = lay;
+            if (!liesAsBefore) {
+                near.areOverlapsKnown = false;
+                for (const auto& [fixture, partLower, partUpper] : near.parts) {
+                    if (b2TestOverlap(b2AABB{ToSolver(partLower), ToSolver(partUpper)}, around)) visit(*fixture);
+                }
+            } else {
+                if (!near.areOverlapsKnown) {
+                    near.overlapping.clear();
+                    for (const auto& [fixture, partLower, partUpper] : near.parts) {
+                        if (b2TestOverlap(b2AABB{ToSolver(partLower), ToSolver(partUpper)}, around) &&
+                            Overlaps(*own->GetShape(), trigger.m_Carrier->GetTransform(), *fixture))
+                            near.overlapping.push_back(fixture);
+                    }
+                    near.areOverlapsKnown = true;
+                }
+                for (b2Fixture* fixture : near.overlapping) meet(*fixture, [] { return true; });
             }
         }
 

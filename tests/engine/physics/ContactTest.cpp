@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsTest.h"
+#include "engine/physics/PolygonCollider2D.h"
 
 namespace torvane {
 namespace {
@@ -114,6 +115,21 @@ TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesTheFixedGroundComeGoAndChan
     EXPECT_THAT(zone->Take(), ElementsAre("enter Crust"));
     RunFrames(5);
     EXPECT_THAT(zone->Take(), IsEmpty());
+}
+
+TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesItsOwnShapeChangeWithinTheSameBox) {
+    // The knob lies in the corner of the box round the zone that its first shape leaves out.
+    const auto zone = AddBody("Zone",
+                              "RigidBody2D: {kinematic: true}, PolygonCollider2D: {trigger: true, points: "
+                              "[[-2, -2], [2, -2], [-2, 2]]}");
+    const auto diary = zone->GetNode().AddComponent<ContactDiary>();
+    Add("Knob", "position: [1.5, 1.5], BoxCollider2D: {size: 0.5}");
+    RunFrames(3);
+    EXPECT_THAT(diary->Take(), IsEmpty());
+
+    zone->GetNode().GetComponent<PolygonCollider2D>()->SetPoints({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
+    RunFrames();
+    EXPECT_THAT(diary->Take(), ElementsAre("enter Knob"));
 }
 
 TEST_F(ContactTest, SwitchingOffSendsNoExitAndSwitchingOnEntersAfresh) {
