@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/climber/PlayerController.h"
@@ -179,6 +180,36 @@ TEST_F(EndlessTest, TheCountersAndTheSosButtonGiveWayToAPickupUnderThemAndTheSos
     EXPECT_TRUE(
         Game().RunUntil([] { return LevelManager::instance->GetCauseOfDeath() == CauseOfDeath::SOS; }, kHelpSeconds));
     EXPECT_EQ(pickup->m_PickupState, PickupState::NotCollected);
+}
+
+// What a part of the HUD gives way to follows the scenes as they change: a bare model under the height counter is
+// passed over until it is put below a pickup, and is then given way to until the pickup is taken.
+TEST_F(EndlessTest, TheHeightCounterGivesWayToAModelOnceItIsPartOfAPickupAndOnlyUntilThatIsTaken) {
+    EnterEndless(kLevel);
+    Do("climb 10");
+    Game().RunSeconds(1);
+    const std::vector<Ref<Pickup>> pickups = Scenes::FindComponents<Pickup>();
+    const auto waiting = std::ranges::find(pickups, PickupState::NotCollected, &Pickup::m_PickupState);
+    ASSERT_NE(waiting, pickups.end());
+    Node& pickup = (*waiting)->GetNode();
+    const Ref<MeshRenderer> shape = pickup.GetComponentInChildren<MeshRenderer>();
+    ASSERT_TRUE(shape);
+    const Camera& camera = *Camera::Main();
+    const float depth = pickup.Position().z - camera.GetNode().Position().z;
+    pickup.SetPosition(pickup.Position() - Vec3(0, 30, 0));  // below the screen
+    Node& height = *Scenes::FindNode("HUD/Height");
+    const Ref<Node> model = Node::Create("Model");
+    model->SetPosition(camera.ScreenToWorld(WithZ(RectTransform::Of(height).ScreenRect().Center(), depth)));
+    model->AddComponent<MeshRenderer>()->SetMesh(shape->GetMesh());
+    Game().RunSeconds(0.5f);
+    EXPECT_EQ(Sight::ShownAlpha(height), 1) << "a model of nothing that the level placed";
+
+    model->SetParent(pickup);
+    Game().RunSeconds(0.5f);
+    EXPECT_LE(Sight::ShownAlpha(height), 0.35f) << "the same model, now the pickup's";
+    (*waiting)->m_PickupState = PickupState::Collected;
+    Game().RunSeconds(0.5f);
+    EXPECT_EQ(Sight::ShownAlpha(height), 1) << "the model of a pickup that has been taken";
 }
 
 TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {

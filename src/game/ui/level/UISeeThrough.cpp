@@ -1,5 +1,7 @@
 #include "game/ui/level/UISeeThrough.h"
 
+#include <unordered_map>
+
 #include "engine/base/Clock.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -20,20 +22,41 @@ constexpr float kBerth = 0.5f;
 /// It looks so often, not each frame: every renderer in view is measured.
 constexpr float kLookSeconds = 0.05f;
 
-/// Something that the level placed and that a player looks out for: any of its objects, but a pickup already
-/// taken, its spikes, and the grit that dribbles below something about to fall.
-bool Matters(const Node& drawn) {
-    if (const Ref<SceneObject> object = drawn.GetComponentInParents<SceneObject>()) {
-        const Ref<Pickup> pickup = object.As<Pickup>();
-        return !pickup || pickup->m_PickupState == PickupState::NotCollected;
-    }
-    return drawn.GetComponentInParents<InstaDeathZone>() || drawn.GetComponent<ParticlePulse>();
-}
-
 /// Models, and the grit, which is drawn as particles.
 bool IsLookedAt(const Renderer& renderer) {
     return dynamic_cast<const MeshRenderer*>(&renderer) ||
            (dynamic_cast<const ParticleSystem*>(&renderer) && renderer.GetComponent<ParticlePulse>());
+}
+
+/// Whether what a renderer draws is something that the level placed and that a player looks out for: any of its
+/// objects, but a pickup already taken, its spikes, and the grit that dribbles below something about to fall. It
+/// holds while the scenes keep their shape, but for whether a pickup has been taken.
+struct Standing {
+    bool matters = false;
+    Ref<Pickup> pickup;
+
+    bool MattersNow() const { return pickup ? pickup->m_PickupState == PickupState::NotCollected : matters; }
+};
+
+Standing StandingOf(const Renderer& renderer) {
+    if (!IsLookedAt(renderer)) return {};
+    const Node& drawn = renderer.GetNode();
+    if (const Ref<SceneObject> object = drawn.GetComponentInParents<SceneObject>()) {
+        const Ref<Pickup> pickup = object.As<Pickup>();
+        return {.matters = !pickup, .pickup = pickup};
+    }
+    return {.matters = drawn.GetComponentInParents<InstaDeathZone>() || drawn.GetComponent<ParticlePulse>()};
+}
+
+/// The parts look over the renderers in view every few frames, mostly the same ones, so what each stands for is kept
+/// until a node or component comes or goes, or a node moves among the nodes.
+const Standing& KnownStandingOf(const Renderer& renderer) {
+    [[clang::no_destroy]] static std::unordered_map<const Renderer*, Standing> known;
+    static uint64_t knownAtReshape = 0;
+    if (std::exchange(knownAtReshape, Node::ReshapesSoFar()) != Node::ReshapesSoFar()) known.clear();
+    const auto [entry, isNew] = known.try_emplace(&renderer);
+    if (isNew) entry->second = StandingOf(renderer);
+    return entry->second;
 }
 
 }  // namespace
@@ -86,13 +109,13 @@ bool UISeeThrough::LiesOverSomething() const {
     // A little round it too, so that it has faded by the time that what comes its way is under it.
     const float berth = drawn.Height() * kBerth;
     const Rect near{drawn.min - berth, drawn.max + berth};
-    // Of what the camera drew, only what is drawn there is looked at further. Each part looks at the same renderers
-    // from the same camera, so the rectangles that one works out serve the others until something moves.
+    // Of what the camera drew, only what matters is looked at further. Each part looks at the same renderers from the
+    // same camera, so the rectangles that one works out serve the others until something moves.
     const ScreenProjection projection = camera->Projection();
     return std::ranges::any_of(Renderer::AllInView(), [&](const Renderer* renderer) {
-        if (!IsLookedAt(*renderer)) return false;
+        if (!KnownStandingOf(*renderer).MattersNow()) return false;
         const std::optional<Rect> rect = renderer->ScreenRect(projection);
-        return rect && near.Overlaps(*rect) && Matters(renderer->GetNode());
+        return rect && near.Overlaps(*rect);
     });
 }
 
