@@ -145,8 +145,10 @@ Vec2 RectTransform::LocalToScreen(Vec2 localPoint) const {
 }
 
 Rect RectTransform::ScreenRect(const Rect& local) const {
-    const Vec2 a = LocalToScreen(local.min);
-    const Vec2 b = LocalToScreen(local.max);
+    // The way onto the screen is found once, for both corners.
+    const Affine toScreen = LocalToScreenOf(GetNode()).value_or(Affine{});
+    const Vec2 a = toScreen * local.min;
+    const Vec2 b = toScreen * local.max;
     return {glm::min(a, b), glm::max(a, b)};
 }
 
