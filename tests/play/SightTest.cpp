@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "game/climber/PlayerController.h"
@@ -281,6 +282,17 @@ TEST_F(DriverSightTest, AWaterfallHidesWhatItsWaterAndItsMouthAreDrawnOverAndNoM
     EXPECT_FALSE(sight.IsFree(onScreen(middle))) << "behind the water";
     EXPECT_TRUE(sight.IsFree(onScreen({(water.max.x + mouth.max.x) / 2, middle.y})))
         << "beside the water, below the mouth";
+}
+
+// Scenery hides what lies behind it from the first look after it is set down, and no longer once it is taken away.
+TEST_F(DriverSightTest, ScenerySetDownOrTakenAwayBetweenLooksHidesWhatLiesBehindItWhileItStands) {
+    EnterLevel("SightYard");
+    const Vec2 middle = Sight::ScreenRect().Center();
+    ASSERT_TRUE(Sight().IsFree(middle));
+    const Ref<Node> pine = Instantiate(LoadTemplate("Scenery/Pine"), WithZ(XY(Sight::ToWorld(middle)), 0), kNoRotation);
+    EXPECT_FALSE(Sight().IsFree(middle)) << "behind the pine";
+    pine->SetActive(false);
+    EXPECT_TRUE(Sight().IsFree(middle)) << "the pine has gone";
 }
 
 TEST_F(DriverSightTest, TheFirstSightAnswersForWhereTheClimberIsWhenHeHangsFromNothing) {

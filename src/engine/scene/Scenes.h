@@ -94,6 +94,32 @@ std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
     return found.matches;
 }
 
+/// Several kinds at once, each as its own search would find it, by one walk over the scenes: what that walk found is
+/// kept until they change shape, as for one kind.
+template <class... Kinds>
+    requires(sizeof...(Kinds) > 1)
+std::tuple<std::vector<Ref<Kinds>>...> FindComponents(Search search = Search::ActiveOnly) {
+    struct Found {
+        std::optional<uint64_t> at;  // Node::ReshapesSoFar() when found
+        std::tuple<std::vector<Ref<Kinds>>...> matches;
+    };
+    static std::array<Found, 2> kept;  // by search
+    Found& found = kept[static_cast<size_t>(search)];
+    if (found.at != Node::ReshapesSoFar()) {
+        found.matches = {};
+        const auto collect = [&](Node& node) {
+            const auto add = [&]<class T>(std::vector<Ref<T>>& matches) {
+                std::ranges::copy(node.GetComponents<T>(), std::back_inserter(matches));
+            };
+            std::apply([&](auto&... lists) { (add(lists), ...); }, found.matches);
+            return false;
+        };
+        for (const Ref<Scene>& scene : All()) scene->Holder().Visit(search, collect);
+        found.at = Node::ReshapesSoFar();
+    }
+    return found.matches;
+}
+
 // For the frame alone.
 
 void AdvanceLoads();

@@ -160,17 +160,31 @@ TEST_F(NodeTest, AComponentIsFoundAsWhatItIsWhateverWasAskedOfItsClassBefore) {
 // Searches keep what they found until the scenes change shape, so each kind of change must show in what they find.
 TEST_F(NodeTest, SearchesOfTheScenesSeeEveryChangeToTheirShape) {
     const Ref<Node> den = Spawn("{name: Den, Animal: {}, children: {Cub: {Animal: {}}, Twig: {}}}");
-    const Ref<Node> nest = Spawn("{name: Nest, Animal: {}, children: {Egg: {}}}");
+    const Ref<Node> nest = Spawn("{name: Nest, Animal: {}, children: {Egg: {Bird: {perches: []}}}}");
     // What the searches find, and what walking every scene afresh finds.
     const auto found = [](bool walked) {
         std::string text;
-        for (const Search search : {Search::ActiveOnly, Search::IncludeInactive}) {
-            std::vector<Ref<Animal>> animals;
-            if (!walked) animals = Scenes::FindComponents<Animal>(search);
-            for (const Ref<Scene>& scene : walked ? Scenes::All() : std::vector<Ref<Scene>>{})
-                std::ranges::copy(scene->Holder().GetComponentsInChildren<Animal>(search), std::back_inserter(animals));
-            for (const Ref<Animal>& animal : animals) text += animal->GetNode().Path() + " ";
+        const auto add = [&](const auto& components) {
+            for (const auto& component : components) text += component->GetNode().Path() + " ";
             text += "| ";
+        };
+        for (const Search search : {Search::ActiveOnly, Search::IncludeInactive}) {
+            std::vector<Ref<Animal>> animals, alongBirds;
+            std::vector<Ref<Bird>> birds;
+            if (walked) {
+                for (const Ref<Scene>& scene : Scenes::All()) {
+                    std::ranges::copy(scene->Holder().GetComponentsInChildren<Animal>(search),
+                                      std::back_inserter(animals));
+                    std::ranges::copy(scene->Holder().GetComponentsInChildren<Bird>(search), std::back_inserter(birds));
+                }
+                alongBirds = animals;
+            } else {
+                animals = Scenes::FindComponents<Animal>(search);
+                std::tie(alongBirds, birds) = Scenes::FindComponents<Animal, Bird>(search);
+            }
+            add(animals);
+            add(alongBirds);
+            add(birds);
         }
         Node& current = Scenes::Current().Holder();
         const std::vector<Ref<Animal>> below =

@@ -100,9 +100,14 @@ Vec2 OnScreen(const Vec3& point) {
     return XY(Camera::Main()->WorldToScreen(point));
 }
 
-/// Scenery stands on its origin with its model as its only child, and nothing else on it.
-std::vector<Ref<Node>> Props() {
-    std::vector<Ref<Node>> props;
+/// Scenery stands on its origin with its model as its only child, and nothing else on it. The survey looks several
+/// times from each place, and the scenes change shape only as it puts the hazards back, so what one walk found is kept
+/// until they do.
+const std::vector<Ref<Node>>& Props() {
+    [[clang::no_destroy]] static std::vector<Ref<Node>> props;
+    static std::optional<uint64_t> foundAt;
+    if (std::exchange(foundAt, Node::ReshapesSoFar()) == Node::ReshapesSoFar()) return props;
+    props.clear();
     Scenes::Visit(Search::ActiveOnly, [&](Node& node) {
         const Ref<Node> model = node.FindChild("Model");
         if (model && node.ChildCount() == 1 && node.GetComponents<Component>().empty() &&
@@ -111,6 +116,12 @@ std::vector<Ref<Node>> Props() {
         return false;
     });
     return props;
+}
+
+/// Whatever matters on the screen, by one search of the scenes for all of its kinds.
+auto KindsThatMatter() {
+    return Scenes::FindComponents<Pickup, Collapser, CollapsingPanel, Explosive, Waterfall, LavaPatch, InstaDeathZone,
+                                  Animal, ParticlePulse>();
 }
 
 /// Where the calls of a survivor stand, in front of him, and drawn larger for that.
@@ -167,7 +178,8 @@ Sight::Sight(Moment moment) : m_Climber(TheClimber().GetNode().Position2D()) {
     }
     // Each part of a waterfall by itself, the sheet of water and its broader mouth, since a box about both would hide
     // the holds beside the water below the mouth, in plain view.
-    for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) {
+    const auto kinds = KindsThatMatter();
+    for (const Ref<Waterfall>& water : std::get<std::vector<Ref<Waterfall>>>(kinds)) {
         for (const Ref<MeshRenderer>& part : water->GetNode().GetComponentsInChildren<MeshRenderer>()) {
             if (part->IsEnabled()) m_Screens.push_back(OnScreen(part->WorldBounds()));
         }
@@ -429,31 +441,31 @@ std::vector<Sight::Thing> Sight::ThingsThatMatter() {
         const Bounds bounds = MeshRenderer::DrawnBounds(node);
         if (!bounds.IsEmpty()) things.push_back({std::move(kind), OnScreen(bounds)});
     };
-    for (const Ref<Pickup>& pickup : Scenes::FindComponents<Pickup>()) {
+    const auto [pickups, hazards, panels, charges, waterfalls, lava, spikes, animals, grit] = KindsThatMatter();
+    for (const Ref<Pickup>& pickup : pickups) {
         if (pickup->m_PickupState != PickupState::NotCollected) continue;
         add("a pickup", pickup->GetNode());
         AddCalls(*pickup, things);
     }
-    for (const Ref<Collapser>& hazard : Scenes::FindComponents<Collapser>()) add("a loose hazard", hazard->GetNode());
-    for (const Ref<CollapsingPanel>& panel : Scenes::FindComponents<CollapsingPanel>())
-        add("a crust", panel->GetNode());
-    for (const Ref<Explosive>& dynamite : Scenes::FindComponents<Explosive>()) add("dynamite", dynamite->GetNode());
-    for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) add("a waterfall", water->GetNode());
-    for (const Ref<LavaPatch>& lava : Scenes::FindComponents<LavaPatch>()) add("lava", lava->GetNode());
-    for (const Ref<InstaDeathZone>& spikes : Scenes::FindComponents<InstaDeathZone>()) add("spikes", spikes->GetNode());
-    for (const Ref<Animal>& animal : Scenes::FindComponents<Animal>()) add("an animal", animal->GetNode());
+    for (const Ref<Collapser>& hazard : hazards) add("a loose hazard", hazard->GetNode());
+    for (const Ref<CollapsingPanel>& panel : panels) add("a crust", panel->GetNode());
+    for (const Ref<Explosive>& dynamite : charges) add("dynamite", dynamite->GetNode());
+    for (const Ref<Waterfall>& water : waterfalls) add("a waterfall", water->GetNode());
+    for (const Ref<LavaPatch>& patch : lava) add("lava", patch->GetNode());
+    for (const Ref<InstaDeathZone>& zone : spikes) add("spikes", zone->GetNode());
+    for (const Ref<Animal>& animal : animals) add("an animal", animal->GetNode());
 
     // The grit that trickles below a loose hazard is its warning, drawn as particles without a mesh: a strip as wide
     // as it sweeps, below where it starts.
-    for (const Ref<ParticlePulse>& grit : Scenes::FindComponents<ParticlePulse>()) {
-        const Node& stream = grit->GetNode();
-        const Vec3 start = stream.Parent() ? stream.Parent()->Position() : stream.Position();
-        const Vec3 end = stream.Parent() ? stream.Parent()->PointToWorld(Vec3(grit->SwingsTo(), 0, 0)) : start;
+    for (const Ref<ParticlePulse>& stream : grit) {
+        const Node& node = stream->GetNode();
+        const Vec3 start = node.Parent() ? node.Parent()->Position() : node.Position();
+        const Vec3 end = node.Parent() ? node.Parent()->PointToWorld(Vec3(stream->SwingsTo(), 0, 0)) : start;
         Bounds sweep{glm::min(start, end), glm::max(start, end)};
         sweep.min.y -= kGritFall;
         things.push_back({"a hazard's warning", OnScreen(sweep)});
     }
-    for (const Ref<Waterfall>& water : Scenes::FindComponents<Waterfall>()) {
+    for (const Ref<Waterfall>& water : waterfalls) {
         Bounds top = MeshRenderer::DrawnBounds(water->GetNode());
         if (top.IsEmpty()) continue;
         top.min.y = std::max(top.min.y, top.max.y - kWaterfallTop);
