@@ -49,9 +49,10 @@ protected:
         if (packs) RunSummerFestival();
         EnterMap();
         if (packs) Route::GiveEveryGadget();
-        const EndlessModeManager* before = EndlessModeManager::instance.Get();
+        // Told apart by reference, not by address: the manager that comes may be made where the last one stood.
+        const Ref<EndlessModeManager> before = EndlessModeManager::instance;
         Route::RequestLevel(Game(), levelId);
-        RunUntil([&] { return EndlessModeManager::instance && EndlessModeManager::instance.Get() != before; });
+        RunUntil([&] { return EndlessModeManager::instance && EndlessModeManager::instance != before; });
         const Ref<EndlessLevelSettings> settings = Scenes::FindComponent<EndlessLevelSettings>();
         if (arrange) arrange(*settings);
         if (packs) Route::PackEveryGadget(Game());
