@@ -17,6 +17,9 @@ constexpr float kSmallestRadius = 1e-3f;
 constexpr float kPlacementTolerance = 1e-4f;
 /// A ray that enters this soon started on the outline.
 constexpr float kRayStartMargin = 1e-3f;
+/// How much wider than its corners a run of edges is taken to be, as a share of how far they lie from the body and
+/// of the length of a line, far more than any rounding of where a line crosses one of its edges.
+constexpr float kRunSlack = 1e-3f;
 /// The cosine of the angle within which a contact counts as square to an edge.
 constexpr float kSquareOn = 0.985f;
 
@@ -75,21 +78,54 @@ Entry EnterCircle(const Placement& placement, const Vec2& origin, const Vec2& di
     return distance > kRayStartMargin ? Entry{distance, Normalized(direction * distance - toCenter)} : Entry{};
 }
 
-Entry EnterOutline(const Outline& outline, const Placement& placement, const Vec2& origin, const Vec2& direction) {
-    const float winding = Sign(Determinant(placement));
-    Entry nearest;
-    Vec2 from = Place(placement, outline.Corners().back()) - origin;
-    for (int i = 0; i < std::ssize(outline.Corners()); ++i) {
-        const Vec2 to = Place(placement, outline.Corners()[i]) - origin;
-        // Seen from outside, an edge runs from the ray's left to its right.
-        const float left = Cross(direction, from) * winding, right = Cross(direction, to) * winding;
-        if (left >= 0 && right < 0) {
-            const float distance = Dot(direction, LerpUnclamped(from, to, left / (left - right)));
-            if (distance > kRayStartMargin && distance < nearest.distance) {
-                nearest = {distance, OutwardNormal(outline, placement, outline.Previous(i))};
-            }
+/// Whether a line from the origin, so far along a direction of length 1, may come to a box, which is taken a little
+/// wider all round so that no rounding of a crossing inside it ever leaves the box out.
+bool MayComeTo(const Rect& box, const Vec2& origin, const Vec2& direction, float length) {
+    const Vec2 slack = (glm::abs(box.min) + glm::abs(box.max) + glm::abs(origin)) * kRunSlack + kRunSlack;
+    const Vec2 low = box.min - slack - origin, high = box.max + slack - origin;
+    float enter = 0, leave = length + std::abs(length) * kRunSlack + kRunSlack;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (direction[axis] == 0) {
+            if (low[axis] > 0 || high[axis] < 0) return false;
+            continue;
         }
-        from = to;
+        const float toLow = low[axis] / direction[axis], toHigh = high[axis] / direction[axis];
+        enter = std::max(enter, std::min(toLow, toHigh));
+        leave = std::min(leave, std::max(toLow, toHigh));
+    }
+    return !(enter > leave);
+}
+
+/// Where a line enters the outline, if it does so within its length: the nearest crossing, and of two as near the
+/// edge that comes first. Edges of runs whose boxes the line does not come to within its length cannot be crossed so
+/// near, and are passed by.
+Entry EnterOutline(const Outline& outline, const Placement& placement, const Vec2& origin, const Vec2& direction,
+                   float length) {
+    const float winding = Sign(Determinant(placement));
+    const glm::mat2 stretch(glm::abs(placement[0]), glm::abs(placement[1]));
+    const std::vector<Vec2>& corners = outline.Corners();
+    Entry nearest;
+    for (int run = 0; run < std::ssize(outline.Runs()); ++run) {
+        // The box about the run's corners once placed.
+        const Rect& around = outline.Runs()[run];
+        const Vec2 middle = Place(placement, around.Center()), reach = stretch * (around.Size() * 0.5f);
+        if (!MayComeTo({middle - reach, middle + reach}, origin, direction, length)) continue;
+
+        const int first = run * Outline::kRunEdges;
+        const int last = std::min(first + Outline::kRunEdges, static_cast<int>(corners.size()));
+        Vec2 from = Place(placement, corners[outline.Previous(first)]) - origin;
+        for (int i = first; i < last; ++i) {
+            const Vec2 to = Place(placement, corners[i]) - origin;
+            // Seen from outside, an edge runs from the ray's left to its right.
+            const float left = Cross(direction, from) * winding, right = Cross(direction, to) * winding;
+            if (left >= 0 && right < 0) {
+                const float distance = Dot(direction, LerpUnclamped(from, to, left / (left - right)));
+                if (distance > kRayStartMargin && distance < nearest.distance) {
+                    nearest = {distance, OutwardNormal(outline, placement, outline.Previous(i))};
+                }
+            }
+            from = to;
+        }
     }
     return nearest;
 }
@@ -287,7 +323,7 @@ std::optional<RayHit2D> Collider2D::Raycast(const Vec2& origin, const Vec2& dire
     const Vec2 localOrigin = FromSolver(m_Carrier->GetLocalPoint(ToSolver(origin)));
     const Vec2 localDirection = FromSolver(m_Carrier->GetLocalVector(ToSolver(direction)));
     const Outline* outline = GetForm().outline;
-    const Entry entry = outline ? EnterOutline(*outline, *m_Placement, localOrigin, localDirection)
+    const Entry entry = outline ? EnterOutline(*outline, *m_Placement, localOrigin, localDirection, length)
                                 : EnterCircle(*m_Placement, localOrigin, localDirection);
     if (entry.distance > length) return std::nullopt;
 

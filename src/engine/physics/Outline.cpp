@@ -124,7 +124,15 @@ std::shared_ptr<const Outline> Outline::Of(const std::vector<Vec2>& points) {
 }
 
 Outline::Outline(const std::vector<Vec2>& points)
-    : m_Corners(Tidied(points)), m_Pieces(Merged(Triangulate(m_Corners), m_Corners)) {}
+    : m_Corners(Tidied(points)), m_Pieces(Merged(Triangulate(m_Corners), m_Corners)) {
+    for (int first = 0; first < std::ssize(m_Corners); first += kRunEdges) {
+        Rect& run = m_Runs.emplace_back(Rect{m_Corners[Previous(first)], m_Corners[Previous(first)]});
+        for (int corner = first; corner < std::min(first + kRunEdges, static_cast<int>(m_Corners.size())); ++corner) {
+            run.min = glm::min(run.min, m_Corners[corner]);
+            run.max = glm::max(run.max, m_Corners[corner]);
+        }
+    }
+}
 
 bool Outline::Contains(const Vec2& point) const {
     bool inside = false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Math.h"
 
 namespace torvane {
@@ -21,6 +22,10 @@ public:
     /// Both are empty if the points enclose nothing.
     const std::vector<Vec2>& Corners() const { return m_Corners; }
     const std::vector<Piece>& Pieces() const { return m_Pieces; }
+    /// The edges in runs of so many, the edge of each number ending at the corner of that number: each run by the box
+    /// about its corners, so that a line need look only at the edges of the runs whose boxes it comes to.
+    static constexpr int kRunEdges = 32;
+    const std::vector<Rect>& Runs() const { return m_Runs; }
 
     int Next(int corner) const { return (corner + 1) % static_cast<int>(m_Corners.size()); }
     int Previous(int corner) const { return (corner == 0 ? static_cast<int>(m_Corners.size()) : corner) - 1; }
@@ -29,6 +34,7 @@ public:
 private:
     std::vector<Vec2> m_Corners;
     std::vector<Piece> m_Pieces;
+    std::vector<Rect> m_Runs;
 };
 
 }  // namespace torvane

@@ -5,6 +5,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsTest.h"
 #include "engine/physics/Picker.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/RigidBody3D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,47 @@ TEST_F(QueryTest, ARayHitsOnlyWhereItEntersThroughTheOutline) {
             ASSERT_EQ(hit.has_value(), c.hit.has_value()) << c.what;
             if (hit) EXPECT_LT(Distance(hit->point, *c.hit) + Distance(hit->normal, Vec2(-1, 0)), 1e-4f) << c.what;
         }
+    }
+}
+
+TEST_F(QueryTest, ALineMeetsALongJaggedOutlineWhereItFirstCrossesItsEdgesHoweverItIsPlaced) {
+    // A ridge of some hundreds of corners, crossed by lines of every length from the open above it.
+    std::vector<Vec2> points{{50, -10}, {-50, -10}};
+    for (int i = 0; i <= 300; ++i) {
+        const float x = static_cast<float>(i) / 3 - 50;
+        points.emplace_back(x, 2 * std::sin(x) + std::sin(3.7f * x));
+    }
+    const Ref<Node> ridge = Add("Ridge", "position: [3, -2], PolygonCollider2D: {}");
+    ridge->GetComponent<PolygonCollider2D>()->SetPoints(points);
+
+    const auto firstCrossing = [&](const Vec2& from, const Vec2& to) {
+        std::optional<float> nearest;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vec2 a = XY(ridge->PointToWorld(WithZ(points[i]))),
+                       b = XY(ridge->PointToWorld(WithZ(points[(i + 1) % points.size()])));
+            const float across = Cross(to - from, b - a);
+            if (across == 0) continue;
+            const float along = Cross(a - from, b - a) / across, onEdge = Cross(a - from, to - from) / across;
+            if (along >= 0 && along <= 1 && onEdge >= 0 && onEdge <= 1 && (!nearest || along < *nearest))
+                nearest = along;
+        }
+        return nearest ? std::optional(*nearest * Distance(from, to)) : std::nullopt;
+    };
+    RandomStream random(11);
+    for (const Vec3 scale : {Vec3(1), Vec3(-1.5f, 0.7f, 1)}) {
+        ridge->SetLocalScale(scale);
+        ridge->SetRotation(Euler({0, 0, scale.x * 70}));
+        int hits = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const Vec2 from = XY(ridge->PointToWorld({random.Range(-45.0f, 45.0f), random.Range(4.0f, 20.0f), 0}));
+            const Vec2 to = XY(ridge->PointToWorld({random.Range(-55.0f, 55.0f), random.Range(-15.0f, 20.0f), 0}));
+            const std::optional<float> expected = firstCrossing(from, to);
+            const std::optional<RayHit2D> hit = Physics2D::Linecast(from, to);
+            ASSERT_EQ(hit.has_value(), expected.has_value()) << "scaled by " << scale.x << ", line " << i;
+            if (hit) EXPECT_NEAR(hit->distance, *expected, 1e-3f) << "scaled by " << scale.x << ", line " << i;
+            hits += hit.has_value();
+        }
+        EXPECT_GT(hits, 300) << "scaled by " << scale.x;
     }
 }
 
