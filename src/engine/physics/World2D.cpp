@@ -107,6 +107,22 @@ struct Circle {
     b2AABB reach;
 };
 
+/// The bearing of a direction to within a few millionths of a radian of what atan2 gives, at a fraction of the cost:
+/// far less than the turn to spare that a fan lists its fixtures in on either side, so that a ray taken to lie in a
+/// neighbouring turn still finds there every fixture that it can cross.
+float RoughBearing(const Vec2& way) {
+    // An odd polynomial in the ratio of the lesser side to the greater, within a few millionths of atan over [0, 1].
+    constexpr std::array kTerms{-0.01172120f, 0.05265332f, -0.11643287f, 0.19354346f, -0.33262347f, 0.99997726f};
+    const Vec2 size = glm::abs(way);
+    const float ratio = std::min(size.x, size.y) / std::max(size.x, size.y);
+    float sum = 0;
+    for (const float term : kTerms) sum = sum * ratio * ratio + term;
+    float bearing = ratio * sum;
+    if (size.y > size.x) bearing = kPi / 2 - bearing;
+    if (way.x < 0) bearing = kPi - bearing;
+    return way.y < 0 ? -bearing : bearing;
+}
+
 void SortAndDropRepeats(std::vector<Collider2D*>& colliders) {
     std::ranges::sort(colliders, {}, [](const Collider2D* collider) { return World2D::StayOf(*collider); });
     colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
@@ -426,7 +442,8 @@ std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& di
         }
         return reach;
     });
-    if (!CastFromFan(ToSolver(origin), ToSolver(end), search))
+    const auto counts = [&](b2Fixture& fixture) { return Suits(ColliderOf(fixture), layers, triggers); };
+    if (!CastFromFan(ToSolver(origin), ToSolver(end), counts, search))
         m_Solver->RayCast(&search, ToSolver(origin), ToSolver(end));
     return nearest;
 }
@@ -483,13 +500,13 @@ void World2D::OpenFan(const Vec2& origin, float reach) {
     }
 }
 
-template <class Visitor>
-bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, Visitor& visit) const {
+template <class Counts, class Visitor>
+bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, const Counts& counts, Visitor& visit) const {
     if (!m_Fan || m_Fan->fixturesVersion != m_FixturesVersion || FromSolver(from) != m_Fan->origin) return false;
     const Vec2 along = FromSolver(to - from);
     const float length = Length(along);
     if (!(length <= m_Fan->reach)) return false;
-    const int turn = (Fan::TurnOf(std::atan2(along.y, along.x)) % Fan::kTurns + Fan::kTurns) % Fan::kTurns;
+    const int turn = (Fan::TurnOf(RoughBearing(along)) % Fan::kTurns + Fan::kTurns) % Fan::kTurns;
     // As the solver's search goes: each fixture that the ray crosses before the share of it that the last one left,
     // which rules out all that lie further than that from its start.
     b2RayCastInput input{.p1 = from, .p2 = to, .maxFraction = 1};
@@ -497,7 +514,7 @@ bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, Visitor& visit) 
          std::span(m_Fan->fixtures).subspan(m_Fan->starts[turn], m_Fan->starts[turn + 1] - m_Fan->starts[turn])) {
         if (distance > input.maxFraction * length + kRayCutBeyond) break;
         b2RayCastOutput output;
-        if (!fixture->RayCast(&output, input, child)) continue;
+        if (!counts(*fixture) || !fixture->RayCast(&output, input, child)) continue;
         const float reach = visit.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to,
                                                 output.normal, output.fraction);
         if (reach == 0) break;

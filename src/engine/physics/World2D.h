@@ -119,9 +119,10 @@ private:
         std::vector<Listed> fixtures;
         std::array<int, kTurns + 1> starts{};
     };
-    /// Where the solver's own search would report a fixture that the ray crosses, as its share of the ray.
-    template <class Visitor>
-    bool CastFromFan(const b2Vec2& from, const b2Vec2& to, Visitor& visit) const;
+    /// Where the solver's own search would report a fixture that the ray crosses, as its share of the ray; a fixture
+    /// that the search does not count, whose report would change nothing, is passed by untested.
+    template <class Counts, class Visitor>
+    bool CastFromFan(const b2Vec2& from, const b2Vec2& to, const Counts& counts, Visitor& visit) const;
 
     std::optional<Fan> m_Fan;
     uint64_t m_LastStay = 0;

@@ -164,10 +164,9 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
     const Ref<RigidBody2D> ball =
         AddBody("Ball", "position: [1, 1], RigidBody2D: {}, children: {Shape: {CircleCollider2D: {radius: 2}}}");
 
-    const auto rays = [](Vec2 from, const std::vector<Vec2>& ends) {
+    const auto rays = [](Vec2 from, const std::vector<Vec2>& ends, Triggers triggers) {
         std::vector<std::optional<RayHit2D>> hits;
-        for (const Vec2& end : ends)
-            hits.push_back(Physics2D::Linecast(from, end, kDefaultRayLayers, Triggers::Include));
+        for (const Vec2& end : ends) hits.push_back(Physics2D::Linecast(from, end, kDefaultRayLayers, triggers));
         return hits;
     };
     // From the open, from within rock and from a cup's very corner, to points all about.
@@ -178,28 +177,31 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
         std::vector<Vec2> ends;
         for (int i = 0; i < 300; ++i)
             ends.push_back(from + random.Range(1.0f, 40.0f) * Vec2(std::cos(i * 0.021f), std::sin(i * 0.021f)));
-        const auto searched = rays(from, ends);
-        hits += static_cast<int>(std::ranges::count_if(searched, [](const auto& hit) { return hit.has_value(); }));
-        const Vec3 was = ball->GetNode().Position();
-        const auto moveBall = [&](Vec3 to) {
-            ball->GetNode().SetPosition(to);
-            ball->SetVelocity(Vec2(0));
-        };
-        moveBall(WithZ(from + Vec2(4, 0)));
-        const auto searchedOnceMoved = rays(from, ends);
-        moveBall(was);
-
-        // One for rays of every length, and one for the shorter ones, which the longer search past.
-        for (const float reach : {kInfinity, 15.0f}) {
-            const Physics2D::RayFan fan(from, reach);
-            ExpectSameHits(rays(from, ends), searched, fmt::format("from a fan of reach {}", reach));
-            // What moves while the fan is open is met where it is now.
+        // Stopped by the triggers, and passing through them.
+        for (const Triggers triggers : {Triggers::Include, Triggers::Ignore}) {
+            const auto searched = rays(from, ends, triggers);
+            hits += static_cast<int>(std::ranges::count_if(searched, [](const auto& hit) { return hit.has_value(); }));
+            const Vec3 was = ball->GetNode().Position();
+            const auto moveBall = [&](Vec3 to) {
+                ball->GetNode().SetPosition(to);
+                ball->SetVelocity(Vec2(0));
+            };
             moveBall(WithZ(from + Vec2(4, 0)));
-            ExpectSameHits(rays(from, ends), searchedOnceMoved, "once the ball has moved");
+            const auto searchedOnceMoved = rays(from, ends, triggers);
             moveBall(was);
+
+            // One for rays of every length, and one for the shorter ones, which the longer search past.
+            for (const float reach : {kInfinity, 15.0f}) {
+                const Physics2D::RayFan fan(from, reach);
+                ExpectSameHits(rays(from, ends, triggers), searched, fmt::format("from a fan of reach {}", reach));
+                // What moves while the fan is open is met where it is now.
+                moveBall(WithZ(from + Vec2(4, 0)));
+                ExpectSameHits(rays(from, ends, triggers), searchedOnceMoved, "once the ball has moved");
+                moveBall(was);
+            }
         }
     }
-    EXPECT_GT(hits, 1000);
+    EXPECT_GT(hits, 2000);
 }
 
 TEST_F(QueryTest, AnOverlapAmongSomeCollidersListsWhatTheSearchOfTheWorldWouldOfThem) {
