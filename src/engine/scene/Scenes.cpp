@@ -97,6 +97,13 @@ SceneLoad Request(std::string_view name, LoadMode mode, bool inBackground) {
     return SceneLoad(TheWorld().loads.emplace_back(std::make_shared<SceneLoad::State>(std::move(load))));
 }
 
+/// What FindNode has found since the scenes last changed shape.
+std::map<std::string, Ref<Node>, std::less<>>& FoundByPath() {
+    World& world = TheWorld();
+    if (std::exchange(world.foundByPathAt, Node::ReshapesSoFar()) != Node::ReshapesSoFar()) world.foundByPath.clear();
+    return world.foundByPath;
+}
+
 Ref<Node> FindFirst(const std::function<bool(const Node&)>& matches) {
     Ref<Node> found;
     Scenes::Visit(Search::ActiveOnly, [&](Node& node) { return matches(node) && (found = node); });
@@ -190,11 +197,35 @@ void Scenes::Visit(Search search, const std::function<bool(Node&)>& visitor) {
 }
 
 Ref<Node> Scenes::FindNode(std::string_view path) {
-    World& world = TheWorld();
-    if (std::exchange(world.foundByPathAt, Node::ReshapesSoFar()) != Node::ReshapesSoFar()) world.foundByPath.clear();
-    if (const auto found = world.foundByPath.find(path); found != world.foundByPath.end()) return found->second;
-    const Ref<Node> node = FindFirst([&](const Node& node) { return node.PathEndsWith(path); });
-    return world.foundByPath.emplace(path, node).first->second;
+    const std::map<std::string, Ref<Node>, std::less<>>& known = FoundByPath();
+    if (const auto found = known.find(path); found != known.end()) return found->second;
+    return FindNodes({&path, 1}).front();
+}
+
+std::vector<Ref<Node>> Scenes::FindNodes(std::span<const std::string_view> paths) {
+    std::map<std::string, Ref<Node>, std::less<>>& known = FoundByPath();
+    std::vector<std::string_view> sought;
+    for (const std::string_view path : paths) {
+        if (!known.contains(path) && std::ranges::find(sought, path) == sought.end()) sought.push_back(path);
+    }
+    // Each is the first that the walk meets, as if it walked for that one alone.
+    std::vector<Ref<Node>> found(sought.size());
+    size_t left = sought.size();
+    if (left > 0) {
+        Visit(Search::ActiveOnly, [&](Node& node) {
+            for (size_t path = 0; path < sought.size(); ++path) {
+                if (!found[path] && node.PathEndsWith(sought[path])) {
+                    found[path] = node;
+                    --left;
+                }
+            }
+            return left == 0;
+        });
+    }
+    for (size_t path = 0; path < sought.size(); ++path) known.emplace(sought[path], found[path]);
+    std::vector<Ref<Node>> nodes;
+    for (const std::string_view path : paths) nodes.push_back(known.find(path)->second);
+    return nodes;
 }
 
 Ref<Node> Scenes::FindWithTag(std::string_view tag) {

@@ -66,6 +66,9 @@ std::vector<Ref<Scene>> All();
 void Visit(Search search, const std::function<bool(Node&)>& visitor);
 /// The first active node with this name, or whose path ends like this.
 Ref<Node> FindNode(std::string_view path);
+/// Each as FindNode finds it, by one walk over the scenes for all those not found since they last changed shape; and
+/// FindNode then finds each without a walk of its own.
+std::vector<Ref<Node>> FindNodes(std::span<const std::string_view> paths);
 Ref<Node> FindWithTag(std::string_view tag);
 
 template <class T>

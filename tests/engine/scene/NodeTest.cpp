@@ -191,12 +191,16 @@ TEST_F(NodeTest, SearchesOfTheScenesSeeEveryChangeToTheirShape) {
             walked ? current.GetComponentsInChildren<Animal>() : *current.GetKeptComponentsInChildren<Animal>();
         for (const Ref<Animal>& animal : below) text += animal->GetNode().Path() + " ";
         text += "| ";
-        for (const std::string_view path : {"Den/Cub", "Fox", "Lair"}) {
+        // Found all at once, and then one by one.
+        static constexpr std::string_view kPaths[]{"Den/Cub", "Fox", "Lair"};
+        const std::vector<Ref<Node>> atOnce = walked ? std::vector<Ref<Node>>() : Scenes::FindNodes(kPaths);
+        for (size_t index = 0; index < 2 * std::size(kPaths); ++index) {
+            const std::string_view path = kPaths[index % std::size(kPaths)];
             Ref<Node> node;
             if (walked) {
                 Scenes::Visit(Search::ActiveOnly, [&](Node& at) { return at.PathEndsWith(path) && (node = at); });
             } else {
-                node = Scenes::FindNode(path);
+                node = index < std::size(kPaths) ? atOnce[index] : Scenes::FindNode(path);
             }
             text += node ? node->Path() + " " : "- ";
         }

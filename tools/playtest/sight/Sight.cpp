@@ -167,6 +167,16 @@ PlayerController& TheClimber() {
 const std::span<const Sight::HudPart> Sight::kHudParts = kParts;
 
 Sight::Sight(Moment moment) : m_Climber(TheClimber().GetNode().Position2D()) {
+    // The parts of the HUD in this mode, and the roots that a notice put away hangs below, are found by one walk over
+    // the scenes rather than by one each.
+    std::vector<std::string_view> paths;
+    for (const HudPart& part : kHudParts) {
+        if (part.mode && *part.mode != LevelManager::instance->m_GameMode) continue;
+        const std::string_view path = part.path;
+        paths.push_back(path);
+        if (part.kind == HudPart::Kind::Banner) paths.push_back(path.substr(0, path.find('/')));
+    }
+    Scenes::FindNodes(paths);
     for (const HudPart& part : kHudParts) {
         const std::optional<Rect> rect = PartRect(part);
         if (!rect) continue;
