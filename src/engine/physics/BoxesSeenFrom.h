@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    static constexpr int kCells = 64;
+    static constexpr int kCells = 32;
     static constexpr float kSlopes = 2;  // either way from straight ahead, without a view
     /// Rounding in the slopes of a box's corners, and in a test of a ray against a box, is far less than this, of the
     /// slope.
