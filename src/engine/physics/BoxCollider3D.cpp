@@ -18,6 +18,30 @@ void BoxCollider3D::Describe(Type<BoxCollider3D>& type) {
     type.Field("trigger", &BoxCollider3D::m_Trigger);
 }
 
+void BoxCollider3D::OnEnable() {
+    Collider3D::OnEnable();
+    ++s_Comings;
+}
+
+void BoxCollider3D::OnDisable() {
+    Collider3D::OnDisable();
+    ++s_Comings;
+}
+
+bool BoxCollider3D::TakeChanged(const void* taker, std::vector<Ref<BoxCollider3D>>& into) {
+    into.clear();
+    std::swap(into, s_Changed);
+    for (const Ref<BoxCollider3D>& box : into) {
+        if (box) box->m_IsNotedChanged = false;
+    }
+    return std::exchange(s_ChangesTaker, taker) == taker;
+}
+
+void BoxCollider3D::NoteChanged() {
+    // Moving a node tells it only once until its pose is read again, which a sweep that takes the box does.
+    if (IsLive() && !std::exchange(m_IsNotedChanged, true)) s_Changed.emplace_back(this);
+}
+
 BoxCollider3D::Placement BoxCollider3D::Placed() const {
     const glm::mat3 toWorld(GetNode().LocalToWorld());
     const Vec3 half = m_Size / 2.0f;

@@ -15,14 +15,19 @@ public:
     void SetCenter(const Vec3& center) {
         m_Center = center;
         NoteReshaped();
+        NoteChanged();
     }
     Vec3 Size() const { return m_Size; }
     void SetSize(const Vec3& size) {
         m_Size = size;
         NoteReshaped();
+        NoteChanged();
     }
     bool IsTrigger() const { return m_Trigger; }
-    void SetTrigger(bool trigger) { m_Trigger = trigger; }
+    void SetTrigger(bool trigger) {
+        m_Trigger = trigger;
+        NoteChanged();
+    }
 
     /// The box as it lies in the world now, worked out once to be tested against many others.
     struct Placement {
@@ -52,8 +57,20 @@ public:
     Placement Placed() const;
     bool Overlaps(const BoxCollider3D& other) const { return Placed().Overlaps(other.Placed()); }
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override { NoteChanged(); }
+    void OnLayerChanged() override { NoteChanged(); }
+
 private:
     friend class PhysicsSystem;
+
+    /// Hands over the live boxes that have been moved, or changed in anything that a sweep reads, since the last time
+    /// they were taken, and whether it was the same taker then. Grows whenever a box comes or goes: the boxes changed
+    /// say nothing of those.
+    static bool TakeChanged(const void* taker, std::vector<Ref<BoxCollider3D>>& into);
+    static uint64_t ComingsSoFar() { return s_Comings; }
+    void NoteChanged();
 
     /// The box as the last sweep of the trigger boxes met it.
     struct Swept {
@@ -65,6 +82,7 @@ private:
         bool trigger = false;
         int layer = 0;
         bool isAsBefore = false;  // as the sweep before it of the same system met it
+        size_t place = 0;         // among the boxes as that sweep holds them
         /// Names how it is turned and sized, and stays the same from sweep to sweep for as long as that does.
         uint64_t shape = 0;
     };
@@ -76,6 +94,11 @@ private:
     Vec3 m_Size{1};
     bool m_Trigger = false;
     Swept m_LastSwept;
+    bool m_IsNotedChanged = false;
+
+    [[clang::no_destroy]] static inline std::vector<Ref<BoxCollider3D>> s_Changed;
+    static inline const void* s_ChangesTaker = nullptr;
+    static inline uint64_t s_Comings = 0;
 };
 
 }  // namespace torvane

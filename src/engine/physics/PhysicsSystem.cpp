@@ -38,35 +38,78 @@ void PhysicsSystem::Step() {
 }
 
 void PhysicsSystem::FindBoxOverlaps() {
-    std::vector<SweptBox>& boxes = m_SweptBoxes;
-    boxes.clear();
-    Vec3 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
-    for (Collider3D* collider : Collider3D::AllLive()) {
-        if (auto* box = dynamic_cast<BoxCollider3D*>(collider)) {
-            // A box is placed again only once its node has moved or its shape has changed.
-            const BoxCollider3D::Swept& last = box->m_LastSwept;
-            const bool isPlacedAsBefore = last.sweep != 0 && last.poseVersion == box->GetNode().PoseVersion() &&
-                                          IsSame(last.center, box->Center()) && IsSame(last.size, box->Size());
-            boxes.push_back({.box = box,
-                             .age = boxes.size(),
-                             .placed = isPlacedAsBefore ? last.placed : box->Placed(),
-                             .isPlacedAsBefore = isPlacedAsBefore});
-            lowest = glm::min(lowest, boxes.back().placed.center);
-            highest = glm::max(highest, boxes.back().placed.center);
-        }
-    }
+    // A box that has neither moved nor changed since the last sweep is as that sweep met it. While no box has come or
+    // gone and the sweep runs as it did, those that changed are all that is met again.
+    const bool isTakenAsBefore = BoxCollider3D::TakeChanged(this, m_ChangedBoxes);
+    if (!(isTakenAsBefore && SweepChangedBoxes())) SweepAllBoxes();
+}
 
+PhysicsSystem::SweptBox PhysicsSystem::Meet(BoxCollider3D& box, size_t age) {
+    // A box is placed again only once its node has moved or its shape has changed.
+    const BoxCollider3D::Swept& last = box.m_LastSwept;
+    const bool isPlacedAsBefore = last.sweep != 0 && last.poseVersion == box.GetNode().PoseVersion() &&
+                                  IsSame(last.center, box.Center()) && IsSame(last.size, box.Size());
+    return {.box = &box,
+            .age = age,
+            .ref = box,
+            .stay = box.Stay(),
+            .trigger = box.IsTrigger(),
+            .layer = box.GetNode().Layer(),
+            .placed = isPlacedAsBefore ? last.placed : box.Placed(),
+            .isPlacedAsBefore = isPlacedAsBefore};
+}
+
+int PhysicsSystem::AxisOf(std::span<const SweptBox> boxes) {
     // Swept along the axis the boxes spread furthest on (up, in a climb), each box meets only those that begin before
     // it ends, not every other in the level.
-    const Vec3 spread = highest - lowest;
-    const int axis = spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
-    for (SweptBox& listed : boxes) {
-        const float middle = listed.placed.center[axis], reach = listed.placed.reach[axis];
-        // A box lost to a bad number sorts first and meets none, rather than spoil the order of the rest.
-        listed.start = std::isnan(middle - reach) ? -std::numeric_limits<float>::infinity() : middle - reach;
-        listed.end = middle + reach;
-        listed.end += std::abs(listed.end) * kSweepSlack + kSweepSlack;
+    Vec3 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
+    for (const SweptBox& listed : boxes) {
+        lowest = glm::min(lowest, listed.placed.center);
+        highest = glm::max(highest, listed.placed.center);
     }
+    const Vec3 spread = highest - lowest;
+    return spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
+}
+
+void PhysicsSystem::Spread(SweptBox& listed, int axis) {
+    const float middle = listed.placed.center[axis], reach = listed.placed.reach[axis];
+    // A box lost to a bad number sorts first and meets none, rather than spoil the order of the rest.
+    listed.start = std::isnan(middle - reach) ? -std::numeric_limits<float>::infinity() : middle - reach;
+    listed.end = middle + reach;
+    listed.end += std::abs(listed.end) * kSweepSlack + kSweepSlack;
+}
+
+void PhysicsSystem::Note(SweptBox& listed, size_t place, uint64_t sweep, bool isMetAsBefore) {
+    BoxCollider3D::Swept& last = listed.box->m_LastSwept;
+    BoxCollider3D::Swept now{.sweep = sweep,
+                             .stay = listed.stay,
+                             .placed = listed.placed,
+                             .poseVersion = listed.box->GetNode().PoseVersion(),
+                             .center = listed.box->Center(),
+                             .size = listed.box->Size(),
+                             .trigger = listed.trigger,
+                             .layer = listed.layer,
+                             .place = place};
+    const bool isPlacedTheSame = listed.isPlacedAsBefore || (last.sweep != 0 && IsSame(last.placed, now.placed));
+    now.isAsBefore = isMetAsBefore && !std::isnan(listed.end) && last.stay == now.stay && last.trigger == now.trigger &&
+                     last.layer == now.layer && isPlacedTheSame;
+    const bool isShapedAsBefore =
+        isPlacedTheSame || (last.sweep != 0 && IsSame(last.placed.halfAxes, now.placed.halfAxes) &&
+                            IsSame(last.placed.reach, now.placed.reach));
+    now.shape = isShapedAsBefore ? last.shape : ++shapesSoFar;
+    listed.isAsBefore = now.isAsBefore;
+    listed.shape = now.shape;
+    last = now;
+}
+
+void PhysicsSystem::SweepAllBoxes() {
+    std::vector<SweptBox>& boxes = m_SweptBoxes;
+    boxes.clear();
+    for (Collider3D* collider : Collider3D::AllLive()) {
+        if (auto* box = dynamic_cast<BoxCollider3D*>(collider)) boxes.push_back(Meet(*box, boxes.size()));
+    }
+    const int axis = AxisOf(boxes);
+    for (SweptBox& listed : boxes) Spread(listed, axis);
     std::ranges::sort(boxes, {}, &SweptBox::start);
 
     // A pair of boxes that are both as the last sweep met them, swept the same way under the same layer rules, was
@@ -77,66 +120,110 @@ void PhysicsSystem::FindBoxOverlaps() {
     const uint64_t sweep = ++sweepsSoFar;
     const uint64_t layerRules = World2D::Get().LayerRulesVersion();
     const bool isSweptAsBefore = m_LastSweep != 0 && axis == m_LastAxis && layerRules == m_LastLayerRules;
-    for (SweptBox& listed : boxes) {
-        BoxCollider3D::Swept& last = listed.box->m_LastSwept;
-        BoxCollider3D::Swept now{.sweep = sweep,
-                                 .stay = listed.box->Stay(),
-                                 .placed = listed.placed,
-                                 .poseVersion = listed.box->GetNode().PoseVersion(),
-                                 .center = listed.box->Center(),
-                                 .size = listed.box->Size(),
-                                 .trigger = listed.box->IsTrigger(),
-                                 .layer = listed.box->GetNode().Layer()};
-        const bool isPlacedTheSame = listed.isPlacedAsBefore || (last.sweep != 0 && IsSame(last.placed, now.placed));
-        now.isAsBefore = isSweptAsBefore && !std::isnan(listed.end) && last.sweep == m_LastSweep &&
-                         last.stay == now.stay && last.trigger == now.trigger && last.layer == now.layer &&
-                         isPlacedTheSame;
-        const bool isShapedAsBefore =
-            isPlacedTheSame || (last.sweep != 0 && IsSame(last.placed.halfAxes, now.placed.halfAxes) &&
-                                IsSame(last.placed.reach, now.placed.reach));
-        now.shape = isShapedAsBefore ? last.shape : ++shapesSoFar;
-        listed.isAsBefore = now.isAsBefore;
-        listed.shape = now.shape;
-        last = now;
+    m_AreAllNumbersGood = true;
+    m_Resweep.clear();
+    for (size_t place = 0; place < boxes.size(); ++place) {
+        SweptBox& listed = boxes[place];
+        Note(listed, place, sweep, isSweptAsBefore && listed.box->m_LastSwept.sweep == m_LastSweep);
+        m_AreAllNumbersGood &= std::isfinite(listed.start) && std::isfinite(listed.end);
+        if (!listed.isAsBefore) m_Resweep.push_back(place);
     }
     m_LastSweep = sweep;
     m_LastAxis = axis;
     m_LastLayerRules = layerRules;
+    m_BoxComings = BoxCollider3D::ComingsSoFar();
 
-    BoxOverlaps& fresh = m_FreshOverlaps;
-    fresh.clear();
+    m_FreshOverlaps.clear();
     m_FacingsTested = 0;
     for (auto first = boxes.begin(); first != boxes.end(); ++first) {
         for (auto second = std::next(first); second != boxes.end() && second->start <= first->end; ++second) {
-            if (first->isAsBefore && second->isAsBefore) continue;
-            const auto& [older, newer] =
-                std::minmax(*first, *second, [](const SweptBox& a, const SweptBox& b) { return a.age < b.age; });
-            if (!older.box->IsTrigger() && !newer.box->IsTrigger()) continue;
-            if (!Physics2D::LayersCollide(older.box->GetNode().Layer(), newer.box->GetNode().Layer())) continue;
-            if (FacingOf(older, newer).Overlaps(newer.placed.center - older.placed.center))
-                fresh.push_back({{older.box->Stay(), newer.box->Stay()}, older.box, newer.box});
+            if (!first->isAsBefore || !second->isAsBefore) Test(*first, *second);
         }
     }
-    // What is kept is for the pairs about the boxes that move, which most steps test again.
-    m_Facings.erase(m_Facings.begin() + static_cast<ptrdiff_t>(m_FacingsTested), m_Facings.end());
-    // Each live box has a stay of its own, so no two pairs share a key, and none is both carried and fresh.
-    std::ranges::sort(fresh, {}, &BoxOverlap::stays);
-    const auto isCarried = [sweep](const BoxOverlap& before) {
+    Carry([sweep](const BoxOverlap& before) {
         const auto stayed = [sweep](const BoxCollider3D* box) {
             return box && box->m_LastSwept.sweep == sweep && box->m_LastSwept.isAsBefore;
         };
         return stayed(before.older.Get()) && stayed(before.newer.Get());
-    };
+    });
+}
+
+bool PhysicsSystem::SweepChangedBoxes() {
+    if (m_LastSweep == 0 || !m_AreAllNumbersGood || m_BoxComings != BoxCollider3D::ComingsSoFar() ||
+        m_LastLayerRules != World2D::Get().LayerRulesVersion())
+        return false;
+    // The same boxes are live as at the last sweep, each where that left it. Those met afresh then that have not
+    // changed since are now as it met them.
+    std::vector<SweptBox>& boxes = m_SweptBoxes;
+    for (const size_t place : m_Resweep) boxes[place].isAsBefore = true;
+    m_Resweep.clear();
+    for (const Ref<BoxCollider3D>& changed : m_ChangedBoxes) {
+        if (!changed) continue;
+        const size_t place = changed->m_LastSwept.place;
+        if (place >= boxes.size() || boxes[place].box != changed.Get()) return false;
+        boxes[place] = Meet(*changed, boxes[place].age);
+        m_Resweep.push_back(place);
+    }
+    const int axis = AxisOf(boxes);
+    if (axis != m_LastAxis) return false;
+    for (const size_t place : m_Resweep) {
+        Spread(boxes[place], axis);
+        if (!std::isfinite(boxes[place].start) || !std::isfinite(boxes[place].end)) return false;
+    }
+
+    // Every other box is as the last sweep met it. With no bad numbers about, the sweep in order tests a pair just if
+    // the two overlap along the axis swept, which is found here by the pair alone.
+    const uint64_t sweep = ++sweepsSoFar;
+    for (const size_t place : m_Resweep) Note(boxes[place], place, sweep, true);
+    std::erase_if(m_Resweep, [&](size_t place) { return boxes[place].isAsBefore; });
+    m_LastSweep = sweep;
+
+    m_FreshOverlaps.clear();
+    m_FacingsTested = 0;
+    for (const size_t place : m_Resweep) {
+        const SweptBox& moved = boxes[place];
+        for (size_t other = 0; other < boxes.size(); ++other) {
+            const SweptBox& listed = boxes[other];
+            // A pair of two that changed is tested once, from the first of them in the order of their places.
+            if (other == place || (!listed.isAsBefore && other < place)) continue;
+            if (listed.start <= moved.end && moved.start <= listed.end) Test(moved, listed);
+        }
+    }
+    m_ResweptStays.clear();
+    for (const size_t place : m_Resweep) m_ResweptStays.push_back(boxes[place].stay);
+    Carry([&](const BoxOverlap& before) {
+        const auto isResweptOne = [&](uint64_t stay) {
+            return std::ranges::find(m_ResweptStays, stay) != m_ResweptStays.end();
+        };
+        return !isResweptOne(before.stays.first) && !isResweptOne(before.stays.second);
+    });
+    return true;
+}
+
+void PhysicsSystem::Test(const SweptBox& a, const SweptBox& b) {
+    const auto& [older, newer] = std::minmax(a, b, [](const SweptBox& x, const SweptBox& y) { return x.age < y.age; });
+    if (!older.trigger && !newer.trigger) return;
+    if (!Physics2D::LayersCollide(older.layer, newer.layer)) return;
+    if (FacingOf(older, newer).Overlaps(newer.placed.center - older.placed.center))
+        m_FreshOverlaps.push_back({{older.stay, newer.stay}, older.ref, newer.ref});
+}
+
+template <class IsCarried>
+void PhysicsSystem::Carry(IsCarried isCarried) {
+    // What is kept is for the pairs about the boxes that move, which most steps test again.
+    m_Facings.erase(m_Facings.begin() + static_cast<ptrdiff_t>(m_FacingsTested), m_Facings.end());
+    // Each live box has a stay of its own, so no two pairs share a key, and none is both carried and fresh.
+    std::ranges::sort(m_FreshOverlaps, {}, &BoxOverlap::stays);
     m_BoxOverlaps.clear();
-    std::ranges::merge(m_BoxOverlapsBefore | std::views::filter(isCarried), fresh, std::back_inserter(m_BoxOverlaps),
-                       {}, &BoxOverlap::stays, &BoxOverlap::stays);
+    std::ranges::merge(m_BoxOverlapsBefore | std::views::filter(isCarried), m_FreshOverlaps,
+                       std::back_inserter(m_BoxOverlaps), {}, &BoxOverlap::stays, &BoxOverlap::stays);
 }
 
 const BoxCollider3D::Facing& PhysicsSystem::FacingOf(const SweptBox& older, const SweptBox& newer) {
     // Most pairs that are tested again are a box that stands still and one that only slides, as the camera's do. A
     // sweep tests the pairs in the order of the last, but for a box that has passed another, so each is looked for
     // first where the last left it, and then put in its place in this sweep's order.
-    const std::pair stays(older.box->Stay(), newer.box->Stay());
+    const std::pair stays(older.stay, newer.stay);
     const auto next = m_Facings.begin() + static_cast<ptrdiff_t>(m_FacingsTested);
     auto known = std::ranges::find(next, m_Facings.end(), stays, &KnownFacing::stays);
     if (known == m_Facings.end() || known->olderShape != older.shape || known->newerShape != newer.shape) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/base/Ref.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/scene/Frame.h"
@@ -23,6 +25,12 @@ private:
     struct SweptBox {
         BoxCollider3D* box;
         size_t age;  // its place among the live colliders: the older of a pair comes first in its key
+        /// What the test reads of the box besides its placing, kept here so that a sweep meets the boxes that stand
+        /// still without looking into them.
+        Ref<BoxCollider3D> ref;
+        uint64_t stay = 0;
+        bool trigger = false;
+        int layer = 0;
         BoxCollider3D::Placement placed;
         bool isPlacedAsBefore = false;  // as the last sweep met it, taken over without being worked out again
         float start = 0, end = 0;       // along the axis swept
@@ -40,6 +48,19 @@ private:
     void Step();
     /// Lists into m_BoxOverlaps what overlaps now, with m_BoxOverlapsBefore holding what did at the last step.
     void FindBoxOverlaps();
+    void SweepAllBoxes();
+    /// False where the boxes that changed are not enough to go by, and all must be swept.
+    bool SweepChangedBoxes();
+    static SweptBox Meet(BoxCollider3D& box, size_t age);
+    static int AxisOf(std::span<const SweptBox> boxes);
+    static void Spread(SweptBox& listed, int axis);
+    /// Records in the box how this sweep met it, and finds whether that is as the last did.
+    static void Note(SweptBox& listed, size_t place, uint64_t sweep, bool isMetAsBefore);
+    /// Of a pair that the sweep meets, lists it among the fresh overlaps if they overlap.
+    void Test(const SweptBox& a, const SweptBox& b);
+    /// Lists the fresh overlaps with those of the last step carried over.
+    template <class IsCarried>
+    void Carry(IsCarried isCarried);
     void DeliverBoxOverlaps();
     /// The facing of a pair that a sweep tests, kept from the last if neither box has turned or changed size since.
     const BoxCollider3D::Facing& FacingOf(const SweptBox& older, const SweptBox& newer);
@@ -47,11 +68,17 @@ private:
     // Kept from frame to frame, so that a step with boxes about allocates nothing.
     BoxOverlaps m_BoxOverlaps;
     BoxOverlaps m_BoxOverlapsBefore;
-    BoxOverlaps m_FreshOverlaps;  // of the pairs of which at least one box has changed
-    std::vector<SweptBox> m_SweptBoxes;
-    uint64_t m_LastSweep = 0;  // 0 before the first
+    BoxOverlaps m_FreshOverlaps;         // of the pairs of which at least one box has changed
+    std::vector<SweptBox> m_SweptBoxes;  // as the last sweep left them
+    uint64_t m_LastSweep = 0;            // 0 before the first
     int m_LastAxis = -1;
     uint64_t m_LastLayerRules = 0;
+    uint64_t m_BoxComings = 0;  // as it stood when all were last swept
+    bool m_AreAllNumbersGood = false;
+    std::vector<Ref<BoxCollider3D>> m_ChangedBoxes;
+    /// The places of the boxes that the last sweep did not meet as before, and their stays.
+    std::vector<size_t> m_Resweep;
+    std::vector<uint64_t> m_ResweptStays;
     /// Of the pairs that the last sweep tested, in the order it tested them; during a sweep, those it has tested so
     /// far come first, in that order, and the rest of the last's follow.
     std::vector<KnownFacing> m_Facings;

@@ -504,6 +504,18 @@ TEST_F(QueryTest, TriggerBoxesThatStandStillKeepTheirOverlapsWhileOthersMoveOrCh
     EXPECT_THAT(gate->Take(), ElementsAre("exit Post0"));
 }
 
+TEST_F(QueryTest, ABoxThatStandsStillMeetsWhatItOverlapsWhileItIsATrigger) {
+    const auto rock = Add("Rock", "BoxCollider3D: {}")->AddComponent<ContactDiary>();
+    Add("Shelf", "position: [0.5, 0], BoxCollider3D: {}");
+    RunFrames();
+    EXPECT_THAT(rock->Take(), IsEmpty());
+    for (const auto& [trigger, told] : {std::pair(true, "enter Shelf"), std::pair(false, "exit Shelf")}) {
+        rock->GetComponent<BoxCollider3D>()->SetTrigger(trigger);
+        RunFrames();
+        EXPECT_THAT(rock->Take(), ElementsAre(told));
+    }
+}
+
 TEST_F(QueryTest, ATriggerBoxThatTurnsOrChangesSizeBesideAnotherIsTestedAsItNowStands) {
     // The bar slides along under the post, close enough to be tested against it at every step, and meets it only once
     // it stands on end; it then shrinks, and the post grows down to it. The marker far along keeps the sweep along x.
