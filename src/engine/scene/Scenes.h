@@ -78,30 +78,13 @@ Ref<T> FindComponent(Search search = Search::ActiveOnly) {
     return match;
 }
 
-/// Scene by scene, each in the order of its tree. What a search finds is kept until the scenes change shape, so that
-/// searching again meanwhile costs only the copy.
-template <class T>
-std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
-    struct Found {
-        std::optional<uint64_t> at;  // Node::ReshapesSoFar() when found
-        std::vector<Ref<T>> matches;
-    };
-    static std::array<Found, 2> kept;  // by search
-    Found& found = kept[static_cast<size_t>(search)];
-    if (found.at != Node::ReshapesSoFar()) {
-        found.matches.clear();
-        for (const Ref<Scene>& scene : All())
-            std::ranges::copy(scene->Holder().GetComponentsInChildren<T>(search), std::back_inserter(found.matches));
-        found.at = Node::ReshapesSoFar();
-    }
-    return found.matches;
-}
+namespace detail {
 
-/// Several kinds at once, each as its own search would find it, by one walk over the scenes: what that walk found is
-/// kept until they change shape, as for one kind.
+/// Components of each kind, scene by scene and each in the order of its tree, found by one walk over the scenes for all
+/// the kinds. What the walk found is kept until the scenes change shape, so that asking again meanwhile costs only the
+/// copy.
 template <class... Kinds>
-    requires(sizeof...(Kinds) > 1)
-std::tuple<std::vector<Ref<Kinds>>...> FindComponents(Search search = Search::ActiveOnly) {
+std::tuple<std::vector<Ref<Kinds>>...> KeptComponents(Search search) {
     struct Found {
         std::optional<uint64_t> at;  // Node::ReshapesSoFar() when found
         std::tuple<std::vector<Ref<Kinds>>...> matches;
@@ -121,6 +104,21 @@ std::tuple<std::vector<Ref<Kinds>>...> FindComponents(Search search = Search::Ac
         found.at = Node::ReshapesSoFar();
     }
     return found.matches;
+}
+
+}  // namespace detail
+
+/// Scene by scene, each in the order of its tree; kept until the scenes change shape.
+template <class T>
+std::vector<Ref<T>> FindComponents(Search search = Search::ActiveOnly) {
+    return std::get<0>(detail::KeptComponents<T>(search));
+}
+
+/// Several kinds at once, each as its own search would find it, by one walk over the scenes.
+template <class... Kinds>
+    requires(sizeof...(Kinds) > 1)
+std::tuple<std::vector<Ref<Kinds>>...> FindComponents(Search search = Search::ActiveOnly) {
+    return detail::KeptComponents<Kinds...>(search);
 }
 
 // For the frame alone.
