@@ -71,20 +71,12 @@ Ref<Node> FindNode(std::string_view path);
 std::vector<Ref<Node>> FindNodes(std::span<const std::string_view> paths);
 Ref<Node> FindWithTag(std::string_view tag);
 
-template <class T>
-Ref<T> FindComponent(Search search = Search::ActiveOnly) {
-    Ref<T> match;
-    Visit(search, [&](Node& node) { return bool(match = node.GetComponent<T>()); });
-    return match;
-}
-
 namespace detail {
 
 /// Components of each kind, scene by scene and each in the order of its tree, found by one walk over the scenes for all
-/// the kinds. What the walk found is kept until the scenes change shape, so that asking again meanwhile costs only the
-/// copy.
+/// the kinds. What the walk found is kept until the scenes change shape, so that asking again meanwhile costs nothing.
 template <class... Kinds>
-std::tuple<std::vector<Ref<Kinds>>...> KeptComponents(Search search) {
+const std::tuple<std::vector<Ref<Kinds>>...>& KeptComponents(Search search) {
     struct Found {
         std::optional<uint64_t> at;  // Node::ReshapesSoFar() when found
         std::tuple<std::vector<Ref<Kinds>>...> matches;
@@ -107,6 +99,13 @@ std::tuple<std::vector<Ref<Kinds>>...> KeptComponents(Search search) {
 }
 
 }  // namespace detail
+
+/// The first that FindComponents finds.
+template <class T>
+Ref<T> FindComponent(Search search = Search::ActiveOnly) {
+    const std::vector<Ref<T>>& found = std::get<0>(detail::KeptComponents<T>(search));
+    return found.empty() ? nullptr : found.front();
+}
 
 /// Scene by scene, each in the order of its tree; kept until the scenes change shape.
 template <class T>

@@ -124,12 +124,6 @@ auto KindsThatMatter() {
                                   Animal, ParticlePulse>();
 }
 
-/// The level's flag, if it has one, by a search that is kept until the scenes change shape: every look asks for it.
-Ref<LevelEnd> TheFlag() {
-    const std::vector<Ref<LevelEnd>> flags = Scenes::FindComponents<LevelEnd>();
-    return flags.empty() ? nullptr : flags.front();
-}
-
 /// Where the calls of a survivor stand, in front of him, and drawn larger for that.
 void AddCalls(Pickup& pickup, std::vector<Sight::Thing>& things) {
     for (const Ref<HelperForHelpTip>& call : pickup.GetNode().GetComponentsInChildren<HelperForHelpTip>()) {
@@ -397,7 +391,7 @@ Vec3 Sight::ToWorld(Vec2 screenPoint) {
 }
 
 std::optional<Vec2> Sight::FingerTapOnFlag() const {
-    const Ref<LevelEnd> flag = TheFlag();
+    const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>();
     const Ref<Collider2D> box = flag ? flag->GetComponent<Collider2D>() : nullptr;
     if (!box) return std::nullopt;
     // A tap anywhere on its box takes the flag, at any distance, so any patch of it that a fingertip covers will do.
@@ -487,7 +481,7 @@ std::vector<Sight::Thing> Sight::ThingsThatMatter() {
         top.min.y = std::max(top.min.y, top.max.y - kWaterfallTop);
         things.push_back({"a waterfall's top", OnScreen(top)});
     }
-    if (const Ref<LevelEnd> flag = TheFlag()) add("the flag", flag->GetNode());
+    if (const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>()) add("the flag", flag->GetNode());
     return things;
 }
 
@@ -528,7 +522,7 @@ Ref<Node> Sight::SurfaceOf(Node& face) {
 }
 
 std::optional<Vec2> Sight::Flag() {
-    const Ref<LevelEnd> flag = TheFlag();
+    const Ref<LevelEnd> flag = Scenes::FindComponent<LevelEnd>();
     if (!flag) return std::nullopt;
     const Ref<Collider2D> box = flag->GetComponent<Collider2D>();
     return box ? box->WorldBounds().Center() : flag->GetNode().Position2D();
