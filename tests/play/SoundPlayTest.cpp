@@ -3,8 +3,12 @@
 #include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/text/Icon.h"
+#include "game/climber/PlayerController.h"
 #include "game/core/P_GameManager.h"
+#include "game/core/level/LevelManager.h"
+#include "game/endless/Spawner.h"
 #include "game/presentation/audio/P_AmbienceManager.h"
 #include "play/PlayTest.h"
 #include "playtest/Controls.h"
@@ -104,6 +108,35 @@ TEST_F(SoundPlayTest, AnInterstitialKeepsTheMenuMusicSilentUntilItIsClosed) {
     audio.TakeRecording();
     Game().RunSeconds(1);
     EXPECT_GT(PeakOf(audio.TakeRecording()), 0.02f) << "the music comes back once the advert has gone";
+}
+
+TEST_F(SoundPlayTest, AWaterfallHandedOutAgainRoarsNoLouderAndFallsSilentOncePutAway) {
+    EnterLevel("RopeYard");
+    P_GameManager::instance->SetMusicVolume(0);
+    AudioSystem& audio = *AudioSystem::Current();
+    audio.StartRecording();
+    // The sound's energy once it has faded in, or out.
+    const auto energy = [&] {
+        Game().RunSeconds(1.5f);
+        audio.TakeRecording();
+        Game().RunSeconds(1);
+        return std::pow(RmsOf(audio.TakeRecording()), 2.0f);
+    };
+    const float without = energy();
+
+    // As an endless climb lays out a sub-level's spawns again and again, its pool hands out the same waterfall.
+    const Vec3 above = LevelManager::instance->m_Player->GetNode().Position() + Vec3(0, 12, 0);
+    const Ref<Node> place = SceneTest::Spawn(fmt::format("{{position: [{}, {}, 0], Spawner: {{}}}}", above.x, above.y));
+    Spawner& spawner = *place->GetComponent<Spawner>();
+    const Ref<SceneObject> waterfall = LoadTemplate<SceneObject>("Hazards/Waterfall");
+    spawner.Initialise(waterfall, "RopeYard", true);
+    const float roar = energy() - without;
+    ASSERT_GT(roar, without / 4) << "the waterfall is heard over the mountain's own sound";
+    for (int again = 0; again < 7; ++again) spawner.Initialise(waterfall, "RopeYard", true);
+    EXPECT_LT(energy() - without, 2 * roar) << "one roar, not one over another";
+
+    place->SetActive(false);
+    EXPECT_LT(energy() - without, roar / 4) << "the waterfall has been put away";
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ public:
     static void Describe(Type<SoundManager>& type);
     /// Made on first use.
     static SoundManager& Instance();
+    /// Null before the first use and once it is gone, as while the game shuts down.
+    static SoundManager* Current() { return instance.Get(); }
 
     /// A volume of 0 leaves the event's own.
     SoundHandle PlayEvent(std::string_view path, Ref<Node> follow, float volume = 0);

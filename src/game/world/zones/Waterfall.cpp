@@ -32,7 +32,20 @@ void Waterfall::Reset() {
 }
 
 void Waterfall::StartSounds() {
-    SoundManager::Instance().PlayEvent("event:/FX/Enviro/MountainAmbienceWaterfall", m_SoundPosition);
+    // A waterfall is reset again whenever the pool hands it out anew or its sub-level loads once more: its roar goes
+    // on through that, rather than a second one starting over it.
+    SoundManager& sounds = SoundManager::Instance();
+    if (!sounds.IsPlaying(m_Ambience))
+        m_Ambience = sounds.PlayEvent("event:/FX/Enviro/MountainAmbienceWaterfall", m_SoundPosition);
+}
+
+void Waterfall::StopSounds() {
+    if (SoundManager* sounds = SoundManager::Current())
+        sounds->StopEvent(std::exchange(m_Ambience, SoundHandle::None), true);
+}
+
+void Waterfall::TidyUpOnSubSceneRemoved() {
+    if (PutAwayIfLeftBehind()) StopSounds();
 }
 
 void Waterfall::SetupFromSpawned() {

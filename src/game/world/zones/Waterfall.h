@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundHandle.h"
 #include "engine/physics/Contacts.h"
 #include "game/world/base/SceneObject.h"
 
@@ -15,6 +16,8 @@ public:
 
     void Reset() override;
     void StartSounds();
+    /// Fades out its roar: it is put away, switched off or gone.
+    void StopSounds();
 
 private:
     /// The name of a material's one texture. Any other name is taken for one of its parameters.
@@ -22,7 +25,8 @@ private:
 
     void OnLateUpdate() override;
     void SetupFromSpawned() override;
-    void TidyUpOnSubSceneRemoved() override { PutAwayIfLeftBehind(); }
+    void TidyUpOnSubSceneRemoved() override;
+    void OnDisable() override { StopSounds(); }
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerStay2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
@@ -33,6 +37,7 @@ private:
 
     Ref<Renderer> m_WaterWithAnimatingUvs;
     Ref<Node> m_SoundPosition;
+    SoundHandle m_Ambience = SoundHandle::None;
     std::string m_TextureName = kMainTexture;
     Vec2 m_UvOffset{0};
     float m_WaterAnimRate = 2;  // lengths of the texture a second
