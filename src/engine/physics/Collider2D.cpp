@@ -160,7 +160,10 @@ void Collider2D::SetBounce(float bounce) {
 }
 
 Ref<RigidBody2D> Collider2D::Body() const {
-    return GetNode().GetComponentInParents<RigidBody2D>();
+    // Asked for each contact told and each collider put back at every step, while what lies above seldom changes.
+    if (m_BodyFound.at != Node::ReshapesSoFar())
+        m_BodyFound = {.at = Node::ReshapesSoFar(), .body = GetNode().GetComponentInParents<RigidBody2D>()};
+    return m_BodyFound.body;
 }
 
 Node& Collider2D::Owner() const {

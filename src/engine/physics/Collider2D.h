@@ -109,6 +109,13 @@ private:
     };
     std::vector<GroundNear> m_GroundNear;
     bool m_Stale = false;
+
+    /// What Body() found, kept until the scenes change shape.
+    struct BodyFound {
+        std::optional<uint64_t> at;  // Node::ReshapesSoFar() when found
+        Ref<RigidBody2D> body;
+    };
+    mutable BodyFound m_BodyFound;
 };
 
 }  // namespace torvane

@@ -59,6 +59,22 @@ TEST_F(BodyTest, AMovingParentCarriesAKinematicBodyButNotAFreeOne) {
     EXPECT_LT(Distance(bystander->Position(), Vec2(0, 9)), 0.01f);
 }
 
+TEST_F(BodyTest, AColliderIsPartOfWhicheverBodyComesToBeTheNearestOnOrAboveIt) {
+    const auto shape = Add("Shape", "BoxCollider2D: {}", Add("Crate", "position: [0, 10]"));
+    const auto bodyHit = [] { return Physics2D::Raycast({0, 20}, {0, -1}).value().body; };
+    RunFrames();
+    EXPECT_FALSE(bodyHit());
+
+    const auto crate = shape->Parent()->AddComponent<RigidBody2D>();
+    RunFrames();
+    EXPECT_EQ(bodyHit(), crate);
+
+    const auto cart = AddBody("Cart", "position: [0, 10], RigidBody2D: {}");
+    shape->SetParent(cart->GetNode(), Keep::LocalPose);
+    RunFrames();
+    EXPECT_EQ(bodyHit(), cart);
+}
+
 TEST_F(BodyTest, MirroringTurnsTheShapeOverAndKeepsMassAndVelocity) {
     const auto goat = AddBody("Goat",
                               "RigidBody2D: {mass: 5, gravityScale: 0, velocity: [0, 3]}, children: {Shape: {position: "
