@@ -37,11 +37,15 @@ void PhysicsSystem::Step() {
     DeliverBoxOverlaps();
 }
 
-void PhysicsSystem::FindBoxOverlaps() {
+bool PhysicsSystem::FindBoxOverlaps() {
     // A box that has neither moved nor changed since the last sweep is as that sweep met it. While no box has come or
     // gone and the sweep runs as it did, those that changed are all that is met again.
     const bool isTakenAsBefore = BoxCollider3D::TakeChanged(this, m_ChangedBoxes);
-    if (!(isTakenAsBefore && SweepChangedBoxes())) SweepAllBoxes();
+    const Sweep sweep = isTakenAsBefore ? SweepChangedBoxes() : Sweep::NotEnough;
+    if (sweep == Sweep::NotEnough) SweepAllBoxes();
+    // What is kept is for the pairs about the boxes that move, which most steps test again.
+    m_Facings.erase(m_Facings.begin() + static_cast<ptrdiff_t>(m_FacingsTested), m_Facings.end());
+    return sweep != Sweep::AsBefore;
 }
 
 PhysicsSystem::SweptBox PhysicsSystem::Meet(BoxCollider3D& box, size_t age) {
@@ -140,6 +144,7 @@ void PhysicsSystem::SweepAllBoxes() {
             if (!first->isAsBefore || !second->isAsBefore) Test(*first, *second);
         }
     }
+    NoteFresh();
     Carry([sweep](const BoxOverlap& before) {
         const auto stayed = [sweep](const BoxCollider3D* box) {
             return box && box->m_LastSwept.sweep == sweep && box->m_LastSwept.isAsBefore;
@@ -148,10 +153,10 @@ void PhysicsSystem::SweepAllBoxes() {
     });
 }
 
-bool PhysicsSystem::SweepChangedBoxes() {
+PhysicsSystem::Sweep PhysicsSystem::SweepChangedBoxes() {
     if (m_LastSweep == 0 || !m_AreAllNumbersGood || m_BoxComings != BoxCollider3D::ComingsSoFar() ||
         m_LastLayerRules != World2D::Get().LayerRulesVersion())
-        return false;
+        return Sweep::NotEnough;
     // The same boxes are live as at the last sweep, each where that left it. Those met afresh then that have not
     // changed since are now as it met them.
     std::vector<SweptBox>& boxes = m_SweptBoxes;
@@ -160,15 +165,15 @@ bool PhysicsSystem::SweepChangedBoxes() {
     for (const Ref<BoxCollider3D>& changed : m_ChangedBoxes) {
         if (!changed) continue;
         const size_t place = changed->m_LastSwept.place;
-        if (place >= boxes.size() || boxes[place].box != changed.Get()) return false;
+        if (place >= boxes.size() || boxes[place].box != changed.Get()) return Sweep::NotEnough;
         boxes[place] = Meet(*changed, boxes[place].age);
         m_Resweep.push_back(place);
     }
     const int axis = AxisOf(boxes);
-    if (axis != m_LastAxis) return false;
+    if (axis != m_LastAxis) return Sweep::NotEnough;
     for (const size_t place : m_Resweep) {
         Spread(boxes[place], axis);
-        if (!std::isfinite(boxes[place].start) || !std::isfinite(boxes[place].end)) return false;
+        if (!std::isfinite(boxes[place].start) || !std::isfinite(boxes[place].end)) return Sweep::NotEnough;
     }
 
     // Every other box is as the last sweep met it. With no bad numbers about, the sweep in order tests a pair just if
@@ -189,15 +194,28 @@ bool PhysicsSystem::SweepChangedBoxes() {
             if (listed.start <= moved.end && moved.start <= listed.end) Test(moved, listed);
         }
     }
-    m_ResweptStays.clear();
-    for (const size_t place : m_Resweep) m_ResweptStays.push_back(boxes[place].stay);
+    // The pairs about the boxes met afresh at the last sweep were just those that it found. Where these are the same
+    // boxes and meet just the same others, every pair overlaps as it did then.
+    if (NoteFresh()) return Sweep::AsBefore;
     Carry([&](const BoxOverlap& before) {
         const auto isResweptOne = [&](uint64_t stay) {
             return std::ranges::find(m_ResweptStays, stay) != m_ResweptStays.end();
         };
         return !isResweptOne(before.stays.first) && !isResweptOne(before.stays.second);
     });
-    return true;
+    return Sweep::Listed;
+}
+
+bool PhysicsSystem::NoteFresh() {
+    const auto stays = m_Resweep | std::views::transform([&](size_t place) { return m_SweptBoxes[place].stay; });
+    const bool isAsBefore = std::ranges::equal(stays, m_ResweptStays) &&
+                            std::ranges::equal(m_FreshOverlaps, m_FreshFound, {}, &BoxOverlap::stays);
+    if (!isAsBefore) {
+        m_ResweptStays.assign(stays.begin(), stays.end());
+        m_FreshFound.clear();
+        for (const BoxOverlap& fresh : m_FreshOverlaps) m_FreshFound.push_back(fresh.stays);
+    }
+    return isAsBefore;
 }
 
 void PhysicsSystem::Test(const SweptBox& a, const SweptBox& b) {
@@ -210,10 +228,9 @@ void PhysicsSystem::Test(const SweptBox& a, const SweptBox& b) {
 
 template <class IsCarried>
 void PhysicsSystem::Carry(IsCarried isCarried) {
-    // What is kept is for the pairs about the boxes that move, which most steps test again.
-    m_Facings.erase(m_Facings.begin() + static_cast<ptrdiff_t>(m_FacingsTested), m_Facings.end());
     // Each live box has a stay of its own, so no two pairs share a key, and none is both carried and fresh.
     std::ranges::sort(m_FreshOverlaps, {}, &BoxOverlap::stays);
+    std::swap(m_BoxOverlapsBefore, m_BoxOverlaps);
     m_BoxOverlaps.clear();
     std::ranges::merge(m_BoxOverlapsBefore | std::views::filter(isCarried), m_FreshOverlaps,
                        std::back_inserter(m_BoxOverlaps), {}, &BoxOverlap::stays, &BoxOverlap::stays);
@@ -256,8 +273,7 @@ void PhysicsSystem::DeliverBoxOverlaps() {
             TellListeners(b->GetNode(), call, *a);
         }
     };
-    std::swap(m_BoxOverlapsBefore, m_BoxOverlaps);
-    FindBoxOverlaps();
+    if (!FindBoxOverlaps()) return;
     tell(m_BoxOverlapsBefore, m_BoxOverlaps, &ITriggerListener3D::OnTriggerExit3D);
     tell(m_BoxOverlaps, m_BoxOverlapsBefore, &ITriggerListener3D::OnTriggerEnter3D);
 }

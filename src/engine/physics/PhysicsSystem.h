@@ -45,12 +45,16 @@ private:
         BoxCollider3D::Facing facing;
     };
 
+    /// What a sweep came to: the overlaps listed afresh, or found to be just those of the last step, which stand; or,
+    /// of a sweep of the boxes that changed, too little to go by, so that all must be swept.
+    enum class Sweep { Listed, AsBefore, NotEnough };
+
     void Step();
-    /// Lists into m_BoxOverlaps what overlaps now, with m_BoxOverlapsBefore holding what did at the last step.
-    void FindBoxOverlaps();
+    /// Lists into m_BoxOverlaps what overlaps now, with what did at the last step moved to m_BoxOverlapsBefore. False,
+    /// with the list left as it stands, where nothing overlaps now but what did then.
+    bool FindBoxOverlaps();
     void SweepAllBoxes();
-    /// False where the boxes that changed are not enough to go by, and all must be swept.
-    bool SweepChangedBoxes();
+    Sweep SweepChangedBoxes();
     static SweptBox Meet(BoxCollider3D& box, size_t age);
     static int AxisOf(std::span<const SweptBox> boxes);
     static void Spread(SweptBox& listed, int axis);
@@ -58,6 +62,9 @@ private:
     static void Note(SweptBox& listed, size_t place, uint64_t sweep, bool isMetAsBefore);
     /// Of a pair that the sweep meets, lists it among the fresh overlaps if they overlap.
     void Test(const SweptBox& a, const SweptBox& b);
+    /// Notes which boxes this sweep met afresh and which pairs of them it found overlapping, and finds whether those
+    /// are just what the last sweep did.
+    bool NoteFresh();
     /// Lists the fresh overlaps with those of the last step carried over.
     template <class IsCarried>
     void Carry(IsCarried isCarried);
@@ -76,9 +83,11 @@ private:
     uint64_t m_BoxComings = 0;  // as it stood when all were last swept
     bool m_AreAllNumbersGood = false;
     std::vector<Ref<BoxCollider3D>> m_ChangedBoxes;
-    /// The places of the boxes that the last sweep did not meet as before, and their stays.
+    /// The places of the boxes that the last sweep did not meet as before, and their stays; and the pairs that it
+    /// found overlapping among those it tested, in the order it found them, which are all that overlap about them.
     std::vector<size_t> m_Resweep;
     std::vector<uint64_t> m_ResweptStays;
+    std::vector<std::pair<uint64_t, uint64_t>> m_FreshFound;
     /// Of the pairs that the last sweep tested, in the order it tested them; during a sweep, those it has tested so
     /// far come first, in that order, and the rest of the last's follow.
     std::vector<KnownFacing> m_Facings;
