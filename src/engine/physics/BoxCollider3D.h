@@ -60,7 +60,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override { NoteChanged(); }
-    void OnLayerChanged() override { NoteChanged(); }
+    void OnLayerChanged() override {
+        Collider3D::OnLayerChanged();
+        NoteChanged();
+    }
 
 private:
     friend class PhysicsSystem;

@@ -34,8 +34,11 @@ std::optional<RayHit3D> Collider3D::Raycast(const Ray& ray, float length) {
     return RayHit3D{this, GetNode(), ray.PointAt(hit->along), glm::normalize(hit->normal * toLocal), hit->along};
 }
 
-bool Collider3D::MayBeHit(const Ray& ray, float length) const {
-    const Bounds& reach = ReachBox();
+void Collider3D::OnLayerChanged() {
+    ++s_Changes;
+}
+
+bool Collider3D::MayBeHit(const Bounds& reach, const Ray& ray, float length) {
     if (reach.IsEmpty()) return false;
     const std::optional<LocalHit> entry = EnterBox(reach, ray.origin, ray.direction);
     return entry && entry->along <= length + std::abs(length) * kReachSlack + kReachSlack;

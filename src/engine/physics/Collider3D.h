@@ -12,12 +12,14 @@ public:
 
     Bounds WorldBounds() const { return LocalBounds().Transformed(GetNode().LocalToWorld()); }
     std::optional<RayHit3D> Raycast(const Ray& ray, float length);
-    /// False only if the ray, of length 1, cannot hit it within that length: the cheap test before Raycast, by an
-    /// upright box around it that is made again only once it has moved or changed its shape.
-    bool MayBeHit(const Ray& ray, float length) const;
-    /// That upright box, a little wider than the shape; empty if it has no shape.
+    /// An upright box around it, a little wider than the shape, made again only once it has moved or changed its
+    /// shape; empty if it has no shape.
     const Bounds& ReachBox() const;
-    /// Grows whenever a collider is switched on or off or given another shape by its own setters.
+    /// False only if the ray, of length 1, cannot hit within that length a collider of that reach box: the cheap test
+    /// before Raycast.
+    static bool MayBeHit(const Bounds& reach, const Ray& ray, float length);
+    /// Grows whenever a collider is switched on or off, given another shape by its own setters or moved to another
+    /// layer.
     static uint64_t ChangesSoFar() { return s_Changes; }
 
     /// Names one unbroken stay in the world; 0 while out of it.
@@ -25,6 +27,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
     struct LocalHit {
         float along = 0;  // in lengths of the direction

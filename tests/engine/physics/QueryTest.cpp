@@ -272,10 +272,18 @@ TEST_F(QueryTest, A3DRayFanMeetsWhatTheSearchOfEveryColliderWouldEvenAfterSometh
     // Two the same, where a ray meets the first listed; a wide wall far off; a mesh turned inside out.
     Add("Twin1", "position: [2, 1, 25], BoxCollider3D: {size: [3, 3, 1]}");
     Add("Twin2", "position: [2, 1, 25], BoxCollider3D: {size: [3, 3, 1]}");
-    Add("Wall", "position: [0, 0, 60], BoxCollider3D: {size: [400, 400, 2]}");
+    const Ref<Node> wall = Add("Wall", "position: [0, 0, 60], BoxCollider3D: {size: [400, 400, 2]}");
     const Ref<Node> rock = Add("Rock", "position: [-6, 4, 12], scale: [-3, 3, 3], MeshCollider: {}");
     const auto rockMesh = std::make_shared<Mesh>(*Mesh::Cube());
     rock->GetComponent<MeshCollider>()->SetMesh(rockMesh);
+    // One that takes the mesh that its node draws.
+    const Ref<MeshRenderer> slab =
+        Add("Slab", "position: [8, -5, 20], MeshRenderer: {}, MeshCollider: {}")->GetComponent<MeshRenderer>();
+    slab->SetMesh(Mesh::Cube());
+    const auto bigMesh = std::make_shared<Mesh>(*Mesh::Cube());
+    std::vector<Vec3> bigCorners = bigMesh->Positions();
+    for (Vec3& corner : bigCorners) corner *= 12.0f;
+    bigMesh->SetPositions(std::move(bigCorners));
 
     const auto rays = [](const Vec3& from, const std::vector<Vec3>& directions) {
         std::vector<std::optional<RayHit3D>> hits;
@@ -309,7 +317,8 @@ TEST_F(QueryTest, A3DRayFanMeetsWhatTheSearchOfEveryColliderWouldEvenAfterSometh
         ExpectSameHits(searched, byEveryCollider(from, directions), "by every collider");
         hits += static_cast<int>(std::ranges::count_if(searched, [](const auto& hit) { return hit.has_value(); }));
         // Each change by itself, made while the fan is open: a box moved into the way, another grown, the mesh's
-        // corners moved, a box switched off.
+        // corners moved, a box switched off, the far wall moved to a layer that rays pass by, and the mesh drawn where
+        // a collider takes it made another.
         const std::vector<std::function<void(bool)>> changes{
             [&](bool done) { boxes[10]->SetPosition(done ? from + Vec3(0, 0, 6) : Vec3(40, 40, 40)); },
             [&](bool done) { boxes[11]->GetComponent<BoxCollider3D>()->SetSize(done ? Vec3(30, 30, 1) : Vec3(1)); },
@@ -319,6 +328,8 @@ TEST_F(QueryTest, A3DRayFanMeetsWhatTheSearchOfEveryColliderWouldEvenAfterSometh
                 rockMesh->SetPositions(std::move(points));
             },
             [&](bool done) { boxes[12]->SetActive(!done); },
+            [&](bool done) { wall->SetLayer(done ? kIgnoreRaycastLayer : 0); },
+            [&](bool done) { slab->SetMesh(done ? bigMesh : Mesh::Cube()); },
         };
         for (size_t which = 0; which < changes.size(); ++which) {
             changes[which](true);
