@@ -44,8 +44,12 @@ Collider2D& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 
+bool Suits(int layer, bool isTrigger, LayerMask layers, Triggers triggers) {
+    return layers.Contains(layer) && (triggers == Triggers::Include || !isTrigger);
+}
+
 bool Suits(const Collider2D& collider, LayerMask layers, Triggers triggers) {
-    return layers.Contains(collider.GetNode().Layer()) && (triggers == Triggers::Include || !collider.IsTrigger());
+    return Suits(collider.GetNode().Layer(), collider.IsTrigger(), layers, triggers);
 }
 
 /// Hands each fixture that a search of the solver finds to a function.
@@ -442,8 +446,7 @@ std::optional<RayHit2D> World2D::RaycastFirst(const Vec2& origin, const Vec2& di
         }
         return reach;
     });
-    const auto counts = [&](b2Fixture& fixture) { return Suits(ColliderOf(fixture), layers, triggers); };
-    if (!CastFromFan(ToSolver(origin), ToSolver(end), counts, search))
+    if (!CastFromFan(ToSolver(origin), ToSolver(end), layers, triggers, search))
         m_Solver->RayCast(&search, ToSolver(origin), ToSolver(end));
     return nearest;
 }
@@ -460,11 +463,18 @@ void World2D::OpenFan(const Vec2& origin, float reach) {
         if (!body->IsEnabled()) continue;
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                // A ray that the fan serves stops its search before it comes to a box so far off (see CastFromFan).
+                const auto distanceTo = [&](const b2AABB& box) {
+                    return Length(
+                        glm::clamp(Vec2(0), FromSolver(box.lowerBound) - origin, FromSolver(box.upperBound) - origin));
+                };
+                // The box that the solver keeps holds the fixture where it lies now, and where it lay at the start of
+                // the last step: what lies beyond that lies beyond the fixture's own.
+                if (distanceTo(fixture->GetAABB(child)) > reach + kRayCutBeyond) continue;
                 b2AABB box;
                 fixture->GetShape()->ComputeAABB(&box, body->GetTransform(), child);
                 const Vec2 low = FromSolver(box.lowerBound) - origin, high = FromSolver(box.upperBound) - origin;
-                // A ray that the fan serves stops its search before it comes to a box so far off (see CastFromFan).
-                const float distance = Length(glm::clamp(Vec2(0), low, high));
+                const float distance = distanceTo(box);
                 if (distance > reach + kRayCutBeyond) continue;
                 // Seen from within its box, or nearly, a fixture may lie any way; from further, between the bearings
                 // of the box's corners, which span less than half a turn. A turn to spare on either side.
@@ -481,7 +491,14 @@ void World2D::OpenFan(const Vec2& origin, float reach) {
                     first = Fan::TurnOf(middle + least) - 1;
                     last = Fan::TurnOf(middle + most) + 1;
                 }
-                spreads.push_back({{fixture, child, distance}, first, last});
+                const Collider2D& collider = ColliderOf(*fixture);
+                spreads.push_back({{.fixture = fixture,
+                                    .child = child,
+                                    .distance = distance,
+                                    .layer = collider.GetNode().Layer(),
+                                    .isTrigger = collider.IsTrigger()},
+                                   first,
+                                   last});
             }
         }
     }
@@ -500,8 +517,9 @@ void World2D::OpenFan(const Vec2& origin, float reach) {
     }
 }
 
-template <class Counts, class Visitor>
-bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, const Counts& counts, Visitor& visit) const {
+template <class Visitor>
+bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, LayerMask layers, Triggers triggers,
+                          Visitor& visit) const {
     if (!m_Fan || m_Fan->fixturesVersion != m_FixturesVersion || FromSolver(from) != m_Fan->origin) return false;
     const Vec2 along = FromSolver(to - from);
     const float length = Length(along);
@@ -510,11 +528,11 @@ bool World2D::CastFromFan(const b2Vec2& from, const b2Vec2& to, const Counts& co
     // As the solver's search goes: each fixture that the ray crosses before the share of it that the last one left,
     // which rules out all that lie further than that from its start.
     b2RayCastInput input{.p1 = from, .p2 = to, .maxFraction = 1};
-    for (const auto& [fixture, child, distance] :
+    for (const auto& [fixture, child, distance, layer, isTrigger] :
          std::span(m_Fan->fixtures).subspan(m_Fan->starts[turn], m_Fan->starts[turn + 1] - m_Fan->starts[turn])) {
         if (distance > input.maxFraction * length + kRayCutBeyond) break;
         b2RayCastOutput output;
-        if (!counts(*fixture) || !fixture->RayCast(&output, input, child)) continue;
+        if (!Suits(layer, isTrigger, layers, triggers) || !fixture->RayCast(&output, input, child)) continue;
         const float reach = visit.ReportFixture(fixture, (1 - output.fraction) * from + output.fraction * to,
                                                 output.normal, output.fraction);
         if (reach == 0) break;

@@ -110,6 +110,10 @@ private:
             int child = 0;
             /// How far its box lies from the point: a ray that stops nearer cannot cross it.
             float distance = 0;
+            /// Its collider's layer and whether that is a trigger, which a search asks of it: a change to either is
+            /// noted as one to the fixtures.
+            int layer = 0;
+            bool isTrigger = false;
         };
         Vec2 origin{0};
         /// The longest ray that it serves: what lies further cannot stop such a ray, nor be met by it.
@@ -120,9 +124,10 @@ private:
         std::array<int, kTurns + 1> starts{};
     };
     /// Where the solver's own search would report a fixture that the ray crosses, as its share of the ray; a fixture
-    /// that the search does not count, whose report would change nothing, is passed by untested.
-    template <class Counts, class Visitor>
-    bool CastFromFan(const b2Vec2& from, const b2Vec2& to, const Counts& counts, Visitor& visit) const;
+    /// that a search of those layers and triggers does not count, whose report would change nothing, is passed by
+    /// untested.
+    template <class Visitor>
+    bool CastFromFan(const b2Vec2& from, const b2Vec2& to, LayerMask layers, Triggers triggers, Visitor& visit) const;
 
     std::optional<Fan> m_Fan;
     uint64_t m_LastStay = 0;

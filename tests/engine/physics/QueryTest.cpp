@@ -160,6 +160,7 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
         cups.back()->SetPosition({random.Range(-30.0f, 30.0f), random.Range(-30.0f, 30.0f), 0});
         cups.back()->SetRotation(Euler({0, 0, random.Range(0.0f, 360.0f)}));
         if (i % 6 == 0) cups.back()->GetComponent<Collider2D>()->SetTrigger(true);
+        if (i % 2 == 0) cups.back()->SetLayer(kIgnoreRaycastLayer);
     }
     const Ref<RigidBody2D> ball =
         AddBody("Ball", "position: [1, 1], RigidBody2D: {}, children: {Shape: {CircleCollider2D: {radius: 2}}}");
@@ -189,12 +190,22 @@ TEST_F(QueryTest, RaysFromAFanMeetWhatTheyWouldWithoutOneEvenAfterSomethingHasMo
             moveBall(WithZ(from + Vec2(4, 0)));
             const auto searchedOnceMoved = rays(from, ends, triggers);
             moveBall(was);
+            // Every other cup taken off the layer that the rays pass by.
+            const auto meetCups = [&](bool done) {
+                for (size_t i = 0; i < cups.size(); i += 2) cups[i]->SetLayer(done ? 0 : kIgnoreRaycastLayer);
+            };
+            meetCups(true);
+            const auto searchedMeetingCups = rays(from, ends, triggers);
+            meetCups(false);
 
             // One for rays of every length, and one for the shorter ones, which the longer search past.
             for (const float reach : {kInfinity, 15.0f}) {
                 const Physics2D::RayFan fan(from, reach);
                 ExpectSameHits(rays(from, ends, triggers), searched, fmt::format("from a fan of reach {}", reach));
-                // What moves while the fan is open is met where it is now.
+                // What moves or changes its layer while the fan is open is met as it is now.
+                meetCups(true);
+                ExpectSameHits(rays(from, ends, triggers), searchedMeetingCups, "once more cups count");
+                meetCups(false);
                 moveBall(WithZ(from + Vec2(4, 0)));
                 ExpectSameHits(rays(from, ends, triggers), searchedOnceMoved, "once the ball has moved");
                 moveBall(was);
