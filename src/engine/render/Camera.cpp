@@ -39,7 +39,8 @@ Ref<Camera> Camera::MainOrFirst() {
 }
 
 Ref<Camera> Camera::Main() {
-    const auto found = std::ranges::find(AllLive(), kMainTag, [](Camera* camera) { return camera->GetNode().Tag(); });
+    const auto found = std::ranges::find(AllLive(), kMainTag,
+                                         [](Camera* camera) -> const std::string& { return camera->GetNode().Tag(); });
     return found == AllLive().end() ? nullptr : *found;
 }
 
