@@ -18,9 +18,11 @@
 #include "game/endless/EndlessModeManager.h"
 #include "game/endless/EndlessSpawnerManager.h"
 #include "game/endless/Spawner.h"
+#include "game/ui/level/UISeeThrough.h"
 #include "game/world/animals/Goat.h"
 #include "game/world/animals/MountainCat.h"
 #include "game/world/pickups/PickupEndless.h"
+#include "game/world/zones/InstaDeathZone.h"
 #include "play/EndlessFixture.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
@@ -210,6 +212,31 @@ TEST_F(EndlessTest, TheHeightCounterGivesWayToAModelOnceItIsPartOfAPickupAndOnly
     (*waiting)->m_PickupState = PickupState::Collected;
     Game().RunSeconds(0.5f);
     EXPECT_EQ(Sight::ShownAlpha(height), 1) << "the model of a pickup that has been taken";
+}
+
+// What a part of the HUD lies over follows a change to what a model stands for at once, before anything else in view
+// has changed.
+TEST_F(EndlessTest, TheHeightCounterLiesOverAModelFromTheMomentItIsMadeAHazardAndUntilItIsNoLongerOne) {
+    EnterEndless(kLevel);
+    Do("climb 10");
+    Game().RunSeconds(1);
+    const Ref<MeshRenderer> shape = Scenes::FindComponent<Pickup>()->GetNode().GetComponentInChildren<MeshRenderer>();
+    ASSERT_TRUE(shape);
+    const Camera& camera = *Camera::Main();
+    Node& height = *Scenes::FindNode("HUD/Height");
+    const Ref<Node> model = Node::Create("Model");
+    const float depth = Climber().GetNode().Position().z - camera.GetNode().Position().z;
+    model->SetPosition(camera.ScreenToWorld(WithZ(RectTransform::Of(height).ScreenRect().Center(), depth)));
+    model->AddComponent<MeshRenderer>()->SetMesh(shape->GetMesh());
+    Game().RunSeconds(0.5f);
+    const UISeeThrough& counter = *height.GetComponent<UISeeThrough>();
+    ASSERT_FALSE(counter.LiesOverSomething()) << "a model of nothing that the level placed";
+
+    const Ref<InstaDeathZone> hazard = model->AddComponent<InstaDeathZone>();
+    EXPECT_TRUE(counter.LiesOverSomething()) << "the same model, just made a hazard";
+    Destroy(hazard);
+    Game().RunFrames(1);
+    EXPECT_FALSE(counter.LiesOverSomething()) << "the same model, a hazard no longer";
 }
 
 TEST_F(EndlessTest, TheBestHeightSurvivesARelaunch) {

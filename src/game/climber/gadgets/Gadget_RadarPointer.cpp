@@ -189,10 +189,12 @@ void Gadget_RadarPointer::ScreenPickUp(Vec2 direction) {
 }
 
 bool Gadget_RadarPointer::IsInCamera(Node& object) {
-    return object.Visit(Search::ActiveOnly, [](Node& node) {
-        const Ref<MeshRenderer> renderer = node.GetComponent<MeshRenderer>();
-        return renderer && renderer->IsVisible();
-    });
+    // Asked at every step, mostly of the same pickup, whose renderers are listed once while the scenes keep their
+    // shape. Of a node's renderers, its first stands for it.
+    return std::ranges::any_of(
+        *object.GetKeptComponentsInChildren<MeshRenderer>(), [](const Ref<MeshRenderer>& renderer) {
+            return renderer && renderer->IsVisible() && renderer->GetNode().GetComponent<MeshRenderer>() == renderer;
+        });
 }
 
 }  // namespace torvane

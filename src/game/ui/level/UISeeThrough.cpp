@@ -59,6 +59,23 @@ const Standing& KnownStandingOf(const Renderer& renderer) {
     return entry->second;
 }
 
+/// Of the renderers in view, in their order, those that may matter. What is in view changes little from one look to
+/// the next, so the list is kept while it and the scenes' shape stay the same; a pickup is still asked about its state.
+const std::vector<std::pair<const Renderer*, Standing>>& CandidatesInView() {
+    [[clang::no_destroy]] static std::vector<Renderer*> inView;
+    [[clang::no_destroy]] static std::vector<std::pair<const Renderer*, Standing>> candidates;
+    static uint64_t atReshape = 0;
+    if (std::exchange(atReshape, Node::ReshapesSoFar()) == Node::ReshapesSoFar() && inView == Renderer::AllInView())
+        return candidates;
+    inView = Renderer::AllInView();
+    candidates.clear();
+    for (const Renderer* renderer : inView) {
+        const Standing& standing = KnownStandingOf(*renderer);
+        if (standing.matters || standing.pickup) candidates.emplace_back(renderer, standing);
+    }
+    return candidates;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UISeeThrough);
@@ -112,8 +129,9 @@ bool UISeeThrough::LiesOverSomething() const {
     // Of what the camera drew, only what matters is looked at further. Each part looks at the same renderers from the
     // same camera, so the rectangles that one works out serve the others until something moves.
     const ScreenProjection projection = camera->Projection();
-    return std::ranges::any_of(Renderer::AllInView(), [&](const Renderer* renderer) {
-        if (!KnownStandingOf(*renderer).MattersNow()) return false;
+    return std::ranges::any_of(CandidatesInView(), [&](const auto& candidate) {
+        const auto& [renderer, standing] = candidate;
+        if (!standing.MattersNow()) return false;
         const std::optional<Rect> rect = renderer->ScreenRect(projection);
         return rect && near.Overlaps(*rect);
     });
