@@ -80,7 +80,8 @@ void BoundChannel::Write(const Vec4& value) const {
 }
 
 Vec4 BoundChannel::Apply(const AnimationTrack& track, float time, const Vec4& value) const {
-    const Vec4 keyed = track.keys.Evaluate(time);
+    // What the track leaves alone is taken from the value it is given.
+    const Vec4 keyed = track.keys.Evaluate(time, track.axes);
     if (m_Kind == Kind::Rotation) {
         const bool keepsAnAxis = !track.offset && !glm::all(track.axes);
         const Quat turn = Euler(glm::mix(Vec4(keepsAnAxis ? ToEuler(Unpack(value)) : Vec3(0), 0), keyed, track.axes));

@@ -12,7 +12,7 @@ Keyframes::Keyframes(std::vector<Key> keys) : m_Keys(std::move(keys)) {
     }
 }
 
-Vec4 Keyframes::Evaluate(float time) const {
+Vec4 Keyframes::Evaluate(float time, glm::bvec4 axes) const {
     if (m_Keys.empty()) return Vec4(0);
     const auto next = std::ranges::upper_bound(m_Keys, time, {}, &Key::time);
     if (next == m_Keys.begin()) return next->value;
@@ -21,8 +21,14 @@ Vec4 Keyframes::Evaluate(float time) const {
 
     if (next->ease)
         return LerpUnclamped(last.value, next->value, Eased(*next->ease, InverseLerp(last.time, next->time, time)));
-    return {m_Smooth[0].Evaluate(time), m_Smooth[1].Evaluate(time), m_Smooth[2].Evaluate(time),
-            m_Smooth[3].Evaluate(time)};
+
+    // Each axis's curve has a key at each key's time, so that the time lies in the same stretch of all four.
+    if (!(time > m_Keys.front().time)) return m_Keys.front().value;
+    Vec4 value(0);
+    for (int axis = 0; axis < 4; ++axis) {
+        if (axes[axis]) value[axis] = m_Smooth[axis].EvaluateBefore(next - m_Keys.begin(), time);
+    }
+    return value;
 }
 
 }  // namespace torvane

@@ -18,7 +18,8 @@ public:
     Keyframes() = default;
     explicit Keyframes(std::vector<Key> keys);
 
-    Vec4 Evaluate(float time) const;
+    /// Only the axes asked for are worked out: the others may come out as anything.
+    Vec4 Evaluate(float time, glm::bvec4 axes = glm::bvec4(true)) const;
     float EndTime() const { return m_Keys.empty() ? 0 : m_Keys.back().time; }
 
 private:

@@ -39,9 +39,12 @@ float Curve::Evaluate(float time) const {
     if (!(time > m_Keys.front().time)) return m_Keys.front().value;  // also catches NaN
     if (time >= m_Keys.back().time) return m_Keys.back().value;
 
-    const auto next = std::ranges::upper_bound(m_Keys, time, {}, &Key::time);
-    const Key& from = *(next - 1);
-    const Key& to = *next;
+    return EvaluateBefore(std::ranges::upper_bound(m_Keys, time, {}, &Key::time) - m_Keys.begin(), time);
+}
+
+float Curve::EvaluateBefore(size_t next, float time) const {
+    const Key& from = m_Keys[next - 1];
+    const Key& to = m_Keys[next];
     const float span = to.time - from.time;
     const float t = (time - from.time) / span;
     const float rest = 1 - t;

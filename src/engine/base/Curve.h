@@ -28,6 +28,9 @@ public:
 
     /// A curve without keys is 0 everywhere.
     float Evaluate(float time) const;
+    /// The same, for a time that lies after the first key, at or after key next - 1 and before key next: for curves
+    /// with keys at the same times, which can share the search for where the time lies.
+    float EvaluateBefore(size_t next, float time) const;
 
     std::span<const Key> Keys() const { return m_Keys; }
     bool IsEmpty() const { return m_Keys.empty(); }
