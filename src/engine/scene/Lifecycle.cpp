@@ -11,6 +11,9 @@ struct HookList {
     void (Component::*hook)();
     bool HookSet::* overridden;
     std::map<std::pair<int, uint64_t>, Ref<Component>> members;
+    /// The members in running order, listed again only once one has come or gone since.
+    std::vector<Ref<Component>> ordered;
+    bool changed = false;
 };
 
 std::array<HookList, 3> hookLists{{
@@ -90,6 +93,7 @@ void Lifecycle::SetListed(Component& component, bool listed) {
         } else {
             list.members.erase(key);
         }
+        list.changed = true;
     }
 }
 
@@ -106,10 +110,14 @@ void Lifecycle::RunStartHooks() {
 }
 
 void Lifecycle::RunFrameHooks(FrameHook hook) {
+    HookList& list = hookLists[static_cast<size_t>(hook)];
+    if (std::exchange(list.changed, false)) {
+        list.ordered.clear();
+        for (const auto& [key, component] : list.members) list.ordered.push_back(component);
+    }
+    // A hook may bring others or end them.
     static std::vector<Ref<Component>> snapshot;
-    const HookList& list = hookLists[static_cast<size_t>(hook)];
-    snapshot.clear();
-    for (const auto& [key, component] : list.members) snapshot.push_back(component);
+    snapshot = list.ordered;
 
     for (const Ref<Component>& component : snapshot) {
         if (component && component->IsLive()) RunHook(*component, list.name, list.hook);
