@@ -208,13 +208,17 @@ std::vector<Ref<Node>> Scenes::FindNodes(std::span<const std::string_view> paths
     for (const std::string_view path : paths) {
         if (!known.contains(path) && std::ranges::find(sought, path) == sought.end()) sought.push_back(path);
     }
-    // Each is the first that the walk meets, as if it walked for that one alone.
+    // Each is the first that the walk meets, as if it walked for that one alone. A node whose path ends so has a name
+    // that ends as the path does, so most nodes are passed by on their last letter before their path is compared.
+    const auto mayEndSo = [](const std::string& name, std::string_view path) {
+        return name.empty() || path.empty() || name.back() == path.back();
+    };
     std::vector<Ref<Node>> found(sought.size());
     size_t left = sought.size();
     if (left > 0) {
         Visit(Search::ActiveOnly, [&](Node& node) {
             for (size_t path = 0; path < sought.size(); ++path) {
-                if (!found[path] && node.PathEndsWith(sought[path])) {
+                if (!found[path] && mayEndSo(node.Name(), sought[path]) && node.PathEndsWith(sought[path])) {
                     found[path] = node;
                     --left;
                 }

@@ -132,6 +132,12 @@ TEST_F(NodeTest, APathFindsItsNodeAlsoThroughANameWithASlash) {
     };
     for (const auto& [ending, found] : endings) EXPECT_EQ(button->PathEndsWith(ending), found) << ending;
     EXPECT_EQ(Scenes::FindNode(button->Path()), button);
+    // And a search for all of them at once finds it by each that it ends with, and nothing by the others.
+    std::vector<std::string_view> paths;
+    for (const auto& [ending, found] : endings) paths.emplace_back(ending);
+    const std::vector<Ref<Node>> nodes = Scenes::FindNodes(paths);
+    for (size_t path = 0; path < paths.size(); ++path)
+        EXPECT_EQ(nodes[path], endings[path].second ? button : nullptr) << paths[path];
 }
 
 // A component's class keeps whether its components are what a search looks for, so that must be learnt from whole ones.
