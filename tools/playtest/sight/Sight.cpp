@@ -109,10 +109,10 @@ const std::vector<Ref<Node>>& Props() {
     if (std::exchange(foundAt, Node::ReshapesSoFar()) == Node::ReshapesSoFar()) return props;
     props.clear();
     Scenes::Visit(Search::ActiveOnly, [&](Node& node) {
+        // Most nodes have components or other children than one, and are passed by before a child is sought by name.
+        if (node.ChildCount() != 1 || node.EachComponent().begin() != node.EachComponent().end()) return false;
         const Ref<Node> model = node.FindChild("Model");
-        if (model && node.ChildCount() == 1 && node.GetComponents<Component>().empty() &&
-            model->GetComponent<MeshRenderer>())
-            props.emplace_back(&node);
+        if (model && model->GetComponent<MeshRenderer>()) props.emplace_back(&node);
         return false;
     });
     return props;
