@@ -7,11 +7,6 @@
 #include "engine/render/RendererTree.h"
 
 namespace torvane {
-namespace {
-
-constexpr int kEditorOnlyLayer = 31;
-
-}  // namespace
 
 REGISTER_COMPONENT(Camera);
 
@@ -141,10 +136,6 @@ CameraView Camera::GetView() const {
     const Mat4 worldToEye = ComposeMatrix(Inverse(rotation) * -position, Inverse(rotation), Vec3(1));
     return {position, rotation, m_Orthographic,
             project(-half.x, half.x, -half.y, half.y, m_NearClip, m_FarClip) * worldToEye};
-}
-
-bool Camera::Shows(int layer) const {
-    return layer != kEditorOnlyLayer && m_CullingMask.Contains(layer);
 }
 
 std::vector<Renderer*> Camera::RenderersInView() const {

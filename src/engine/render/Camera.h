@@ -89,11 +89,13 @@ public:
 
     CameraView GetView() const;
     /// Whether it draws what is on that layer.
-    bool Shows(int layer) const;
+    bool Shows(int layer) const { return layer != kEditorOnlyLayer && m_CullingMask.Contains(layer); }
     /// Those that it draws itself, which leaves out whatever is on a canvas.
     std::vector<Renderer*> RenderersInView() const;
 
 private:
+    static constexpr int kEditorOnlyLayer = 31;
+
     /// From the middle of the view to its top, at a distance of one, while it is not orthographic.
     float Slope() const;
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererTree.h"
 #include "engine/render/gl/Painter.h"
 
 namespace torvane {
@@ -47,7 +48,9 @@ void RenderSystem::UpdateVisibility() {
     std::vector<Renderer*>& inView = Renderer::s_InView;
     inView.clear();
     for (const Camera* camera : Camera::AllLive()) {
-        for (Renderer* renderer : camera->RenderersInView()) {
+        m_Found.clear();
+        RendererTree::FindInViewOf(*camera, m_Found);
+        for (Renderer* renderer : m_Found) {
             if (!std::exchange(renderer->m_Visible, true)) inView.push_back(renderer);
         }
     }

@@ -8,6 +8,7 @@ namespace torvane {
 
 class Camera;
 class Painter;
+class Renderer;
 
 /// Works out in every frame which renderers are in view, and draws only when asked to.
 /// It touches no GL until it first draws, and must be destroyed before the context is.
@@ -39,6 +40,8 @@ private:
     std::function<void()> m_OpenContext;
     std::unique_ptr<Painter> m_Painter;
     RenderStats m_Stats;
+    /// What one camera found in view, kept between frames for its room.
+    std::vector<Renderer*> m_Found;
     FrameSystem m_VisibilitySystem{FramePhase::Draw, [this] { UpdateVisibility(); }};
 };
 

@@ -30,16 +30,21 @@ RendererTree& RendererTree::Shared() {
 }
 
 std::vector<Renderer*> RendererTree::InViewOf(const Camera& camera) {
+    std::vector<Renderer*> found;
+    FindInViewOf(camera, found);
+    std::ranges::sort(found, {}, [](const Renderer* renderer) { return renderer->m_TreePlace; });
+    return found;
+}
+
+void RendererTree::FindInViewOf(const Camera& camera, std::vector<Renderer*>& found) {
     RendererTree& tree = Shared();
     if (tree.IsOutOfDate()) tree.Build();
 
     const Frustum frustum(camera.GetView().worldToClip);
-    const auto isShown = [&](const Renderer& renderer) {
-        return !renderer.IsOnCanvas() && camera.Shows(renderer.GetNode().Layer());
-    };
-    std::vector<Renderer*> found;
     for (Renderer* renderer : tree.m_Loose) {
-        if (isShown(*renderer) && frustum.Touches(renderer->WorldBounds())) found.push_back(renderer);
+        if (!renderer->IsOnCanvas() && camera.Shows(renderer->GetNode().Layer()) &&
+            frustum.Touches(renderer->WorldBounds()))
+            found.push_back(renderer);
     }
     // A camera for the interface alone, for one, has nothing in the tree to look for.
     bool showsTheTree = false;
@@ -53,14 +58,12 @@ std::vector<Renderer*> RendererTree::InViewOf(const Camera& camera) {
         }
         if (branch.next == at + 1) {
             for (uint32_t i = branch.begin; i < branch.end; ++i) {
-                const auto& [bounds, renderer] = tree.m_Entries[i];
-                if (renderer && frustum.Touches(bounds) && isShown(*renderer)) found.push_back(renderer);
+                const auto& [bounds, renderer, layer] = tree.m_Entries[i];
+                if (renderer && frustum.Touches(bounds) && camera.Shows(layer)) found.push_back(renderer);
             }
         }
         ++at;
     }
-    std::ranges::sort(found, {}, [](const Renderer* renderer) { return renderer->m_TreePlace; });
-    return found;
 }
 
 bool RendererTree::IsOutOfDate() const {
@@ -84,7 +87,7 @@ void RendererTree::Build() {
             if (!bounds.IsEmpty()) {
                 renderer.m_InTree = IsFinite(bounds);
                 if (renderer.m_InTree) {
-                    m_Entries.push_back({bounds, &renderer});
+                    m_Entries.push_back({bounds, &renderer, renderer.GetNode().Layer()});
                     m_Layers = m_Layers | LayerMask::Of(renderer.GetNode().Layer());
                 }
             }

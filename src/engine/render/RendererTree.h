@@ -18,13 +18,18 @@ public:
     /// Those of Renderer::AllLive that the camera draws itself and whose world bounds its view touches, in that order.
     /// Bounds are only worked out for the renderers on the layers that it shows.
     static std::vector<Renderer*> InViewOf(const Camera& camera);
+    /// Adds the same renderers to the list, in no set order, for what only needs to know which they are.
+    static void FindInViewOf(const Camera& camera, std::vector<Renderer*>& found);
 
 private:
     friend class Renderer;
 
+    /// A renderer in the tree is on no canvas, as it would have moved to get onto one, so its layer says whether a
+    /// camera shows it.
     struct Entry {
         Bounds bounds;
         Renderer* renderer;  // null once it has left
+        int layer;
     };
     /// Around the entries from begin to end. The branches are kept parents first: one that is out of view is passed
     /// over by going on to its next, and one whose next follows it is a leaf.

@@ -80,6 +80,7 @@ TEST_F(InViewTest, ACameraFindsWhatTestingEveryRendererWouldInTheSameOrderWhatev
         spares.back()->SetEnabled(false);
     }
     spares.front()->GetNode().SetPosition({-1, 1, 0});
+    const Ref<Node> canvas = Spawn("{Canvas: {}}");
     // It shows only a layer that nothing is on yet.
     const Ref<Camera> second = Spawn("{position: [0, 0, -20], Camera: {cullingMask: [5]}}")->GetComponent<Camera>();
     EXPECT_EQ(m_Camera->RenderersInView(), OneByOne(*m_Camera));
@@ -111,6 +112,7 @@ TEST_F(InViewTest, ACameraFindsWhatTestingEveryRendererWouldInTheSameOrderWhatev
          [&] {
              for (const Ref<MeshRenderer>& spare : spares) spare->SetEnabled(true);
          }},
+        {"one put on a canvas", BoxAt({-4, -4}), false, [&] { BoxAt({-4, -4})->GetNode().SetParent(canvas); }},
         {"one put on a layer the camera leaves out", BoxAt({4, 4}), false,
          [&] { BoxAt({4, 4})->GetNode().SetLayer(5); }},
         {"one put on the layer that only the second camera shows", BoxAt({4, -4}), true,
