@@ -9,39 +9,32 @@ namespace {
 constexpr float kOverlayDepth = 5000;
 /// Keeps the projection of a point beside the eye finite.
 constexpr float kSmallestView = 1e-6f;
-/// Well over what Touches can lose to rounding, as a share of the sizes that it adds up.
-constexpr double kRoundingAllowance = 1e-5;
 
 }  // namespace
 
 Frustum::Frustum(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
-    for (int axis = 0; axis < 3; ++axis) {
-        const size_t plane = 2 * static_cast<size_t>(axis);
-        m_Planes[plane] = rows[3] + rows[axis];
-        m_Planes[plane + 1] = rows[3] - rows[axis];
+    for (size_t lane = 0; lane < kLanes; ++lane) {
+        const size_t plane = lane < 6 ? lane : 0;
+        const int axis = static_cast<int>(plane / 2);
+        const Vec4 planeRow = plane % 2 == 0 ? rows[3] + rows[axis] : rows[3] - rows[axis];
+        m_Float.x[lane] = planeRow.x;
+        m_Float.y[lane] = planeRow.y;
+        m_Float.z[lane] = planeRow.z;
+        m_Float.w[lane] = planeRow.w;
+        m_Float.absX[lane] = std::abs(planeRow.x);
+        m_Float.absY[lane] = std::abs(planeRow.y);
+        m_Float.absZ[lane] = std::abs(planeRow.z);
+        m_Float.absW[lane] = std::abs(planeRow.w);
+        m_Double.x[lane] = planeRow.x;
+        m_Double.y[lane] = planeRow.y;
+        m_Double.z[lane] = planeRow.z;
+        m_Double.w[lane] = planeRow.w;
+        m_Double.absX[lane] = std::abs(double(planeRow.x));
+        m_Double.absY[lane] = std::abs(double(planeRow.y));
+        m_Double.absZ[lane] = std::abs(double(planeRow.z));
+        m_Double.absW[lane] = std::abs(double(planeRow.w));
     }
-}
-
-bool Frustum::Touches(const Bounds& bounds) const {
-    if (bounds.IsEmpty()) return false;
-    const Vec4 center(bounds.Center(), 1);
-    const Vec3 extents = bounds.Extents();
-    return std::ranges::all_of(
-        m_Planes, [&](const Vec4& plane) { return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), extents) >= 0; });
-}
-
-bool Frustum::MayTouchWhatIsIn(const Bounds& bounds) const {
-    if (bounds.IsEmpty()) return false;
-    const glm::dvec3 center = (glm::dvec3(bounds.min) + glm::dvec3(bounds.max)) / 2.0;
-    const glm::dvec3 extents = (glm::dvec3(bounds.max) - glm::dvec3(bounds.min)) / 2.0;
-    // Worked out in doubles, with room for what Touches may have lost in floats on a box no larger than this one.
-    return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
-        const glm::dvec3 normal(plane);
-        const double reach = glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w;
-        const double sizes = glm::dot(glm::abs(normal), glm::abs(center) + extents) + std::abs(double(plane.w));
-        return reach + kRoundingAllowance * sizes >= 0;
-    });
 }
 
 CameraView CameraView::OfScreen(Vec2i size) {

@@ -133,6 +133,34 @@ TEST_F(InViewTest, ACameraFindsWhatTestingEveryRendererWouldInTheSameOrderWhatev
     EXPECT_EQ(m_Camera->RenderersInView(), OneByOne(*m_Camera));
 }
 
+TEST_F(InViewTest, ABoxIsInViewOnceItReachesInsideEverySideOfTheView) {
+    const Frustum frustum(m_Camera->GetView().worldToClip);
+    // Two units clear of each side of the view, and then grown along the axis across that side to reach over it.
+    const Vec2 half = m_Camera->ViewSizeAt(20) / 2.0f;
+    const Vec3 eye = m_Camera->GetNode().Position();
+    struct Case {
+        std::string side;
+        Vec3 center;
+        int axis;
+    };
+    const std::vector<Case> cases{
+        {"left", {-half.x - 3, 0, 0}, 0},
+        {"right", {half.x + 3, 0, 0}, 0},
+        {"bottom", {0, -half.y - 3, 0}, 1},
+        {"top", {0, half.y + 3, 0}, 1},
+        {"behind the eye", eye - Vec3(0, 0, 3), 2},
+        {"beyond the far clip", eye + Vec3(0, 0, m_Camera->FarClip() + 3), 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.side);
+        Vec3 size(2);
+        EXPECT_FALSE(frustum.Touches(Bounds::Around(test.center, size)));
+        size[test.axis] = 8;
+        EXPECT_TRUE(frustum.Touches(Bounds::Around(test.center, size)));
+        EXPECT_TRUE(frustum.MayTouchWhatIsIn(Bounds::Around(test.center, size * 2.0f)));
+    }
+}
+
 TEST_F(InViewTest, TheRenderersInViewAreThoseVisibleOffTheCanvasesWhateverIsSwitchedOrMovedBetweenFrames) {
     // Both cameras find what is in the middle, which is listed once all the same.
     Spawn("{position: [0, 0, -20], Camera: {cullingMask: [0]}}");
