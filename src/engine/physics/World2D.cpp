@@ -372,27 +372,38 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
 }
 
 void World2D::ListBodyFixtures() {
-    m_BodyFixtures.clear();
-    m_WidestBodyFixture = 0;
-    m_AreBodyFixturesAlongX = true;
+    m_FixturesFound.clear();
     for (const ListedBody& listed : m_Bodies) {
         b2Body* body = listed.body->m_Body;
         if (!body || !body->IsEnabled()) continue;  // as in a search, where a body switched off has no place
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            b2AABB bounds = fixture->GetAABB(0);
-            for (int child = 1; child < fixture->GetShape()->GetChildCount(); ++child)
-                bounds.Combine(fixture->GetAABB(child));
-            m_BodyFixtures.emplace_back(fixture, bounds);
-            // A bad number has no place in an order, so then they are all met.
-            const float width = bounds.upperBound.x - bounds.lowerBound.x;
-            if (std::isnan(width)) m_AreBodyFixturesAlongX = false;
-            m_WidestBodyFixture = std::max(m_WidestBodyFixture, width);
-        }
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            m_FixturesFound.push_back(fixture);
+    }
+    // Most steps find the same fixtures as the last, and are left with them in the order that it sorted them into.
+    if (m_FixturesFound != m_FixturesListed) {
+        m_BodyFixtures.clear();
+        for (b2Fixture* fixture : m_FixturesFound) m_BodyFixtures.emplace_back(fixture, b2AABB{});
+        std::swap(m_FixturesFound, m_FixturesListed);
+    }
+
+    m_WidestBodyFixture = 0;
+    m_AreBodyFixturesAlongX = true;
+    for (auto& [fixture, bounds] : m_BodyFixtures) {
+        bounds = fixture->GetAABB(0);
+        for (int child = 1; child < fixture->GetShape()->GetChildCount(); ++child)
+            bounds.Combine(fixture->GetAABB(child));
+        // A bad number has no place in an order, so then they are all met.
+        const float width = bounds.upperBound.x - bounds.lowerBound.x;
+        if (std::isnan(width)) m_AreBodyFixturesAlongX = false;
+        m_WidestBodyFixture = std::max(m_WidestBodyFixture, width);
     }
     // A trigger hears of each body that it overlaps once, whichever of its fixtures shows it first, so the order in
-    // which they are met makes no difference.
-    if (m_AreBodyFixturesAlongX)
-        std::ranges::sort(m_BodyFixtures, {}, [](const auto& entry) { return entry.second.lowerBound.x; });
+    // which they are met makes no difference. Of those in the last step's order, most have not moved, so each is put
+    // in its place among those before it, which seldom moves it.
+    if (!m_AreBodyFixturesAlongX) return;
+    const auto start = [](const auto& entry) { return entry.second.lowerBound.x; };
+    for (auto at = m_BodyFixtures.begin(); at != m_BodyFixtures.end(); ++at)
+        std::rotate(std::ranges::upper_bound(m_BodyFixtures.begin(), at, start(*at), {}, start), at, std::next(at));
 }
 
 std::vector<RayHit2D> World2D::Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,

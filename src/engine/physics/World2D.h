@@ -95,6 +95,9 @@ private:
     std::vector<WeldJoint2D*> m_Joints;
     std::vector<Collider2D*> m_Triggers;
     std::vector<std::pair<b2Fixture*, b2AABB>> m_BodyFixtures;
+    /// The fixtures of the bodies, body by body, as the last step found them, and as this one does.
+    std::vector<b2Fixture*> m_FixturesListed;
+    std::vector<b2Fixture*> m_FixturesFound;
     float m_WidestBodyFixture = 0;         // along x
     bool m_AreBodyFixturesAlongX = false;  // in the order in which they begin along x
     std::vector<Ref<RigidBody2D>> m_MovedBodies;

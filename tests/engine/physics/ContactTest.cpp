@@ -60,16 +60,22 @@ TEST_F(ContactTest, TriggersSeeKinematicAndSleepingBodiesButNotFixedColliders) {
     EXPECT_THAT(zone->Take(), ElementsAre("exit Lift"));
 }
 
-TEST_F(ContactTest, ATriggerSeesEveryBodyThatReachesIntoItHoweverFarBackItBegins) {
+TEST_F(ContactTest, ATriggerSeesEveryBodyThatReachesIntoItHoweverFarBackItBeginsAndHoweverTheyPassEachOther) {
     const auto zone =
         Add("Zone", "position: [10, 0], BoxCollider2D: {size: 2, trigger: true}")->AddComponent<ContactDiary>();
+    std::map<std::string, Ref<RigidBody2D>> bodies;
     for (const auto& [name, x, shape] :
          {std::tuple("Plank", -4.0, "BoxCollider2D: {size: [27, 1]}"),
           std::tuple("Pebble", 7.0, "CircleCollider2D: {}"), std::tuple("Stone", 11.5, "CircleCollider2D: {}"),
           std::tuple("Boulder", 14.0, "CircleCollider2D: {}")})
-        AddBody(name, fmt::format("position: [{}, 0], RigidBody2D: {{kinematic: true}}, {}", x, shape));
+        bodies[name] = AddBody(name, fmt::format("position: [{}, 0], RigidBody2D: {{kinematic: true}}, {}", x, shape));
     RunFrames();
     EXPECT_THAT(zone->Take(), ElementsAre("enter Plank", "enter Stone"));
+
+    bodies["Pebble"]->SetPosition({30, 0});
+    bodies["Boulder"]->SetPosition({10, 0});
+    RunFrames();
+    EXPECT_THAT(zone->Take(), ElementsAre("enter Boulder"));
 }
 
 TEST_F(ContactTest, ATriggerOnABodyThatMovesMeetsTheFixedGroundNearAndFarAsItComesToIt) {
