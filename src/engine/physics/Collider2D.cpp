@@ -303,7 +303,7 @@ void Collider2D::BuildFixtures() {
     }
     if (m_JoinedBody) m_JoinedBody->SpreadMass();
     NoteIfGround();
-    World2D::Get().NoteFixturesChanged();
+    World2D::Get().NoteFixturesMade();
 }
 
 void Collider2D::RemoveFixtures() {
@@ -315,7 +315,7 @@ void Collider2D::RemoveFixtures() {
     m_PieceOfFixture.clear();
     if (m_JoinedBody) m_JoinedBody->SpreadMass();
     NoteIfGround();
-    World2D::Get().NoteFixturesChanged();
+    World2D::Get().NoteFixturesMade();
 }
 
 void Collider2D::NoteIfGround() const {

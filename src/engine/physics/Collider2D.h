@@ -106,6 +106,15 @@ private:
         std::optional<std::array<float, 8>> lay;
         bool areOverlapsKnown = false;
         std::vector<b2Fixture*> overlapping;
+        /// Of the fixtures of bodies that it has been tested against since it came to lie so, how each lay then and
+        /// whether the two overlapped, while no fixture has been made or destroyed.
+        struct BodyPart {
+            const b2Fixture* fixture = nullptr;
+            std::array<float, 8> lay{};
+            bool overlaps = false;
+        };
+        std::vector<BodyPart> bodyParts;
+        uint64_t fixturesMade = 0;
     };
     std::vector<GroundNear> m_GroundNear;
     bool m_Stale = false;

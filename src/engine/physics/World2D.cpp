@@ -303,6 +303,7 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
         const auto visit = [&](b2Fixture& fixture) {
             meet(fixture, [&] { return Overlaps(*own->GetShape(), trigger.m_Carrier->GetTransform(), fixture); });
         };
+        std::vector<Collider2D::GroundNear::BodyPart>* bodyParts = nullptr;
 
         // A trigger on a body meets the fixed ground too. That stands still, so the ground about a trigger is
         // searched once in its box grown on each side by half its size, and not again at every step while an icicle
@@ -330,6 +331,11 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
             const Lay lay = LayOf(trigger.m_Carrier->GetTransform(), around);
             const bool liesAsBefore = near.lay && IsSame(*near.lay, lay);
             near.lay = lay;
+            if (!liesAsBefore || near.fixturesMade != m_FixturesMade) {
+                near.bodyParts.clear();
+                near.fixturesMade = m_FixturesMade;
+            }
+            bodyParts = &near.bodyParts;
             if (!liesAsBefore) {
                 near.areOverlapsKnown = false;
                 for (const auto& [fixture, partLower, partUpper] : near.parts) {
@@ -363,10 +369,32 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
             from = std::ranges::lower_bound(m_BodyFixtures, earliest, {},
                                             [](const auto& entry) { return entry.second.lowerBound.x; });
         }
+        // A fixture of a body that lies as it did when last tested against a trigger that lies as it did then, as a
+        // boulder asleep does beside an icicle waiting, overlaps it just as it did.
+        const auto overlapsBody = [&](b2Fixture& fixture, const b2AABB& bounds) {
+            const Lay lay = LayOf(fixture.GetBody()->GetTransform(), bounds);
+            const auto known = std::ranges::find(*bodyParts, &fixture, &Collider2D::GroundNear::BodyPart::fixture);
+            if (known != bodyParts->end() && IsSame(known->lay, lay)) return known->overlaps;
+            const Collider2D::GroundNear::BodyPart tested{
+                .fixture = &fixture,
+                .lay = lay,
+                .overlaps = Overlaps(*own->GetShape(), trigger.m_Carrier->GetTransform(), fixture)};
+            if (known != bodyParts->end()) {
+                *known = tested;
+            } else {
+                bodyParts->push_back(tested);
+            }
+            return tested.overlaps;
+        };
         for (auto at = from; at != m_BodyFixtures.end(); ++at) {
             const auto& [fixture, bounds] = *at;
             if (m_AreBodyFixturesAlongX && bounds.lowerBound.x > reach.upperBound.x) break;
-            if (b2TestOverlap(reach, bounds)) visit(*fixture);
+            if (!b2TestOverlap(reach, bounds)) continue;
+            if (!bodyParts) {
+                visit(*fixture);
+            } else {
+                meet(*fixture, [&] { return overlapsBody(*fixture, bounds); });
+            }
         }
     }
 }

@@ -69,6 +69,11 @@ public:
     }
     /// Some fixture was made, moved, destroyed, switched on or off.
     void NoteFixturesChanged() { ++m_FixturesVersion; }
+    /// Some fixture was made or destroyed.
+    void NoteFixturesMade() {
+        ++m_FixturesMade;
+        NoteFixturesChanged();
+    }
     static uint64_t StayOf(const Collider2D& collider) { return collider.m_Stay; }
 
 private:
@@ -135,6 +140,7 @@ private:
     std::optional<Fan> m_Fan;
     uint64_t m_LastStay = 0;
     uint64_t m_FixturesVersion = 0;
+    uint64_t m_FixturesMade = 1;
     uint64_t m_GroundVersion = 1;
     uint64_t m_LayerRulesVersion = 0;
 };

@@ -123,7 +123,7 @@ TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesTheFixedGroundComeGoAndChan
     EXPECT_THAT(zone->Take(), IsEmpty());
 }
 
-TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesItsOwnShapeChangeWithinTheSameBox) {
+TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesItAndABodyBesideItChangeShapeWithinTheirBoxesOrMoveByAHair) {
     // The knob lies in the corner of the box round the zone that its first shape leaves out.
     const auto zone = AddBody("Zone",
                               "RigidBody2D: {kinematic: true}, PolygonCollider2D: {trigger: true, points: "
@@ -136,6 +136,23 @@ TEST_F(ContactTest, ATriggerOnABodyThatHangsStillSeesItsOwnShapeChangeWithinTheS
     zone->GetNode().GetComponent<PolygonCollider2D>()->SetPoints({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
     RunFrames();
     EXPECT_THAT(diary->Take(), ElementsAre("enter Knob"));
+
+    // The shard's box reaches over the zone's corner, which its first shape leaves alone.
+    const auto shard = AddBody("Shard",
+                               "position: [1.5, -3.5], RigidBody2D: {kinematic: true}, PolygonCollider2D: {points: "
+                               "[[0, 0], [2, 0], [2, 2]]}");
+    RunFrames(3);
+    EXPECT_THAT(diary->Take(), IsEmpty());
+    shard->GetNode().GetComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    RunFrames();
+    EXPECT_THAT(diary->Take(), ElementsAre("enter Shard"));
+    // Moved off by a hair, it is still tested, as its box still reaches the zone's.
+    shard->SetPosition({2.05f, -3.5f});
+    RunFrames();
+    EXPECT_THAT(diary->Take(), ElementsAre("exit Shard"));
+    zone->SetPosition({0.1f, 0});
+    RunFrames();
+    EXPECT_THAT(diary->Take(), ElementsAre("enter Shard"));
 }
 
 TEST_F(ContactTest, SwitchingOffSendsNoExitAndSwitchingOnEntersAfresh) {
