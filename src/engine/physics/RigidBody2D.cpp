@@ -197,6 +197,7 @@ void RigidBody2D::ApplySettings() {
     if (!m_Body) return;
     World2D::Get().NoteFixturesChanged();
     m_Body->SetType(m_Kinematic ? b2_kinematicBody : b2_dynamicBody);
+    if (m_Body->IsEnabled() != m_Simulated) World2D::Get().NoteFixturesMade();
     m_Body->SetEnabled(m_Simulated);
     m_Body->SetFixedRotation(m_RotationFrozen);
     m_Body->SetBullet(m_Continuous);

@@ -190,7 +190,7 @@ void World2D::Restart() {
 }
 
 void World2D::Add(RigidBody2D& body) {
-    NoteFixturesChanged();
+    NoteFixturesMade();
     std::erase_if(m_Bodies, [&](const ListedBody& listed) { return listed.body == &body; });
     int depth = 0;
     for (const Node* node = &body.GetNode(); node; node = node->Holder()) ++depth;
@@ -198,7 +198,7 @@ void World2D::Add(RigidBody2D& body) {
 }
 
 void World2D::Remove(RigidBody2D& body) {
-    NoteFixturesChanged();
+    NoteFixturesMade();
     std::erase_if(m_Bodies, [&](const ListedBody& listed) { return listed.body == &body; });
     for (WeldJoint2D* joint : m_Joints) {
         if (&joint->GetNode() == &body.GetNode() || joint->ConnectedBody() == &body) joint->Release();
@@ -400,18 +400,17 @@ void World2D::RecordOverlaps(Collider2D& trigger) {
 }
 
 void World2D::ListBodyFixtures() {
-    m_FixturesFound.clear();
-    for (const ListedBody& listed : m_Bodies) {
-        b2Body* body = listed.body->m_Body;
-        if (!body || !body->IsEnabled()) continue;  // as in a search, where a body switched off has no place
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-            m_FixturesFound.push_back(fixture);
-    }
-    // Most steps find the same fixtures as the last, and are left with them in the order that it sorted them into.
-    if (m_FixturesFound != m_FixturesListed) {
+    // While no fixture has been made or destroyed and no body has come, gone or been switched on or off, the bodies
+    // have the fixtures that the last step listed, which are left in the order that it sorted them into.
+    if (m_BodyFixturesListedAt != m_FixturesMade) {
+        m_BodyFixturesListedAt = m_FixturesMade;
         m_BodyFixtures.clear();
-        for (b2Fixture* fixture : m_FixturesFound) m_BodyFixtures.emplace_back(fixture, b2AABB{});
-        std::swap(m_FixturesFound, m_FixturesListed);
+        for (const ListedBody& listed : m_Bodies) {
+            b2Body* body = listed.body->m_Body;
+            if (!body || !body->IsEnabled()) continue;  // as in a search, where a body switched off has no place
+            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+                m_BodyFixtures.emplace_back(fixture, b2AABB{});
+        }
     }
 
     m_WidestBodyFixture = 0;
@@ -426,12 +425,14 @@ void World2D::ListBodyFixtures() {
         m_WidestBodyFixture = std::max(m_WidestBodyFixture, width);
     }
     // A trigger hears of each body that it overlaps once, whichever of its fixtures shows it first, so the order in
-    // which they are met makes no difference. Of those in the last step's order, most have not moved, so each is put
-    // in its place among those before it, which seldom moves it.
+    // which they are met makes no difference. Of those in the last step's order, most have not moved, so each that
+    // now begins before the one ahead of it is put back in its place among those before it.
     if (!m_AreBodyFixturesAlongX) return;
     const auto start = [](const auto& entry) { return entry.second.lowerBound.x; };
-    for (auto at = m_BodyFixtures.begin(); at != m_BodyFixtures.end(); ++at)
-        std::rotate(std::ranges::upper_bound(m_BodyFixtures.begin(), at, start(*at), {}, start), at, std::next(at));
+    for (auto at = m_BodyFixtures.begin(); at != m_BodyFixtures.end(); ++at) {
+        if (at != m_BodyFixtures.begin() && start(*std::prev(at)) > start(*at))
+            std::rotate(std::ranges::upper_bound(m_BodyFixtures.begin(), at, start(*at), {}, start), at, std::next(at));
+    }
 }
 
 std::vector<RayHit2D> World2D::Raycast(const Vec2& origin, const Vec2& direction, float length, LayerMask layers,

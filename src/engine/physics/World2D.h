@@ -69,7 +69,7 @@ public:
     }
     /// Some fixture was made, moved, destroyed, switched on or off.
     void NoteFixturesChanged() { ++m_FixturesVersion; }
-    /// Some fixture was made or destroyed.
+    /// Some fixture was made or destroyed, or some body came, went or was switched on or off.
     void NoteFixturesMade() {
         ++m_FixturesMade;
         NoteFixturesChanged();
@@ -100,9 +100,7 @@ private:
     std::vector<WeldJoint2D*> m_Joints;
     std::vector<Collider2D*> m_Triggers;
     std::vector<std::pair<b2Fixture*, b2AABB>> m_BodyFixtures;
-    /// The fixtures of the bodies, body by body, as the last step found them, and as this one does.
-    std::vector<b2Fixture*> m_FixturesListed;
-    std::vector<b2Fixture*> m_FixturesFound;
+    uint64_t m_BodyFixturesListedAt = 0;   // m_FixturesMade when they were last listed afresh
     float m_WidestBodyFixture = 0;         // along x
     bool m_AreBodyFixturesAlongX = false;  // in the order in which they begin along x
     std::vector<Ref<RigidBody2D>> m_MovedBodies;
