@@ -1,5 +1,7 @@
 #include "engine/particles/EmitterShape.h"
 
+#include <bit>
+
 #include "engine/render/Mesh.h"
 #include "engine/scene/Resources.h"
 
@@ -58,19 +60,40 @@ Vec3 EmitterShape::PointOnMesh(RandomStream& random) {
     if (!mesh || mesh->TriangleCount() == 0) return Vec3(0);
     if (m_MeasuredVersion != mesh->Version()) MeasureMesh();
 
-    const auto chosen = std::ranges::lower_bound(m_AreaSoFar, random.Fraction() * m_AreaSoFar.back());
-    const auto [a, b, c] = Corners(*mesh, std::min<size_t>(chosen - m_AreaSoFar.begin(), m_AreaSoFar.size() - 1));
+    // The first triangle whose area so far reaches the draw. A fraction within a step draws an area between those
+    // drawn at the step's ends, so the triangle lies between the two they choose.
+    const float fraction = random.Fraction();
+    const float drawn = fraction * m_Triangles.back().areaSoFar;
+    auto from = m_Triangles.begin(), to = m_Triangles.end();
+    if (!m_FirstOfStep.empty()) {
+        const size_t steps = m_FirstOfStep.size() - 1;
+        const size_t step = std::min(static_cast<size_t>(fraction * static_cast<float>(steps)), steps - 1);
+        from += m_FirstOfStep[step];
+        to = m_Triangles.begin() + m_FirstOfStep[step + 1] + 1;
+    }
+    const auto chosen = std::ranges::lower_bound(from, to, drawn, {}, &Triangle::areaSoFar);
+    const auto [a, b, c] = std::min(chosen, m_Triangles.end() - 1)->corners;
     const Vec3 onFarEdge = Lerp(b, c, random.Fraction());
     return Lerp(a, onFarEdge, std::sqrt(random.Fraction()));
 }
 
 void EmitterShape::MeasureMesh() {
     m_MeasuredVersion = mesh->Version();
-    m_AreaSoFar.clear();
+    m_Triangles.clear();
     float area = 0;
     for (int i = 0; i < mesh->TriangleCount(); ++i) {
-        const auto [a, b, c] = Corners(*mesh, i);
-        m_AreaSoFar.push_back(area += Length(FaceNormal(a, b, c)) / 2);
+        const std::array<Vec3, 3> corners = Corners(*mesh, i);
+        m_Triangles.push_back({area += Length(FaceNormal(corners[0], corners[1], corners[2])) / 2, corners});
+    }
+
+    // Steps of a power of two split the fraction exactly, and draw their ends' areas as a draw does.
+    m_FirstOfStep.clear();
+    if (!std::isfinite(area)) return;
+    const size_t steps = std::bit_ceil(m_Triangles.size());
+    for (size_t step = 0; step <= steps; ++step) {
+        const float drawn = static_cast<float>(step) / static_cast<float>(steps) * area;
+        m_FirstOfStep.push_back(std::ranges::lower_bound(m_Triangles, drawn, {}, &Triangle::areaSoFar) -
+                                m_Triangles.begin());
     }
 }
 

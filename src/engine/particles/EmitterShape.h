@@ -42,8 +42,18 @@ private:
     Vec3 PointOnMesh(RandomStream& random);
     void MeasureMesh();
 
-    /// For each triangle, its area and that of all before it.
-    std::vector<float> m_AreaSoFar;
+    /// A triangle kept with its corners, so that a draw reads one place rather than the mesh's indices and positions.
+    struct Triangle {
+        /// Its area and that of all before it.
+        float areaSoFar;
+        std::array<Vec3, 3> corners;
+    };
+
+    std::vector<Triangle> m_Triangles;
+    /// For each of a power of two of even steps of a draw's fraction, the first triangle that a fraction in it can
+    /// choose, the next step's first being the last, so that a draw searches only between the two. Empty where the
+    /// area is not a finite number: a draw then searches them all.
+    std::vector<uint32_t> m_FirstOfStep;
     std::optional<uint64_t> m_MeasuredVersion;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/particles/IParticleListener.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "support/EngineTest.h"
 
 namespace torvane {
@@ -92,6 +93,20 @@ TEST_F(ParticleTest, AShapeIsScaledAndMirroredByItsNodeAndParticlesFollowOnlyIfA
         system->GetNode().SetPosition({0, 10, 0});
         EXPECT_LT(Distance(Drawn(*system).Size(), Vec3(4, 2, 1)), 0.05f);
         EXPECT_LT(Distance(Drawn(*system).Center(), Vec3(-4, follow ? 10 : 0, 0)), 0.05f);
+    }
+}
+
+TEST_F(ParticleTest, AMeshShapeEmitsFromTheMeshAsItIsNow) {
+    const auto mesh = std::make_shared<Mesh>(Mesh::Cube()->Data());
+    const auto system = SpawnSystem("ParticleSystem: {birth: {size: 0.01}}");
+    system->SetShapeMesh(mesh);
+    for (const float size : {1.0f, 3.0f}) {
+        std::vector<Vec3> positions = Mesh::Cube()->Positions();
+        for (Vec3& position : positions) position *= size;
+        mesh->SetPositions(std::move(positions));
+        system->Clear();
+        system->Emit(200);
+        EXPECT_LT(Distance(Drawn(*system).Size(), Vec3(size)), 0.05f) << size;
     }
 }
 
