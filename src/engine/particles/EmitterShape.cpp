@@ -1,6 +1,7 @@
 #include "engine/particles/EmitterShape.h"
 
 #include <bit>
+#include <cstring>
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/Resources.h"
@@ -13,11 +14,11 @@ std::array<Vec3, 3> Corners(const Mesh& mesh, size_t triangle) {
     return {corner(0), corner(1), corner(2)};
 }
 
-/// Any direction within so many degrees of this one, all equally likely.
-Vec3 Stray(const Vec3& direction, float degrees, RandomStream& random) {
+/// Any direction within so many degrees of the one that this turns ahead to, all equally likely.
+Vec3 Stray(const Quat& turn, float degrees, RandomStream& random) {
     const float ahead = random.Range(std::cos(ToRadians(degrees)), 1.0f);
     const Vec2 aside = Rotated({std::sqrt(std::max(0.0f, 1 - ahead * ahead)), 0}, random.Range(0.0f, 360.0f));
-    return FromToRotation(kForward, direction) * WithZ(aside, ahead);
+    return turn * WithZ(aside, ahead);
 }
 
 }  // namespace
@@ -36,7 +37,20 @@ void EmitterShape::Describe(Type<EmitterShape>& type) {
 
 Ray EmitterShape::Draw(RandomStream& random) {
     const Ray ray = DrawUnscaled(random);
-    return {offset + ray.origin * scale, spread > 0 ? Stray(ray.direction, spread, random) : ray.direction};
+    if (spread <= 0) return {offset + ray.origin * scale, ray.direction};
+    const bool outwards = kind == ShapeKind::Sphere || kind == ShapeKind::Circle;
+    const Quat turn = outwards ? FromToRotation(kForward, ray.direction) : GetAim().turn;
+    return {offset + ray.origin * scale, Stray(turn, spread, random)};
+}
+
+const EmitterShape::Aim& EmitterShape::GetAim() {
+    // By its bits, as a turn towards -0 may differ from one towards 0.
+    if (!m_AimedAlong || std::memcmp(&*m_AimedAlong, &direction, sizeof direction) != 0) {
+        m_AimedAlong = direction;
+        m_Aim.ahead = Normalized(direction);
+        m_Aim.turn = FromToRotation(kForward, m_Aim.ahead);
+    }
+    return m_Aim;
 }
 
 Ray EmitterShape::DrawUnscaled(RandomStream& random) {
@@ -44,12 +58,11 @@ Ray EmitterShape::DrawUnscaled(RandomStream& random) {
         return Ray{(hollow ? Normalized(point) : point) * radius, Normalized(point)};
     };
     const auto centred = [&] { return random.Range(-0.5f, 0.5f); };
-    const Vec3 ahead = Normalized(direction);
+    const auto& [ahead, turn] = GetAim();
     switch (kind) {
         case ShapeKind::Sphere: return outwards(random.InsideUnitSphere());
         case ShapeKind::Circle: return outwards(WithZ(random.InsideUnitCircle()));
-        case ShapeKind::Cone:
-            return {FromToRotation(kForward, ahead) * outwards(WithZ(random.InsideUnitCircle())).origin, ahead};
+        case ShapeKind::Cone: return {turn * outwards(WithZ(random.InsideUnitCircle())).origin, ahead};
         case ShapeKind::Box: return {size * Vec3{centred(), centred(), centred()}, ahead};
         case ShapeKind::Mesh: return {PointOnMesh(random), ahead};
     }

@@ -38,6 +38,14 @@ public:
     Vec3 scale{1};
 
 private:
+    /// The shape's direction made of length 1, and the turn from ahead to it.
+    struct Aim {
+        Vec3 ahead;
+        Quat turn;
+    };
+
+    /// Worked out again only once `direction` has changed.
+    const Aim& GetAim();
     Ray DrawUnscaled(RandomStream& random);
     Vec3 PointOnMesh(RandomStream& random);
     void MeasureMesh();
@@ -55,6 +63,8 @@ private:
     /// area is not a finite number: a draw then searches them all.
     std::vector<uint32_t> m_FirstOfStep;
     std::optional<uint64_t> m_MeasuredVersion;
+    Aim m_Aim;
+    std::optional<Vec3> m_AimedAlong;
 };
 
 }  // namespace torvane

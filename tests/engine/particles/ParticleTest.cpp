@@ -1,3 +1,4 @@
+#include "engine/base/Json.h"
 #include "engine/particles/IParticleListener.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
@@ -107,6 +108,19 @@ TEST_F(ParticleTest, AMeshShapeEmitsFromTheMeshAsItIsNow) {
         system->Clear();
         system->Emit(200);
         EXPECT_LT(Distance(Drawn(*system).Size(), Vec3(size)), 0.05f) << size;
+    }
+}
+
+TEST_F(ParticleTest, ParticlesSetOffAlongTheShapesDirectionAsItIsNow) {
+    const auto system = SpawnSystem("ParticleSystem: {birth: {speed: 10}}");
+    for (const Vec3& direction : {kUp, kRight}) {
+        system->SetField("shape", *ParseJson(fmt::format(R"({{"kind": "Box", "size": [0, 0, 0], "spread": 1,
+                                                               "direction": [{}, {}, {}]}})",
+                                                         direction.x, direction.y, direction.z)));
+        system->Clear();
+        system->Emit(1);
+        RunFrames(6);
+        EXPECT_LT(Distance(Normalized(Drawn(*system).Center()), direction), 0.05f) << direction.x;
     }
 }
 
