@@ -373,6 +373,20 @@ TEST_F(DriverSightTest, AtBothEndsOfASlowSwingThePlaceIsJudgedAsARest) {
     EXPECT_EQ(survey.Count(Survey::Rule::DeadEnd), 0) << "he can wait at the end of his swing until it dies away";
 }
 
+// Whichever side he came to the hold from, he swings out as far: the ends of the swing lie as far either side of where
+// he hung still, and as high.
+TEST_F(DriverSightTest, ASlowSwingTakesHimAsFarOutToEitherSide) {
+    EnterLevel("SwingYard");
+    Do("hang 0 10");
+    const Vec2 still = Sight().Climber();
+    std::vector<Vec2> ends;
+    Hanging(Game()).SwingToBothEnds([&] { ends.push_back(Sight().Climber()); });
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_GT(ends[0].x - still.x, 2) << "a slow swing takes him some 3 to the side";
+    EXPECT_NEAR(ends[0].x - still.x, still.x - ends[1].x, 0.1f);
+    EXPECT_NEAR(ends[0].y, ends[1].y, 0.05f);
+}
+
 // A player who has gadgets climbs with their row along the foot of the screen, and packs them again after a fall. The
 // row gives way to what lies under it, as the star and the grit that were passed on the way up.
 TEST_F(DriverSightTest, WithGadgetsPackedTheirRowIsPartOfTheHudAndGivesWayToWhatLiesUnderIt) {

@@ -43,10 +43,13 @@ constexpr float kSettleSeconds = 30;
 /// The camera has stopped when it moves less than this in so long.
 constexpr float kStill = 0.02f;
 constexpr float kStillSeconds = 0.25f;
-/// A slow swing goes through its lowest point at this speed, which takes the climber some 3 to either side on the
-/// length at which the rope holds him, and each way across it in less than so long.
+/// A slow swing goes through its lowest point at this speed, which takes the climber some 3 to the side on the length
+/// at which the rope holds him, and out to its end in less than so long.
 constexpr float kSlowSwingSpeed = 6;
 constexpr float kHalfSwingSeconds = 3;
+/// Nothing is looked for as he swings out but the moment he turns, where he is slowest: he is drawn at 15 frames a
+/// second meanwhile, and seen within a frame of it.
+constexpr float kSwingFrameTime = 2 * Hanging::kFrameTime;
 /// Around the flag's box, where a tap may still take it.
 constexpr float kFlagBerth = 1;
 /// The first shot of a climb takes the climber out of the helicopter.
@@ -184,11 +187,27 @@ bool Hanging::WaitUntilStill() {
 
 void Hanging::SwingToBothEnds(const std::function<void()>& atEnd) {
     RigidBody2D& body = *Climber().m_RigidBody;
-    body.SetVelocity({kSlowSwingSpeed, body.Velocity().y});
+    const GrappleScript& rope = *Climber().m_Grapple;
+    const Vec2 still = body.Position();
+    const float upright = body.Rotation();
+    const std::vector<Vec2> bends = rope.m_PivotList();
+    bool swingsBack = false;
     for (const float way : {1.0f, -1.0f}) {
+        if (!swingsBack) body.SetVelocity({way * kSlowSwingSpeed, body.Velocity().y});
         const auto turns = [&] { return !Hangs() || body.Velocity().x * way <= 0; };
-        if (!m_Game.RunUntil(turns, kHalfSwingSeconds, kFrameTime) || !Hangs()) return;
+        if (!m_Game.RunUntil(turns, kHalfSwingSeconds, kSwingFrameTime) || !Hangs()) return;
         atEnd();
+        if (way < 0) return;
+        // One who came from the other side swings out as far that way: he is let hang still again where he was and
+        // set off the other way as fast. Unless the rope has caught on the rock or come off it meanwhile: then he
+        // swings back as it lets him.
+        swingsBack = rope.m_PivotList() != bends;
+        if (swingsBack) continue;
+        body.SetPosition(still);
+        body.SetRotation(upright);
+        body.SetVelocity(Vec2(0));
+        body.SetAngularVelocity(0);
+        SettleCameraOn(still);
     }
 }
 

@@ -10,8 +10,8 @@ namespace torvane {
 /// settled on him there, as a test arranges a case.
 class Hanging {
 public:
-    /// The climber is hooked and hung, and swings, at 30 frames a second, as a slower phone draws him: he, his rope and
-    /// the camera's chase move in the game's fixed steps as ever, and each moment looked for is seen within a step.
+    /// The climber is hooked and hung at 30 frames a second, as a slower phone draws him: he, his rope and the camera's
+    /// chase move in the game's fixed steps as ever, and each moment looked for is seen within a step.
     static constexpr float kFrameTime = 2 * Playtest::kFrameTime;
 
     explicit Hanging(Playtest& game) : m_Game(game) {}
@@ -28,9 +28,9 @@ public:
     bool Hook(Vec2 point, const Node* surface, GrappleInputManager::Hold& hold, From from = From::Near);
     /// True once the climber is still and the camera has stopped; false if he let go or the climb ended first.
     bool WaitUntilStill();
-    /// Sets the climber, hanging still, on a slow swing, as one who came to the hold from the side swings a while
-    /// after, and calls `atEnd` as he turns at one end of it and then at the other, with the camera chasing him as in
-    /// play. Stops early if he lets go or the climb ends.
+    /// Sets the climber, hanging still, on a slow swing, as one who came to the hold from the left swings a while
+    /// after, and calls `atEnd` as he turns at its end; then again as one who came from the right, from where he hung
+    /// still, with the camera chasing him as in play. Stops early if he lets go or the climb ends.
     void SwingToBothEnds(const std::function<void()>& atEnd);
     /// Before the first shot of a climb, takes a hold in view from the start, as the player's first tap does, and
     /// waits until the climber is on the face. Throws PlaytestError if there is none.

@@ -31,8 +31,8 @@ public:
         std::function<bool()> revive;
         /// Puts the hazards back before each place; left out, they are reset as a new life resets them.
         std::function<void()> putBack;
-        /// Also judges each rest on snow from both ends of a slow swing below its hold, as one who came to it from
-        /// the side looks about while he swings.
+        /// Also judges each rest on snow from the end of a slow swing out to either side below its hold, as one who
+        /// came to it from that side looks about while he swings.
         bool slowSwings = false;
     };
 
