@@ -407,7 +407,7 @@ void Survey::HangAt(int piece, Vec2 point) {
         // A player may shoot at any moment before it lets go, and sees all that it shows meanwhile.
         for (float held = 0; held < kFleetingSeconds && Hanging::Hangs(); held += kFleetingLookSeconds) {
             m_Game.RunSeconds(kFleetingLookSeconds, Hanging::kFrameTime);
-            if (Hanging::Hangs()) AddRest(piece, XY(hold.point), Sight::Moment::Now);
+            if (Hanging::Hangs()) AddRest(piece, XY(hold.point), Sight::Moment::Now, Seek::HoldsAlone);
         }
     } else if (hooked && hanging.WaitUntilStill()) {
         const int still = AddRest(piece, XY(hold.point), Sight::Moment::Resting);
@@ -433,15 +433,15 @@ void Survey::HangAt(int piece, Vec2 point) {
     StartClimbing();
 }
 
-int Survey::AddRest(int piece, Vec2 anchor, Sight::Moment moment) {
-    Rest rest = Look(piece, anchor, Sight(moment));
+int Survey::AddRest(int piece, Vec2 anchor, Sight::Moment moment, Seek seek) {
+    Rest rest = Look(piece, anchor, Sight(moment), seek);
     const int index = static_cast<int>(m_Rests.size());
     m_Pieces[piece].rests.push_back(index);
     m_Rests.push_back(std::move(rest));
     return index;
 }
 
-Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& sight) const {
+Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& sight, Seek seek) const {
     Rest rest{.piece = piece.value_or(-1), .anchor = anchor, .climber = sight.Climber()};
     const std::vector<Sight::Hold> holds = sight.Holds();
     std::vector<const Node*> goalSurfaces;
@@ -473,15 +473,21 @@ Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& si
         }
         (hold.isFree ? rest.sees : rest.seesUnderHud).try_emplace(*seen, XY(hold.point));
     }
-    // Where a fingertip can tap is looked for by many rays from the camera's eye through the screen, with nothing
-    // moving meanwhile.
-    const Picker::DrawnFan drawnFan(Camera::Main()->GetNode().Position(), Camera::Main()->SlopesOfView());
-    const std::optional<Vec2> flagTap = sight.FingerTapOnFlag();
-    if (sight.SeesFlag() || flagTap) {
+    // The flag is in view where its middle shows, or where a fingertip can tap it.
+    const bool seesFlag = sight.SeesFlag();
+    const std::optional<Vec2> flagTap =
+        seek == Seek::WayOn || !seesFlag ? sight.FingerTapOnFlag() : std::optional<Vec2>();
+    if (seesFlag || flagTap) {
         rest.goal = Sight::Flag();
         rest.goalPiece = Scenes::FindComponent<LevelEnd>()->GetNode().Path();
         rest.goalTap = flagTap;
     }
+    rest.hidden = sight.UnderHud();
+    if (seek == Seek::HoldsAlone) return rest;
+
+    // Where a fingertip can tap is looked for by many rays from the camera's eye through the screen, with nothing
+    // moving meanwhile.
+    const Picker::DrawnFan drawnFan(Camera::Main()->GetNode().Position(), Camera::Main()->SlopesOfView());
     // The goal of an endless climb is the sub-level above, whichever of its pieces a finger can tap.
     for (const Node* surface : goalSurfaces) {
         if (!rest.goal || rest.goalTap) break;
@@ -508,7 +514,6 @@ Survey::Rest Survey::Look(std::optional<int> piece, Vec2 anchor, const Sight& si
         rest.ownHigherTap = sight.FingerTapOn(
             *m_Pieces[*piece].node, holds, [&](const Sight::Hold& hold) { return hold.point.y >= anchor.y + kHigher; });
     }
-    rest.hidden = sight.UnderHud();
     return rest;
 }
 

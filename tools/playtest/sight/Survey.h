@@ -138,7 +138,8 @@ private:
         std::optional<Vec2> goal;
         std::string goalPiece;
         std::optional<Vec2> ownHighest;
-        /// Where a finger can tap the goal, each piece in view, and his own piece higher up, on the screen.
+        /// Where a finger can tap the goal, each piece in view, and his own piece higher up, on the screen, where the
+        /// look seeks the way on.
         std::optional<Vec2> goalTap;
         std::map<int, Vec2> tapOn;
         std::optional<Vec2> ownHigherTap;
@@ -164,11 +165,15 @@ private:
     std::optional<Vec2> EdgeNear(int piece, Vec2 point, Vec2 across) const;
     /// Hangs from that point, if it is on the piece and a tap can hook it, and records what is seen from there.
     void HangAt(int piece, Vec2 point);
+    /// What a look seeks. Where the climber can stay, the way on and where a finger can tap it. A crust or hard ice
+    /// soon lets go of the hook: from there only what it shows counts, the holds that a tap there takes, the goal and
+    /// what lies under the HUD, and no patch is sought but the flag's where its middle does not show.
+    enum class Seek { WayOn, HoldsAlone };
     /// Gives the rest's number.
-    int AddRest(int piece, Vec2 anchor, Sight::Moment moment);
+    int AddRest(int piece, Vec2 anchor, Sight::Moment moment, Seek seek = Seek::WayOn);
     /// Records what is seen from here, hanging from that point, as a rest on that piece if it is one of those
     /// surveyed.
-    Rest Look(std::optional<int> piece, Vec2 anchor, const Sight& sight) const;
+    Rest Look(std::optional<int> piece, Vec2 anchor, const Sight& sight, Seek seek = Seek::WayOn) const;
     /// What leads on from a piece: the other pieces from which the goal can be reached without coming back through
     /// it, and which of its places, by their rests, have a way on by those, or by a place further up it that has one.
     struct Onward {
