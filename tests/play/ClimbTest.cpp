@@ -18,6 +18,7 @@
 #include "game/core/level/LevelEnd.h"
 #include "game/core/level/LevelManager.h"
 #include "game/core/save/GameData.h"
+#include "game/missions/ActionType.h"
 #include "play/PlayTest.h"
 #include "playtest/Route.h"
 #include "playtest/bot/ClimbBot.h"
@@ -344,6 +345,18 @@ TEST_F(ClimbTest, TheBotFollowsItsRouteAndReportsADeath) {
     const ClimbBot::Result result = ClimbBot(Game(), route).ClimbToFlag();
     EXPECT_FALSE(result.finished);
     EXPECT_EQ(result.cause, "HitSurfaceHard");
+}
+
+TEST_F(ClimbTest, TheBotKeepsOutOfACatsLeap) {
+    EnterLevel("AnimalYard");
+    int leaps = 0;
+    GlobalEvents::OnActionEvent.Subscribe(this, [&](ActionType action, float) {
+        leaps += action == ActionType::CaughtByMountaincat || action == ActionType::DodgeFromMountaincat;
+    });
+    // Low along the snow, past the cat on the floor below it, to a point well clear of the cat.
+    const ClimbBot::Result result = ClimbBot(Game(), ClimbRoute::Parse("go -30 9 2")).ClimbToFlag();
+    EXPECT_TRUE(result.finished) << result.cause;
+    EXPECT_EQ(leaps, 0);
 }
 
 using SlowClimbTest = ClimbTest;

@@ -7,6 +7,7 @@
 #include "game/climber/rope/GrappleHook.h"
 #include "game/climber/rope/GrappleScript.h"
 #include "game/core/level/LevelManager.h"
+#include "game/world/animals/Animal.h"
 #include "game/world/hazards/CollapsingPanel.h"
 #include "playtest/bot/ClimbMap.h"
 
@@ -25,6 +26,7 @@ constexpr float kCostPerSecondOfDanger = 20;
 constexpr float kTargetReward = 25;
 
 constexpr float kThreatsWithin = 45;
+/// Nearer than this a goat's hop or kick may meet him; a cat leaps from further, as far as its zone reaches.
 constexpr float kAnimalReach = 6;
 constexpr float kFallingRockMargin = 2.5f;
 constexpr float kFallingRockSpeed = 4;
@@ -38,6 +40,12 @@ constexpr float kLooseObjectCost = 14;
 float CostOfTrusting(const GrappleInputManager::Hold& hold) {
     if (hold.object) return hold.object->GetComponent<CollapsingPanel>() ? kPanelCost : kLooseObjectCost;
     return hold.isHardIce ? kHardIceCost : 0;
+}
+
+float ReachOf(const LivingThing& living) {
+    const Ref<Animal> animal = living.GetComponent<Animal>();
+    const Ref<Collider2D> zone = animal ? animal->AttackZone() : nullptr;
+    return zone ? std::max(kAnimalReach, zone->WorldBounds().Size().x / 2 + kBodyRadius) : kAnimalReach;
 }
 
 float Urgency(float time) {
@@ -60,8 +68,8 @@ void SwingForecast::FindThreats() {
         const Ref<RigidBody2D> body = collider->Body();
         if (!body) continue;
         const Rect bounds = collider->WorldBounds();
-        if (const Ref<LivingThing> animal = body->GetComponent<LivingThing>()) {
-            if (animal->m_Alive) m_Threats.push_back({{bounds.Center(), body->Velocity()}, kAnimalReach});
+        if (const Ref<LivingThing> living = body->GetComponent<LivingThing>()) {
+            if (living->m_Alive) m_Threats.push_back({{bounds.Center(), body->Velocity()}, ReachOf(*living)});
         } else if (body->Speed() > kFallingRockSpeed) {
             m_Threats.push_back({{bounds.Center(), body->Velocity()}, Length(bounds.Size()) / 2 + kFallingRockMargin});
         }

@@ -23,6 +23,8 @@ public:
     void AllowAnimalToMakeIdleSounds(bool allow) { m_AllowedToMakeIdleSounds = allow; }
     /// Whether this animal writes its state on the developer's overlay.
     void ShowDebugInfo(bool show) { m_ShowDebugInfoForThisAnimal = show; }
+    /// Whatever comes into this zone, a cat leaps at and a goat kicks.
+    Ref<Collider2D> AttackZone() const { return m_AttackZoneTriggerCollider; }
 
     // For an animal that can hold prey, or hang on to a climber who swings away with it.
     virtual void OnPreyConnectingGrappleWhilstCaptured() {}
