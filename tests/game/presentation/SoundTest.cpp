@@ -18,6 +18,7 @@
 namespace torvane {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 
@@ -130,14 +131,18 @@ TEST_F(SoundTest, AnEndlessDeathLowersTheMusicButNeverRaisesIt) {
 }
 
 TEST_F(SoundTest, OnlyTheSpringFestivalHasATrackOfItsOwn) {
-    for (const auto& [type, track] : {std::pair{EventConfig::EventType::SprintFestival, "EndlessMode_CNY"},
-                                      {EventConfig::EventType::Xmas, "EndlessMode_A"}}) {
+    const auto trackIn = [](EventConfig::EventType type) {
         EventConfigItem& event = *Global::EventConfig().GetEvent(type);
         event.m_switch = true;
         event.End = *DateTime::From(2999, 1, 1);
-        EXPECT_THAT(SFXLib::Music::EndlessLevelMusic(true), EndsWith(track));
+        std::string track = SFXLib::Music::EndlessLevelMusic(true);
         event.m_switch = false;
-    }
+        return track;
+    };
+    EXPECT_THAT(trackIn(EventConfig::EventType::SprintFestival), EndsWith("EndlessMode_CNY"));
+    // Another event's climb plays the next of the endless climb's own tracks, whichever the climbs before it left next.
+    EXPECT_THAT(trackIn(EventConfig::EventType::Xmas),
+                AnyOf(EndsWith("EndlessMode_A"), EndsWith("EndlessMode_B"), EndsWith("EndlessMode_C")));
 }
 
 TEST_F(SoundTest, EverySkinHasEveryCry) {
